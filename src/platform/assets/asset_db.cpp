@@ -1,0 +1,138 @@
+#include "platform/assets/asset_db.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/loader/json_file.h"
+
+namespace engine {
+
+AssetKinds& AssetKinds::Get() {
+  static AssetKinds* k = new AssetKinds();
+  return *k;
+}
+
+const AssetKind* AssetKinds::Find(std::string_view kind) const {
+  for (const auto& k : kinds_)
+    if (k->kind == kind) return k.get();
+  return nullptr;
+}
+
+std::vector<std::string> AssetKinds::Names() const {
+  std::vector<std::string> out;
+  for (const auto& k : kinds_) out.push_back(k->kind);
+  return out;
+}
+
+Asset* AssetDb::Find(std::string_view name, const RefTarget& target) const {
+  for (const auto& a : assets_)
+    if (a->Name() == name && (!target.accepts || target.accepts(a.get()))) return a.get();
+  return nullptr;
+}
+
+Asset* AssetDb::Add(std::unique_ptr<Asset> a) {
+  assets_.push_back(std::move(a));
+  return assets_.back().get();
+}
+
+namespace {
+
+// Resolves asset names against this db plus the file being loaded.
+class AssetResolver : public Resolver {
+ public:
+  AssetResolver(const AssetDb& db, const std::vector<std::unique_ptr<Asset>>& pending)
+      : db_(db), pending_(pending) {}
+  Object* Resolve(const std::string& text, const RefTarget& target, std::string& error) override {
+    if (target.kind != RefTarget::Kind::Asset) {
+      error = "an asset cannot refer to the scene object '" + text + "'";
+      return nullptr;
+    }
+    for (const auto& a : pending_)
+      if (a->Name() == text && target.accepts(a.get())) return a.get();
+    if (Asset* a = db_.Find(text, target)) return a;
+    error = "no " + target.typeName + " asset named '" + text + "'";
+    return nullptr;
+  }
+
+ private:
+  const AssetDb& db_;
+  const std::vector<std::unique_ptr<Asset>>& pending_;
+};
+
+}  // namespace
+
+bool AssetDb::LoadFile(const std::string& file, std::vector<Diagnostic>& errors) {
+  if (loaded_.count(file)) return true;
+  std::string path = dir_.empty() ? file : dir_ + "/" + file;
+  JsonFile doc;
+  if (!doc.Load(path, errors)) return false;
+  std::vector<std::unique_ptr<Asset>> pending;
+  AssetResolver resolver(*this, pending);
+  ReadContext ctx(&resolver);
+  JsonView root(doc.Root());
+  if (!root.IsObject() || !root.Has("assets") || !root.Get("assets").IsArray()) {
+    ctx.Error("expected {\"assets\": [ ... ]}");
+  } else {
+    for (const auto& k : root.Keys())
+      if (k != "assets") ctx.Error("unknown key '" + k + "'; an asset file holds only \"assets\"");
+    JsonView list = root.Get("assets");
+    for (size_t i = 0; i < list.Size(); ++i) {
+      JsonView a = list.At(i);
+      ReadContext::Scope s(ctx, "asset " + std::to_string(i));
+      if (!a.IsObject() || !a.Has("kind") || !a.Get("kind").IsString() || !a.Has("name") ||
+          !a.Get("name").IsString()) {
+        ctx.Error("expected an asset {\"kind\": ..., \"name\": ..., fields}");
+        continue;
+      }
+      std::string kindName = a.Get("kind").AsString(), name = a.Get("name").AsString();
+      ReadContext::Scope s2(ctx, "'" + name + "'");
+      const AssetKind* kind = AssetKinds::Get().Find(kindName);
+      if (!kind) {
+        std::string all;
+        for (const auto& n : AssetKinds::Get().Names()) all += (all.empty() ? "" : ", ") + n;
+        ctx.Error("unknown asset kind '" + kindName + "'; expected one of " + all);
+        continue;
+      }
+      bool dup = false;
+      for (const auto& p : pending) dup |= p->Name() == name && p->Kind() == kindName;
+      for (const auto& p : assets_) dup |= p->Name() == name && p->Kind() == kindName;
+      if (dup) {
+        ctx.Error("a " + kindName + " asset named '" + name + "' already exists");
+        continue;
+      }
+      auto asset = kind->create();
+      asset->SetName(name);
+      for (const auto& key : a.Keys()) {
+        if (key == "kind" || key == "name") continue;
+        const FieldInfo* f = nullptr;
+        for (const auto& fi : kind->fields)
+          if (fi.name == key) f = &fi;
+        if (!f) {
+          std::string all;
+          for (const auto& fi : kind->fields) all += (all.empty() ? "" : ", ") + fi.name;
+          ctx.Error("unknown field '" + key + "' of " + kindName + " assets; expected one of " + all);
+          continue;
+        }
+        ReadContext::Scope s3(ctx, "field '" + key + "'");
+        f->read(static_cast<Asset*>(asset.get()), a.Get(key), ctx);
+      }
+      pending.push_back(std::move(asset));
+    }
+  }
+  ctx.RunDeferred();
+  if (!ctx.HasErrors())
+    for (auto& a : pending) {
+      ReadContext::Scope s(ctx, "'" + a->Name() + "'");
+      a->OnLoaded(ctx);
+    }
+  for (Diagnostic d : ctx.Errors()) {
+    d.file = path;
+    errors.push_back(std::move(d));
+  }
+  if (ctx.HasErrors()) return false;
+  for (auto& a : pending) assets_.push_back(std::move(a));
+  loaded_.insert(file);
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,246 @@
+#include "platform/core/engine.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/assets/asset_db.h"
+#include "platform/core/guard.h"
+#include "platform/modules.h"
+#include "platform/reflect/type_info.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/scene/transform.h"
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+Log* CurrentEngineLog() { return g_current ? &g_current->GetLog() : nullptr; }
+
+Engine* Engine::Current() { return g_current; }
+void Engine::MakeCurrent() { g_current = this; }
+
+static std::string SettingsPath(const EngineOptions& o) {
+  if (o.memorySettings) return "";
+  std::string dir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
+  return dir + "/settings.json";
+}
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)), app_(log_), sequencer_(*this) {
+  g_current = this;
+  RegisterPlatformModules();
+  log_.SetEcho(options_.echoLog);
+  app_.SetPlatform(options_.platform);
+  settings_ = std::make_unique<SettingsStore>(SettingsPath(options_), log_);
+  assets_ = std::make_unique<AssetDb>(options_.assetsDir);
+  persistent_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad");
+  persistent_->live_ = true;
+  scenes_ = std::make_unique<SceneManager>(*this);
+  std::vector<SystemFactory> factories = SystemRegistry::Get().Factories();
+  std::stable_sort(factories.begin(), factories.end(),
+                   [](const SystemFactory& a, const SystemFactory& b) { return a.order < b.order; });
+  for (const auto& f : factories) {
+    systems_.push_back(f.make(*this));
+    systemsByType_[f.type] = systems_.back().get();
+  }
+  if (!options_.assetsDir.empty()) {
+    std::string build = options_.assetsDir + "/scenes/build.json";
+    std::vector<Diagnostic> errors;
+    if (std::filesystem::exists(build) && !scenes_->LoadBuildList(build, errors))
+      for (const auto& d : errors) log_.Write(LogLevel::Error, FormatDiagnostic(d));
+  }
+}
+
+Engine::~Engine() {
+  g_current = this;
+  Shutdown();
+  // Scenes go first: their components may still talk to systems.
+  if (scenes_) scenes_->UnloadActive();
+  if (persistent_) TearDownScene(*persistent_);
+  sequencer_.Clear();
+  scenes_.reset();
+  persistent_.reset();
+  systems_.clear();
+  systemsByType_.clear();
+  assets_.reset();
+  if (g_current == this) g_current = nullptr;
+}
+
+void Engine::Shutdown() {
+  if (settings_) settings_->Save();
+}
+
+void Engine::Step(float realDt) {
+  g_current = this;
+  if (realDt < 0) realDt = 0;
+  time_.frame_++;
+  time_.realDelta_ = realDt;
+  time_.delta_ = realDt * time_.scale_;
+  time_.realTime_ += realDt;
+  time_.time_ += time_.delta_;
+  settings_->RefreshIfChangedOnDisk();
+
+  PhaseInput();
+  PhaseFixed();
+  PhaseUpdate();
+  PhaseTimers();
+  PhaseAnimate();
+  PhaseLateUpdate();
+  PhaseRender();
+  RunEndOfFrame();
+}
+
+void Engine::Advance(double seconds, float dt) {
+  if (dt <= 0) return;
+  double target = time_.realTime_ + seconds - 1e-9;
+  while (time_.realTime_ < target) Step(dt);
+}
+
+void Engine::PhaseInput() {
+  input_.BeginFrame();
+  for (auto& s : systems_) s->OnInput();
+}
+
+void Engine::PhaseFixed() {
+  // Scaled time feeds the fixed ladder, so no steps run at time scale 0.
+  time_.fixedAccumulator_ += time_.delta_;
+  const double step = time_.fixedDelta_;
+  int guard = 0;
+  while (time_.fixedAccumulator_ + 1e-9 >= step && guard++ < 1000) {
+    time_.fixedAccumulator_ -= step;
+    time_.fixedTime_ += step;
+    time_.inFixedStep_ = true;
+    fixedUpdate_.ForEach([&](Component* c) {
+      if (c->live_ && c->started_) Guard(c, "FixedUpdate", [c] { c->FixedUpdate(); });
+    });
+    for (auto& s : systems_) s->OnFixedStep(float(step));
+    time_.inFixedStep_ = false;
+  }
+}
+
+void Engine::PhaseUpdate() {
+  // Starts of components enabled since the last frame, in creation order.
+  std::vector<Ref<Component>> queue = std::move(startQueue_);
+  startQueue_.clear();
+  std::sort(queue.begin(), queue.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
+    Component *x = a.Get(), *y = b.Get();
+    return (x ? x->order_ : 0) < (y ? y->order_ : 0);
+  });
+  for (auto& r : queue) {
+    Component* c = r.Get();
+    if (!c || c->started_ || !c->live_) continue;  // a later enable queues it again
+    c->started_ = true;
+    Guard(c, "Start", [c] { c->Start(); });
+  }
+  update_.ForEach([&](Component* c) {
+    if (c->live_ && c->started_) Guard(c, "Update", [c] { c->Update(); });
+  });
+}
+
+void Engine::PhaseTimers() {
+  timers_.RunDue(*this, time_.time_, time_.frame_);
+  sequencer_.ResumeDue();
+}
+
+void Engine::PhaseAnimate() {
+  for (auto& s : systems_) s->OnAnimate();
+}
+
+void Engine::PhaseLateUpdate() {
+  lateUpdate_.ForEach([&](Component* c) {
+    if (c->live_ && c->started_) Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
+  });
+}
+
+void Engine::PhaseRender() {
+  for (auto& s : systems_) s->OnRender();
+}
+
+void Engine::RunEndOfFrame() {
+  FlushDestroyed();
+  scenes_->OnEndOfFrame();
+  FlushDestroyed();
+  for (auto& s : systems_) s->OnEndOfFrame();
+  settings_->Save();
+}
+
+void Engine::ReportCallbackError(const Object* who, std::string_view callback) {
+  engine::ReportCallbackError(who, callback);
+}
+
+std::vector<Scene*> Engine::LoadedScenes() const {
+  std::vector<Scene*> out;
+  if (Scene* a = scenes_->ActiveScene()) out.push_back(a);
+  out.push_back(persistent_.get());
+  return out;
+}
+
+SceneObject* Engine::CreateObject(std::string name, SceneObject* parent) {
+  auto o = std::make_unique<SceneObject>(std::move(name));
+  SceneObject* raw = o.get();
+  raw->GetTransform().order_ = NextCreationOrder();
+  Scene* scene = parent ? parent->GetScene() : scenes_->ActiveScene();
+  if (!scene) scene = persistent_.get();
+  scene->AddRoot(std::move(o));
+  if (parent) raw->SetParent(parent, false);
+  else if (scene->IsLive()) ActivateTree(*raw);
+  return raw;
+}
+
+void Engine::DontDestroyOnLoad(SceneObject* o) {
+  if (!o) return;
+  SceneObject& root = o->Root();
+  Scene* from = root.GetScene();
+  if (from == persistent_.get()) return;
+  auto owned = from->DetachRoot(&root);
+  if (!owned) return;
+  std::vector<SceneObject*> stack{&root};
+  while (!stack.empty()) {
+    SceneObject* x = stack.back();
+    stack.pop_back();
+    x->scene_ = persistent_.get();
+    for (const auto& c : x->children_) stack.push_back(c.get());
+  }
+  persistent_->AddRoot(std::move(owned));
+}
+
+SceneObject* Engine::FindWithTag(std::string_view tag) const {
+  for (Scene* s : LoadedScenes()) {
+    std::vector<SceneObject*> stack;
+    for (auto it = s->Roots().rbegin(); it != s->Roots().rend(); ++it) stack.push_back(it->get());
+    while (!stack.empty()) {
+      SceneObject* o = stack.back();
+      stack.pop_back();
+      if (!o->ActiveInHierarchy()) continue;
+      if (o->Tag() == tag) return o;
+      for (size_t i = o->ChildCount(); i-- > 0;) stack.push_back(o->Child(i));
+    }
+  }
+  return nullptr;
+}
+
+std::vector<SceneObject*> Engine::FindObjectsWithTag(std::string_view tag) const {
+  std::vector<SceneObject*> out;
+  for (Scene* s : LoadedScenes()) {
+    std::vector<SceneObject*> stack;
+    for (auto it = s->Roots().rbegin(); it != s->Roots().rend(); ++it) stack.push_back(it->get());
+    while (!stack.empty()) {
+      SceneObject* o = stack.back();
+      stack.pop_back();
+      if (!o->ActiveInHierarchy()) continue;
+      if (o->Tag() == tag) out.push_back(o);
+      for (size_t i = o->ChildCount(); i-- > 0;) stack.push_back(o->Child(i));
+    }
+  }
+  return out;
+}
+
+SceneObject* Engine::FindByPath(std::string_view path) const {
+  for (Scene* s : LoadedScenes())
+    if (SceneObject* o = s->FindByPath(path)) return o;
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,188 @@
+// Activation, enabling and destruction: the order in which components hear
+// about it. See docs/frame-order.md.
+#include <algorithm>
+
+#include "platform/core/engine.h"
+#include "platform/reflect/type_info.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/transform.h"
+
+namespace engine {
+
+namespace {
+std::vector<Ref<Component>> SnapshotComponents(const SceneObject& o) {
+  std::vector<Ref<Component>> out;
+  out.reserve(o.Components().size());
+  for (const auto& c : o.Components()) out.emplace_back(c.get());
+  return out;
+}
+std::vector<Ref<SceneObject>> SnapshotChildren(const SceneObject& o) {
+  std::vector<Ref<SceneObject>> out;
+  out.reserve(o.ChildCount());
+  for (const auto& c : o.Children()) out.emplace_back(c.get());
+  return out;
+}
+}  // namespace
+
+void Engine::CreateComponent(Component& c) {
+  c.awoken_ = true;
+  Guard(&c, "Awake", [&c] { c.Awake(); });
+}
+
+// The object and its active children become active: each component is
+// created (once) and then enabled, parents before children, components in
+// their order on the object. A callback that deactivates the object stops
+// the walk for it.
+void Engine::ActivateTree(SceneObject& o) {
+  o.activeInHierarchy_ = true;
+  o.everActivated_ = true;
+  for (auto& r : SnapshotComponents(o)) {
+    Component* c = r.Get();
+    if (!c || &c->Owner() != &o || c->IsDestroyPending()) continue;
+    if (!o.activeInHierarchy_) return;
+    if (!c->awoken_) CreateComponent(*c);
+    if (c->enabled_ && !c->live_ && o.activeInHierarchy_ && r.Get()) EnableComponent(*c);
+  }
+  for (auto& r : SnapshotChildren(o)) {
+    SceneObject* child = r.Get();
+    if (!o.activeInHierarchy_) return;
+    if (child && child->parent_ == &o && child->activeSelf_ && !child->activeInHierarchy_) ActivateTree(*child);
+  }
+}
+
+// The object and its active children become inactive: their sequences
+// stop and each live component is disabled. Timed calls keep running.
+void Engine::DeactivateTree(SceneObject& o) {
+  o.activeInHierarchy_ = false;
+  for (auto& r : SnapshotComponents(o)) {
+    Component* c = r.Get();
+    if (!c) continue;
+    sequencer_.StopAll(*c);
+    if (c->live_) DisableComponent(*c);
+  }
+  for (auto& r : SnapshotChildren(o)) {
+    SceneObject* child = r.Get();
+    if (child && child->parent_ == &o && child->activeInHierarchy_) DeactivateTree(*child);
+  }
+}
+
+void Engine::EnableComponent(Component& c) {
+  c.live_ = true;
+  uint32_t phases = c.GetType().phases;
+  if (phases & kPhaseUpdate) update_.Add(&c);
+  if (phases & kPhaseFixedUpdate) fixedUpdate_.Add(&c);
+  if (phases & kPhaseLateUpdate) lateUpdate_.Add(&c);
+  c.lists_ = phases;
+  if (!c.started_) startQueue_.emplace_back(&c);
+  Guard(&c, "OnEnable", [&c] { c.OnEnable(); });
+}
+
+void Engine::DisableComponent(Component& c) {
+  c.live_ = false;
+  if (c.lists_ & kPhaseUpdate) update_.Remove(&c);
+  if (c.lists_ & kPhaseFixedUpdate) fixedUpdate_.Remove(&c);
+  if (c.lists_ & kPhaseLateUpdate) lateUpdate_.Remove(&c);
+  c.lists_ = 0;
+  Guard(&c, "OnDisable", [&c] { c.OnDisable(); });
+}
+
+void Engine::Destroy(SceneObject* o) {
+  if (!o || o->destroyPending_) return;
+  o->destroyPending_ = true;
+  destroyQueue_.emplace_back(o);
+}
+
+void Engine::Destroy(Component* c) {
+  if (!c || c->destroyPending_) return;
+  if (dynamic_cast<Transform*>(c)) {
+    Log::Error("Destroy: the transform of " + c->Owner().Path() + " cannot be destroyed; destroy the object");
+    return;
+  }
+  c->destroyPending_ = true;
+  destroyQueue_.emplace_back(c);
+}
+
+void Engine::ForgetComponent(Component& c) {
+  sequencer_.StopAll(c);
+  timers_.Cancel(c);
+  if (c.live_) {
+    c.live_ = false;
+    if (c.lists_ & kPhaseUpdate) update_.Remove(&c);
+    if (c.lists_ & kPhaseFixedUpdate) fixedUpdate_.Remove(&c);
+    if (c.lists_ & kPhaseLateUpdate) lateUpdate_.Remove(&c);
+    c.lists_ = 0;
+  }
+}
+
+namespace {
+void CollectDepthFirst(SceneObject& o, std::vector<SceneObject*>& out) {
+  out.push_back(&o);
+  for (const auto& c : o.Children()) CollectDepthFirst(*c, out);
+}
+}  // namespace
+
+void Engine::DestroyNow(SceneObject* o) {
+  if (o->activeInHierarchy_) DeactivateTree(*o);
+  std::vector<SceneObject*> all;
+  CollectDepthFirst(*o, all);
+  for (SceneObject* x : all)
+    for (auto& r : SnapshotComponents(*x))
+      if (Component* c = r.Get(); c && c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
+  // OnDestroy may have re-parented or added objects: collect again.
+  all.clear();
+  CollectDepthFirst(*o, all);
+  for (SceneObject* x : all) {
+    for (const auto& c : x->components_) {
+      ForgetComponent(*c);
+      c->ReleaseIdentity();
+    }
+    x->ReleaseIdentity();
+  }
+  std::unique_ptr<SceneObject> owned;
+  if (o->parent_) {
+    auto& list = o->parent_->children_;
+    auto it = std::find_if(list.begin(), list.end(), [o](const auto& p) { return p.get() == o; });
+    if (it != list.end()) {
+      owned = std::move(*it);
+      list.erase(it);
+    }
+  } else if (o->scene_) {
+    owned = o->scene_->DetachRoot(o);
+  }
+  // `owned` frees the whole subtree here.
+}
+
+void Engine::DestroyNow(Component* c) {
+  SceneObject& o = c->Owner();
+  if (c->live_) DisableComponent(*c);
+  if (c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
+  ForgetComponent(*c);
+  c->ReleaseIdentity();
+  auto it = std::find_if(o.components_.begin(), o.components_.end(), [c](const auto& p) { return p.get() == c; });
+  if (it != o.components_.end()) o.components_.erase(it);
+}
+
+void Engine::FlushDestroyed() {
+  // Callbacks run here may destroy more; go until the queue is empty.
+  for (int round = 0; !destroyQueue_.empty() && round < 64; ++round) {
+    auto queue = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (auto& r : queue) {
+      Object* x = r.Get();
+      if (!x) continue;  // gone with an ancestor
+      if (auto* o = dynamic_cast<SceneObject*>(x)) DestroyNow(o);
+      else if (auto* c = dynamic_cast<Component*>(x)) DestroyNow(c);
+    }
+  }
+}
+
+void Engine::TearDownScene(Scene& s) {
+  for (auto& sys : systems_) sys->OnSceneUnloading(s);
+  std::vector<Ref<SceneObject>> roots;
+  for (const auto& r : s.Roots()) roots.emplace_back(r.get());
+  for (auto& r : roots)
+    if (SceneObject* o = r.Get()) DestroyNow(o);
+  FlushDestroyed();
+}
+
+}  // namespace engine

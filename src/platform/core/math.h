@@ -1,0 +1,124 @@
+// Small vector, quaternion, colour and bounds types used across the engine.
+#pragma once
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+constexpr float kPi = 3.14159265358979323846f;
+constexpr float kDeg2Rad = kPi / 180.0f;
+constexpr float kRad2Deg = 180.0f / kPi;
+
+inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+
+struct Vec2 {
+  float x = 0, y = 0;
+  constexpr Vec2() = default;
+  constexpr Vec2(float x_, float y_) : x(x_), y(y_) {}
+  Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
+  Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
+  Vec2 operator*(float s) const { return {x * s, y * s}; }
+  Vec2 operator/(float s) const { return {x / s, y / s}; }
+  Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
+  Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
+  bool operator==(const Vec2&) const = default;
+  float Length() const { return std::sqrt(x * x + y * y); }
+};
+
+struct Vec3 {
+  float x = 0, y = 0, z = 0;
+  constexpr Vec3() = default;
+  constexpr Vec3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
+  constexpr Vec3(Vec2 v, float z_ = 0) : x(v.x), y(v.y), z(z_) {}
+  Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+  Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+  Vec3 operator-() const { return {-x, -y, -z}; }
+  Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
+  Vec3 operator/(float s) const { return {x / s, y / s, z / s}; }
+  Vec3& operator+=(Vec3 o) { x += o.x; y += o.y; z += o.z; return *this; }
+  Vec3& operator-=(Vec3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
+  Vec3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
+  bool operator==(const Vec3&) const = default;
+  Vec2 xy() const { return {x, y}; }
+  float Length() const { return std::sqrt(x * x + y * y + z * z); }
+  float SqrLength() const { return x * x + y * y + z * z; }
+  Vec3 Normalized() const {
+    float l = Length();
+    return l > 1e-12f ? *this / l : Vec3{};
+  }
+  static Vec3 Scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+  static float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+  static Vec3 Cross(Vec3 a, Vec3 b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+  }
+  static Vec3 Lerp(Vec3 a, Vec3 b, float t) {
+    return {engine::Lerp(a.x, b.x, t), engine::Lerp(a.y, b.y, t), engine::Lerp(a.z, b.z, t)};
+  }
+  static float Distance(Vec3 a, Vec3 b) { return (a - b).Length(); }
+  static constexpr Vec3 One() { return {1, 1, 1}; }
+  static constexpr Vec3 Up() { return {0, 1, 0}; }
+  static constexpr Vec3 Forward() { return {0, 0, 1}; }
+  static constexpr Vec3 Right() { return {1, 0, 0}; }
+};
+
+// Rotation as a unit quaternion. Euler angles are in degrees and apply
+// about z, then x, then y (the convention of the scene files).
+struct Quat {
+  float x = 0, y = 0, z = 0, w = 1;
+  constexpr Quat() = default;
+  constexpr Quat(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+  static constexpr Quat Identity() { return {}; }
+  static Quat AngleAxis(float degrees, Vec3 axis);
+  static Quat Euler(Vec3 degrees);
+  static Quat Euler(float x, float y, float z) { return Euler(Vec3{x, y, z}); }
+  static Quat LookRotation(Vec3 forward, Vec3 up = Vec3::Up());
+  static Quat Slerp(Quat a, Quat b, float t);  // t clamped to [0, 1]
+  static Quat Inverse(Quat q) { return {-q.x, -q.y, -q.z, q.w}; }
+  static float Dot(Quat a, Quat b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+  static float Angle(Quat a, Quat b);  // degrees between two rotations
+  Vec3 EulerAngles() const;            // degrees, each in [0, 360)
+  Quat Normalized() const;
+  Quat operator*(Quat o) const {
+    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+  }
+  Vec3 operator*(Vec3 v) const;
+  bool operator==(const Quat&) const = default;
+};
+
+struct Color {
+  float r = 1, g = 1, b = 1, a = 1;
+  constexpr Color() = default;
+  constexpr Color(float r_, float g_, float b_, float a_ = 1) : r(r_), g(g_), b(b_), a(a_) {}
+  bool operator==(const Color&) const = default;
+  static Color Lerp(Color p, Color q, float t) {
+    return {engine::Lerp(p.r, q.r, t), engine::Lerp(p.g, q.g, t), engine::Lerp(p.b, q.b, t),
+            engine::Lerp(p.a, q.a, t)};
+  }
+  static constexpr Color White() { return {1, 1, 1, 1}; }
+  static constexpr Color Black() { return {0, 0, 0, 1}; }
+  static constexpr Color Clear() { return {0, 0, 0, 0}; }
+};
+
+// Axis-aligned box. Touching boxes overlap: the tests are inclusive.
+struct Bounds {
+  Vec3 min, max;
+  static Bounds FromCenterSize(Vec3 c, Vec3 size) { return {c - size * 0.5f, c + size * 0.5f}; }
+  Vec3 Center() const { return (min + max) * 0.5f; }
+  Vec3 Size() const { return max - min; }
+  bool Intersects(const Bounds& o) const {
+    return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y &&
+           min.z <= o.max.z && max.z >= o.min.z;
+  }
+  bool Contains(Vec3 p) const {
+    return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y && p.z >= min.z &&
+           p.z <= max.z;
+  }
+  void Encapsulate(Vec3 p) {
+    min = {std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z)};
+    max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
+  }
+};
+
+}  // namespace engine

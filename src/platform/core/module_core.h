@@ -1,0 +1,6 @@
+#pragma once
+
+namespace engine {
+// Transform, the scene-object handlers (SetActive) and the base types.
+void RegisterCoreModule();
+}

@@ -1,0 +1,26 @@
+// Reading a JSON data file with errors that name the file and line:column.
+// Nesting deeper than kMaxDepth is refused rather than risked.
+#pragma once
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/reflect/type_info.h"
+
+namespace engine {
+
+class JsonFile {
+ public:
+  static constexpr int kMaxDepth = 128;
+  bool Load(const std::string& path, std::vector<Diagnostic>& errors);
+  bool Parse(const std::string& text, const std::string& name, std::vector<Diagnostic>& errors);
+  const nlohmann::ordered_json& Root() const { return root_; }
+  const std::string& Name() const { return name_; }
+
+ private:
+  nlohmann::ordered_json root_;
+  std::string name_;
+};
+
+}  // namespace engine

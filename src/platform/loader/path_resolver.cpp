@@ -1,0 +1,95 @@
+#include "platform/loader/path_resolver.h"
+
+#include "platform/assets/asset_db.h"
+#include "platform/scene/scene_object.h"
+
+namespace engine {
+
+SceneObject* PathResolver::FindObject(const std::string& path, std::string& error) const {
+  if (path.empty() || path[0] != '/') {
+    error = "expected a path from the scene root such as \"/Canvas/Panel\", got \"" + path + "\"";
+    return nullptr;
+  }
+  for (const RootList* roots : roots_) {
+    const RootList* list = roots;
+    SceneObject* found = nullptr;
+    size_t pos = 1;
+    std::string walked;
+    bool missing = false;
+    while (pos <= path.size()) {
+      size_t end = path.find('/', pos);
+      if (end == std::string::npos) end = path.size();
+      std::string part = path.substr(pos, end - pos);
+      SceneObject* match = nullptr;
+      int count = 0;
+      for (const auto& o : *list)
+        if (o->Name() == part) {
+          if (!match) match = o.get();
+          ++count;
+        }
+      if (count > 1) {
+        error = "path \"" + path + "\" is ambiguous: " + std::to_string(count) + " objects under " +
+                (walked.empty() ? std::string("the scene root") : walked) + " are named \"" + part +
+                "\"; give them distinct names";
+        return nullptr;
+      }
+      if (!match) {
+        missing = true;
+        break;
+      }
+      found = match;
+      walked += "/" + part;
+      list = &found->Children();
+      pos = end + 1;
+    }
+    if (!missing && found) return found;
+  }
+  error = "no object at \"" + path + "\"";
+  return nullptr;
+}
+
+Object* PathResolver::Resolve(const std::string& text, const RefTarget& target, std::string& error) {
+  if (target.kind == RefTarget::Kind::Asset) {
+    if (Asset* a = assets_ ? assets_->Find(text, target) : nullptr) return a;
+    error = "no " + target.typeName + " asset named \"" + text + "\"";
+    return nullptr;
+  }
+  std::string path = text, typeName;
+  size_t hash = text.find('#');
+  if (hash != std::string::npos) {
+    path = text.substr(0, hash);
+    typeName = text.substr(hash + 1);
+  }
+  SceneObject* o = FindObject(path, error);
+  if (!o) return nullptr;
+  if (target.kind == RefTarget::Kind::SceneObject) {
+    if (!typeName.empty()) {
+      error = "expected a scene object, got the component path \"" + text + "\"";
+      return nullptr;
+    }
+    return o;
+  }
+  if (!typeName.empty()) {
+    const TypeInfo* type = TypeRegistry::Get().Find(typeName);
+    if (!type) {
+      error = "unknown component type \"" + typeName + "\" in \"" + text + "\"";
+      return nullptr;
+    }
+    Component* c = o->GetComponentOfType(*type);
+    if (!c) {
+      error = "no " + typeName + " on " + path;
+      return nullptr;
+    }
+    if (!target.accepts(c)) {
+      error = typeName + " at \"" + text + "\" is not a " + target.typeName;
+      return nullptr;
+    }
+    return c;
+  }
+  for (const auto& c : o->Components())
+    if (target.accepts(c.get())) return c.get();
+  error = "no " + target.typeName + " on " + path;
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,155 @@
+// Runtime description of component types: name, base, configured fields and
+// the handlers that scene data may bind. Built once per type by TypeBuilder.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/object.h"
+#include "platform/reflect/json_view.h"
+
+namespace engine {
+
+class Component;
+class SceneObject;
+class ReadContext;
+struct EventData;
+
+// Which per-frame lists a component type takes part in; found at compile
+// time from the overrides, so types without Update cost nothing per frame.
+enum PhaseBits : uint32_t {
+  kPhaseUpdate = 1u << 0,
+  kPhaseFixedUpdate = 1u << 1,
+  kPhaseLateUpdate = 1u << 2,
+};
+
+// What a reference field or object argument may point at.
+struct RefTarget {
+  enum class Kind { SceneObject, Component, Asset };
+  Kind kind = Kind::SceneObject;
+  bool (*accepts)(const Object*) = nullptr;
+  std::string typeName;
+};
+
+// Maps old objects to their copies when a template object is copied.
+using RemapFn = std::function<Object*(Object*)>;
+
+struct FieldInfo {
+  std::string name;
+  std::string typeName;  // for messages: "float", "array of SceneObject", ...
+  // `self` is the Component* (for components) or the struct itself.
+  std::function<void(void* self, JsonView, ReadContext&)> read;
+  std::function<std::string(const void* self)> write;  // JSON text of the value
+  std::function<void(const void* src, void* dst)> copy;
+  std::function<void(void* self, const RemapFn&)> remap;
+};
+
+enum class ArgKind { None, Bool, Int, Float, String, Object, EventData };
+const char* ArgKindName(ArgKind k);
+
+struct HandlerArg {
+  ArgKind kind = ArgKind::None;
+  bool b = false;
+  int i = 0;
+  float f = 0;
+  std::string s;
+  Ref<Object> object;
+  const EventData* eventData = nullptr;
+};
+
+struct HandlerInfo {
+  std::string name;
+  ArgKind arg = ArgKind::None;
+  RefTarget objectParam;   // when arg is Object
+  bool bindable = true;    // false: reachable only by timed calls
+  bool sequence = false;   // the handler starts a timed sequence
+  // `target` is the component (or scene object) the handler belongs to.
+  std::function<void(Object& target, const HandlerArg&)> call;
+};
+
+class TypeInfo {
+ public:
+  std::string name;
+  const TypeInfo* base = nullptr;
+  std::unique_ptr<Component> (*create)() = nullptr;  // null: cannot be added from data
+  bool (*isInstance)(const Component*) = nullptr;
+  uint32_t phases = 0;
+  std::vector<FieldInfo> fields;      // this type's own
+  std::vector<HandlerInfo> handlers;  // this type's own
+
+  bool IsA(const TypeInfo& other) const;
+  // Both walk the base chain, the most derived first.
+  const FieldInfo* FindField(std::string_view n) const;
+  const HandlerInfo* FindHandler(std::string_view n) const;
+  // Base fields first, then this type's.
+  void ForEachField(const std::function<void(const FieldInfo&)>& fn) const;
+};
+
+class TypeRegistry {
+ public:
+  static TypeRegistry& Get();
+  const TypeInfo* Find(std::string_view name) const;
+  TypeInfo& Add(std::string name);
+  std::vector<const TypeInfo*> All() const;
+  // Handlers that scene data can call on a scene object itself (SetActive).
+  TypeInfo& SceneObjectMethods() { return sceneObject_; }
+
+ private:
+  std::vector<std::unique_ptr<TypeInfo>> types_;
+  TypeInfo sceneObject_;
+};
+
+// Errors, locations and deferred reference resolution while reading data.
+class Resolver {
+ public:
+  virtual ~Resolver() = default;
+  // "/A/B", "/A/B#Type" for scene objects and components, a name for
+  // assets. Returns null and fills `error` when it cannot.
+  virtual Object* Resolve(const std::string& text, const RefTarget& target, std::string& error) = 0;
+};
+
+struct Diagnostic {
+  std::string where;    // object path and field, or empty
+  std::string message;
+  int line = 0, column = 0;  // 0 when not known
+  std::string file;
+};
+// "FILE:LINE:COL: message" or "FILE: where: message".
+std::string FormatDiagnostic(const Diagnostic& d);
+
+class ReadContext {
+ public:
+  explicit ReadContext(Resolver* resolver) : resolver_(resolver) {}
+  void Error(const std::string& message);
+  void ErrorAt(int line, int column, const std::string& message);
+  // Runs after every object of the file exists; errors keep the location
+  // that was current when the task was deferred.
+  void Defer(std::function<void()> task);
+  void RunDeferred();
+  // Resolves or reports an error and returns null.
+  Object* Resolve(const std::string& text, const RefTarget& target);
+
+  void Push(std::string part) { where_.push_back(std::move(part)); }
+  void Pop() { where_.pop_back(); }
+  std::string Where() const;
+  const std::vector<Diagnostic>& Errors() const { return errors_; }
+  bool HasErrors() const { return !errors_.empty(); }
+  void SetResolver(Resolver* r) { resolver_ = r; }
+
+  struct Scope {
+    Scope(ReadContext& c, std::string part) : ctx(c) { ctx.Push(std::move(part)); }
+    ~Scope() { ctx.Pop(); }
+    ReadContext& ctx;
+  };
+
+ private:
+  Resolver* resolver_;
+  std::vector<std::string> where_;
+  std::vector<Diagnostic> errors_;
+  std::vector<std::pair<std::vector<std::string>, std::function<void()>>> deferred_;
+};
+
+}  // namespace engine

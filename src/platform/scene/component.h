@@ -1,0 +1,99 @@
+// Base of every component. Lifecycle calls, in order: Awake (when its
+// object is first active), OnEnable, Start (once, before the first Update),
+// Update / FixedUpdate / LateUpdate, OnDisable, OnDestroy. See
+// docs/frame-order.md. Overrides of these calls must be public.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/object.h"
+#include "platform/schedule/sequence.h"
+
+namespace engine {
+
+class Engine;
+class SceneObject;
+class Transform;
+class TypeInfo;
+template <class T>
+class TypeBuilder;
+template <class T>
+const TypeInfo& TypeOf();
+
+class Component : public Object {
+ public:
+  static constexpr std::string_view kTypeName = "Component";
+  using Super = void;
+  static void Reflect(TypeBuilder<Component>& b);
+
+  Component();
+  ~Component() override;
+  virtual const TypeInfo& GetType() const;
+
+  SceneObject& Owner() const { return *owner_; }
+  Transform& GetTransform() const;
+  Engine& GetEngine() const;
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled and its object active in the hierarchy.
+  bool IsActiveAndEnabled() const;
+  bool HasStarted() const { return started_; }
+
+  template <class T>
+  T* GetComponent() const;
+
+  // Lifecycle.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  // Timed calls of this component's registered handlers, in scaled time.
+  // They keep running while the object is inactive; a call never runs in
+  // the frame that scheduled it.
+  void Invoke(std::string_view handler, float delay);
+  void InvokeRepeating(std::string_view handler, float delay, float rate);
+  void CancelInvoke();
+  void CancelInvoke(std::string_view handler);
+  bool IsInvoking() const;
+  bool IsInvoking(std::string_view handler) const;
+
+  // Timed sequences. Returns 0 (and logs) when the object is inactive.
+  SequenceId StartSequence(Sequence s, std::string_view name = "sequence");
+  SequenceId StartSequence(std::string_view registeredName);
+  void StopSequence(SequenceId id);
+  void StopAllSequences();
+
+  std::string DebugPath() const override;
+  uint64_t CreationOrder() const { return order_; }
+
+ private:
+  friend class SceneObject;
+  friend class Engine;
+  friend class Lifecycle;
+  friend class SceneBuilder;
+  friend class Cloner;
+  SceneObject* owner_ = nullptr;
+  uint64_t order_ = 0;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool live_ = false;  // OnEnable issued without a matching OnDisable
+  uint32_t lists_ = 0;  // per-frame lists it is in
+};
+
+}  // namespace engine
+
+#define ENGINE_COMPONENT(Type, Base)                                                   \
+ public:                                                                               \
+  static constexpr std::string_view kTypeName = #Type;                                 \
+  using Super = Base;                                                                  \
+  const ::engine::TypeInfo& GetType() const override { return ::engine::TypeOf<Type>(); } \
+                                                                                       \
+ private:

@@ -1,0 +1,141 @@
+// A scene object: name, tag, layer, active state, a transform, components
+// and children. It owns its components and its children.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/object.h"
+#include "platform/scene/component.h"
+
+namespace engine {
+
+class Scene;
+class Transform;
+
+class SceneObject final : public Object {
+ public:
+  explicit SceneObject(std::string name = "Object");
+  ~SceneObject() override;
+
+  const std::string& Name() const { return name_; }
+  void SetName(std::string n) { name_ = std::move(n); }
+  const std::string& Tag() const { return tag_; }
+  void SetTag(std::string t) { tag_ = std::move(t); }
+  bool CompareTag(std::string_view t) const { return tag_ == t; }
+  int Layer() const { return layer_; }
+  void SetLayer(int l) { layer_ = l; }
+
+  bool ActiveSelf() const { return activeSelf_; }
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
+  // Activating creates (first time), enables and queues the start of the
+  // components of this object and its active children; deactivating
+  // disables them and stops their timed sequences.
+  void SetActive(bool active);
+
+  Transform& GetTransform() const;
+  SceneObject* Parent() const { return parent_; }
+  size_t ChildCount() const { return children_.size(); }
+  SceneObject* Child(size_t i) const { return children_.at(i).get(); }  // throws out_of_range
+  const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }
+  SceneObject* FindChild(std::string_view name) const;
+  size_t SiblingIndex() const;
+  // Moves this object under `parent` (null: a root of its scene). With
+  // keepWorld the world position, rotation and scale stay as they were.
+  void SetParent(SceneObject* parent, bool keepWorld = true);
+  bool IsAncestorOf(const SceneObject* o) const;
+  SceneObject& Root();
+
+  Scene* GetScene() const { return scene_; }
+  Engine& GetEngine() const;
+
+  // Components: looked up by type, derived types included.
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+  }
+  // Depth first, this object first.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+      if (T* t = o->GetComponent<T>()) return t;
+    return nullptr;
+  }
+  Component* GetComponentOfType(const TypeInfo& type) const;
+
+  template <class T>
+  T* AddComponent() {
+    auto c = std::make_unique<T>();
+    T* raw = c.get();
+    AddComponent(std::move(c));
+    return raw;
+  }
+  Component* AddComponent(std::unique_ptr<Component> c);
+
+  // "/Canvas/Panel": names from the scene root.
+  std::string Path() const;
+  std::string DebugPath() const override { return Path(); }
+  bool EverActivated() const { return everActivated_; }
+
+ private:
+  friend class Scene;
+  friend class Engine;
+  friend class Lifecycle;
+  friend class SceneBuilder;
+  friend class Cloner;
+  friend class Transform;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = false;  // maintained by Lifecycle
+  bool everActivated_ = false;
+  SceneObject* parent_ = nullptr;
+  Scene* scene_ = nullptr;
+  std::vector<std::unique_ptr<SceneObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;  // [0] is the transform
+};
+
+template <class T>
+T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy_) return nullptr;
+  if (T* t = GetComponent<T>()) return t;
+  for (const auto& c : children_)
+    if (T* t = c->GetComponentInChildren<T>(includeInactive)) return t;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> out;
+  std::vector<const SceneObject*> stack{this};
+  while (!stack.empty()) {
+    const SceneObject* o = stack.back();
+    stack.pop_back();
+    if (!includeInactive && !o->activeInHierarchy_) continue;
+    for (T* t : o->GetComponents<T>()) out.push_back(t);
+    for (size_t i = o->children_.size(); i-- > 0;) stack.push_back(o->children_[i].get());
+  }
+  return out;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+  return owner_->GetComponent<T>();
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "support/fixture.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+
+namespace testing_support {
+
+std::string SourceDir() { return DOCTOR_SOURCE_DIR; }
+
+std::string TempDir(const std::string& tag) {
+  static std::atomic<int> n{0};
+  auto dir = std::filesystem::temp_directory_path() /
+             ("doctor-test-" + std::to_string(::getpid()) + "-" + tag + "-" + std::to_string(n++));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir.string();
+}
+
+void EngineTest::SetUp() {
+  engine::EngineOptions o;
+  o.memorySettings = true;
+  o.assetsDir = SourceDir() + "/assets";
+  o.echoLog = false;
+  engine = std::make_unique<engine::Engine>(o);
+}
+
+bool EngineTest::LoadSceneText(const std::string& json) {
+  std::string dir = TempDir("scene");
+  std::string path = dir + "/scene.json";
+  std::ofstream(path) << json;
+  return engine->Scenes().LoadSceneNow(path);
+}
+
+}  // namespace testing_support

@@ -1,0 +1,33 @@
+// A headless engine for tests: settings in memory (or a given folder), the
+// repository's assets, log lines captured and not echoed.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/core/engine.h"
+#include "platform/reflect/builder.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/scene/transform.h"
+
+namespace testing_support {
+
+std::string SourceDir();
+std::string TempDir(const std::string& tag);  // a fresh, empty folder
+
+struct EngineTest : ::testing::Test {
+  std::unique_ptr<engine::Engine> engine;
+  void SetUp() override;
+  void TearDown() override { engine.reset(); }
+  engine::Engine& E() { return *engine; }
+  // Loads a scene given as JSON text (written to a temporary file).
+  bool LoadSceneText(const std::string& json);
+  engine::SceneObject* Find(const std::string& path) { return engine->FindByPath(path); }
+  size_t LogCount(const std::string& needle) { return engine->GetLog().Count(needle); }
+  void Frames(int n, float dt = 1.0f / 60.0f) {
+    for (int i = 0; i < n; ++i) engine->Step(dt);
+  }
+};
+
+}  // namespace testing_support
