@@ -1,6 +1,14 @@
 #include "platform/modules.h"
 
+#include "platform/ads/module_ads.h"
+#include "platform/anim/module_anim.h"
+#include "platform/audio/module_audio.h"
 #include "platform/core/module_core.h"
+#include "platform/packages/module_packages.h"
+#include "platform/physics/module_physics.h"
+#include "platform/render/module_render.h"
+#include "platform/tween/module_tween.h"
+#include "platform/ui/module_ui.h"
 
 namespace engine {
 
@@ -9,6 +17,14 @@ void RegisterPlatformModules() {
   if (done) return;
   done = true;
   RegisterCoreModule();
+  RegisterRenderModule();
+  RegisterUiModule();
+  RegisterPhysicsModule();
+  RegisterAnimationModule();
+  RegisterTweenModule();
+  RegisterAudioModule();
+  RegisterAdsModule();
+  RegisterPackagesModule();
 }
 
 }  // namespace engine

@@ -108,6 +108,17 @@ class TypeBuilder {
       (Self<T>(dst)->*setter)((Self<T>(const_cast<void*>(src))->*getter)());
     };
     f.remap = [](void*, const RemapFn&) {};
+    if constexpr (FloatView<V>::N > 0) {
+      f.floats = FloatView<V>::N;
+      f.getFloats = [getter](const void* self, float* out) {
+        FloatView<V>::Get((Self<T>(const_cast<void*>(self))->*getter)(), out);
+      };
+      f.setFloats = [getter, setter](void* self, const float* in) {
+        V v = (Self<T>(self)->*getter)();
+        FloatView<V>::Set(v, in);
+        (Self<T>(self)->*setter)(v);
+      };
+    }
     t_.fields.push_back(std::move(f));
     return *this;
   }

@@ -117,6 +117,36 @@ struct FieldTraits<S> {
   }
 };
 
+// Float views of float-made values, for FieldInfo::getFloats/setFloats.
+template <class V>
+struct FloatView {
+  static constexpr int N = 0;
+};
+template <>
+struct FloatView<float> {
+  static constexpr int N = 1;
+  static void Get(const float& v, float* o) { o[0] = v; }
+  static void Set(float& v, const float* i) { v = i[0]; }
+};
+template <>
+struct FloatView<Vec2> {
+  static constexpr int N = 2;
+  static void Get(const Vec2& v, float* o) { o[0] = v.x, o[1] = v.y; }
+  static void Set(Vec2& v, const float* i) { v = {i[0], i[1]}; }
+};
+template <>
+struct FloatView<Vec3> {
+  static constexpr int N = 3;
+  static void Get(const Vec3& v, float* o) { o[0] = v.x, o[1] = v.y, o[2] = v.z; }
+  static void Set(Vec3& v, const float* i) { v = {i[0], i[1], i[2]}; }
+};
+template <>
+struct FloatView<Color> {
+  static constexpr int N = 4;
+  static void Get(const Color& v, float* o) { o[0] = v.r, o[1] = v.g, o[2] = v.b, o[3] = v.a; }
+  static void Set(Color& v, const float* i) { v = {i[0], i[1], i[2], i[3]}; }
+};
+
 // Makes the FieldInfo of a member `m` of class C; `toSelf` turns the
 // type-erased self pointer into a C*.
 template <class C, class V, class ToSelf>
@@ -134,6 +164,13 @@ FieldInfo MakeFieldInfo(std::string name, V C::*m, ToSelf toSelf) {
     toSelf(dst)->*m = toSelf(const_cast<void*>(src))->*m;
   };
   f.remap = [m, toSelf](void* self, const RemapFn& fn) { FieldTraits<V>::Remap(toSelf(self)->*m, fn); };
+  if constexpr (FloatView<V>::N > 0) {
+    f.floats = FloatView<V>::N;
+    f.getFloats = [m, toSelf](const void* self, float* out) {
+      FloatView<V>::Get(toSelf(const_cast<void*>(self))->*m, out);
+    };
+    f.setFloats = [m, toSelf](void* self, const float* in) { FloatView<V>::Set(toSelf(self)->*m, in); };
+  }
   return f;
 }
 

@@ -45,6 +45,12 @@ struct FieldInfo {
   std::function<std::string(const void* self)> write;  // JSON text of the value
   std::function<void(const void* src, void* dst)> copy;
   std::function<void(void* self, const RemapFn&)> remap;
+  // Fields made of floats (float, Vec2, Vec3, Color) can be read and
+  // written as `floats` numbers without going through JSON; animation
+  // curves and tweens use this. 0 for other fields.
+  int floats = 0;
+  std::function<void(const void* self, float* out)> getFloats;
+  std::function<void(void* self, const float* in)> setFloats;
 };
 
 enum class ArgKind { None, Bool, Int, Float, String, Object, EventData };

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test (unit tests and scenario scripts).
+#   scripts/test.sh              release build
+#   scripts/test.sh --sanitize   AddressSanitizer + UndefinedBehaviorSanitizer
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+preset=default
+if [ "${1:-}" = "--sanitize" ]; then preset=sanitize; fi
+
+bash scripts/deps.sh
+jobs=$(nproc 2>/dev/null || echo 2)
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j "$jobs"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --preset "$preset" -j "$jobs" --output-on-failure

@@ -1,0 +1,7 @@
+#include "platform/ads/module_ads.h"
+
+namespace engine {
+
+void RegisterAdsModule() {}
+
+}  // namespace engine

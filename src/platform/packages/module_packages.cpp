@@ -1,0 +1,7 @@
+#include "platform/packages/module_packages.h"
+
+namespace engine {
+
+void RegisterPackagesModule() {}
+
+}  // namespace engine

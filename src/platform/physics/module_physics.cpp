@@ -1,0 +1,7 @@
+#include "platform/physics/module_physics.h"
+
+namespace engine {
+
+void RegisterPhysicsModule() {}
+
+}  // namespace engine

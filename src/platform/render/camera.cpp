@@ -1,0 +1,77 @@
+#include "platform/render/camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/engine.h"
+#include "platform/input/input.h"
+#include "platform/reflect/builder.h"
+#include "platform/scene/transform.h"
+
+namespace engine {
+
+void Camera::Reflect(TypeBuilder<Camera>& b) {
+  b.Field("fieldOfView", &Camera::fieldOfView)
+      .Field("nearClipPlane", &Camera::nearClipPlane)
+      .Field("farClipPlane", &Camera::farClipPlane)
+      .Field("orthographic", &Camera::orthographic)
+      .Field("orthographicSize", &Camera::orthographicSize)
+      .Field("backgroundColor", &Camera::backgroundColor)
+      .Field("depth", &Camera::depth);
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+  const Transform& t = GetTransform();
+  Vec3 local = Quat::Inverse(t.Rotation()) * (world - t.Position());
+  const float aspect = kScreenWidth / kScreenHeight;
+  float halfH = orthographic ? orthographicSize : std::tan(fieldOfView * kDeg2Rad * 0.5f);
+  float nx, ny;
+  if (orthographic) {
+    nx = local.x / (halfH * aspect);
+    ny = local.y / halfH;
+  } else {
+    float z = std::fabs(local.z) < 1e-6f ? 1e-6f : local.z;
+    nx = local.x / (z * halfH * aspect);
+    ny = local.y / (z * halfH);
+  }
+  return {(nx + 1) * 0.5f * kScreenWidth, (ny + 1) * 0.5f * kScreenHeight, local.z};
+}
+
+Ray Camera::ScreenPointToRay(Vec2 s) const {
+  const Transform& t = GetTransform();
+  const float aspect = kScreenWidth / kScreenHeight;
+  float nx = s.x / kScreenWidth * 2 - 1, ny = s.y / kScreenHeight * 2 - 1;
+  Quat r = t.Rotation();
+  if (orthographic) {
+    Vec3 o = t.Position() + r * Vec3{nx * orthographicSize * aspect, ny * orthographicSize, 0};
+    return {o, (r * Vec3::Forward()).Normalized()};
+  }
+  float halfH = std::tan(fieldOfView * kDeg2Rad * 0.5f);
+  Vec3 dir = r * Vec3{nx * halfH * aspect, ny * halfH, 1};
+  return {t.Position(), dir.Normalized()};
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 s) const {
+  const Transform& t = GetTransform();
+  const float aspect = kScreenWidth / kScreenHeight;
+  float nx = s.x / kScreenWidth * 2 - 1, ny = s.y / kScreenHeight * 2 - 1;
+  float halfH = orthographic ? orthographicSize : std::tan(fieldOfView * kDeg2Rad * 0.5f) * s.z;
+  return t.Position() + t.Rotation() * Vec3{nx * halfH * aspect, ny * halfH, s.z};
+}
+
+std::vector<Camera*> Camera::AllEnabled(Engine& e) {
+  std::vector<Camera*> out;
+  for (Camera* c : e.FindObjectsOfType<Camera>())
+    if (c->IsActiveAndEnabled()) out.push_back(c);
+  std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  return out;
+}
+
+Camera* Camera::Main(Engine& e) {
+  auto all = AllEnabled(e);
+  for (Camera* c : all)
+    if (c->Owner().CompareTag("MainCamera")) return c;
+  return all.empty() ? nullptr : all.front();
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+// A camera: looks along its forward (+z) axis, y up. Screen points are in
+// reference pixels (1280 x 720), origin bottom left.
+#pragma once
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/scene/component.h"
+
+namespace engine {
+
+struct Ray {
+  Vec3 origin;
+  Vec3 direction;  // unit length
+  Vec3 At(float d) const { return origin + direction * d; }
+};
+
+class Camera : public Component {
+  ENGINE_COMPONENT(Camera, Component)
+ public:
+  static void Reflect(TypeBuilder<Camera>& b);
+
+  float fieldOfView = 60;  // vertical, degrees
+  float nearClipPlane = 0.3f;
+  float farClipPlane = 1000;
+  bool orthographic = false;
+  float orthographicSize = 5;  // half the view height in world units
+  Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
+  float depth = 0;  // cameras draw in rising depth
+
+  // x, y in screen pixels; z the distance in front of the camera (negative
+  // behind it).
+  Vec3 WorldToScreenPoint(Vec3 world) const;
+  Ray ScreenPointToRay(Vec2 screen) const;
+  // Point at distance z in front of the camera under a screen point.
+  Vec3 ScreenToWorldPoint(Vec3 screen) const;
+
+  // The camera tagged "MainCamera" that is enabled, else the first enabled
+  // camera, else null.
+  static Camera* Main(Engine& e);
+  // Enabled cameras in drawing order (depth, then creation).
+  static std::vector<Camera*> AllEnabled(Engine& e);
+};
+
+}  // namespace engine

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace engine {
+// Registers this module's component types, asset kinds and systems.
+void RegisterRenderModule();
+}

@@ -1,0 +1,28 @@
+// The transform of UI objects: a rectangle of `size` canvas pixels around
+// its position, placed by `pivot` (0..1 in each axis; 0.5, 0.5 is the
+// centre). On an overlay canvas world units are screen pixels.
+#pragma once
+#include "platform/core/math.h"
+#include "platform/scene/transform.h"
+
+namespace engine {
+
+class RectTransform : public Transform {
+  ENGINE_COMPONENT(RectTransform, Transform)
+ public:
+  static void Reflect(TypeBuilder<RectTransform>& b);
+
+  Vec2 size{100, 100};
+  Vec2 pivot{0.5f, 0.5f};
+
+  // The world-space box around the rectangle's four corners (rotation and
+  // scale applied); z is the object's world z.
+  Bounds WorldBounds() const;
+  // World position of the rectangle's centre.
+  Vec3 WorldCenter() const;
+  // The four corners in world space: bottom left, top left, top right,
+  // bottom right.
+  void WorldCorners(Vec3 out[4]) const;
+};
+
+}  // namespace engine
