@@ -1,7 +1,7 @@
 // Safe references and the callback guard.
 #include <gtest/gtest.h>
 
-#include "platform/core/probe.h"
+#include "support/probe.h"
 #include "support/fixture.h"
 
 using namespace engine;

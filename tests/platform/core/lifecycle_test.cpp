@@ -2,7 +2,7 @@
 
 #include "platform/scene/scene.h"
 #include "support/fixture.h"
-#include "platform/core/probe.h"
+#include "support/probe.h"
 
 using namespace engine;
 using testing_support::Calls;

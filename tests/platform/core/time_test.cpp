@@ -1,7 +1,7 @@
 // Scaled and real time, timed calls and timed sequences.
 #include <gtest/gtest.h>
 
-#include "platform/core/probe.h"
+#include "support/probe.h"
 #include "support/fixture.h"
 
 using namespace engine;
