@@ -54,6 +54,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), app_(log_)
 }
 
 Engine::~Engine() {
+  Engine* previous = g_current;
   g_current = this;
   Shutdown();
   // Scenes go first: their components may still talk to systems.
@@ -65,7 +66,7 @@ Engine::~Engine() {
   systems_.clear();
   systemsByType_.clear();
   assets_.reset();
-  if (g_current == this) g_current = nullptr;
+  g_current = previous == this ? nullptr : previous;
 }
 
 void Engine::Shutdown() {
