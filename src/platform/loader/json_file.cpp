@@ -32,6 +32,7 @@ std::string Explain(const std::string& what) {
   size_t colon = s.find(": ");
   if (colon != std::string::npos && s.find("parse error") < colon) s = s.substr(colon + 2);
   while (!s.empty() && s.front() == ' ') s.erase(0, 1);
+  if (s.rfind("syntax error ", 0) == 0) s = s.substr(13);
   return s;
 }
 }  // namespace

@@ -1,0 +1,63 @@
+// doctor check: every error of every file, one line each; exit 1 if any.
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/options.h"
+#include "platform/assets/asset_db.h"
+#include "platform/core/engine.h"
+#include "platform/loader/json_file.h"
+#include "platform/loader/scene_builder.h"
+#include "platform/scene/scene_manager.h"
+
+namespace {
+
+std::vector<engine::Diagnostic> CheckFile(const std::string& file, const std::string& assetsDir) {
+  std::vector<engine::Diagnostic> errors;
+  engine::JsonFile doc;
+  if (!doc.Load(file, errors)) return errors;
+  engine::EngineOptions o;
+  o.memorySettings = true;
+  o.echoLog = false;
+  o.assetsDir = assetsDir;
+  engine::Engine e(o);
+  const auto& root = doc.Root();
+  if (root.is_object() && root.contains("scenes")) {
+    e.Scenes().LoadBuildList(file, errors);
+    for (const auto& s : e.Scenes().BuildList())
+      if (!std::ifstream(s.file)) errors.push_back({"build entry " + std::to_string(s.index), "no scene file " + s.file, 0, 0, file});
+  } else if (root.is_object() && root.contains("assets") && !root.contains("objects")) {
+    engine::AssetDb db("");
+    db.LoadFile(file, errors);
+  } else {
+    engine::SceneBuilder b(e, file);
+    b.BuildAll();
+    errors = b.Errors();
+  }
+  return errors;
+}
+
+}  // namespace
+
+int RunCheck(const CommandLine& cl) {
+  if (cl.files.empty()) {
+    std::fprintf(stderr, "doctor check: give one or more files\n");
+    return 2;
+  }
+  std::string assets = FindAssetsDir(cl.assetsDir);
+  size_t total = 0, bad = 0;
+  for (const auto& f : cl.files) {
+    std::vector<engine::Diagnostic> errors;
+    try {
+      errors = CheckFile(f, assets);
+    } catch (const std::exception& ex) {
+      errors.push_back({"", std::string("internal error while checking: ") + ex.what(), 0, 0, f});
+    }
+    for (const auto& d : errors) std::printf("%s\n", engine::FormatDiagnostic(d).c_str());
+    total += errors.size();
+    bad += errors.empty() ? 0 : 1;
+  }
+  std::printf("%zu file(s) checked, %zu with errors, %zu error(s)\n", cl.files.size(), bad, total);
+  return total ? 1 : 0;
+}

@@ -1,0 +1,56 @@
+#include "app/options.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+void PrintUsage() {
+  std::fprintf(stderr,
+               "usage:\n"
+               "  doctor [play] [--scene NAME]            the game in a window\n"
+               "  doctor run FILE.scn...                  scenario scripts, headless\n"
+               "  doctor check FILE.json...               validate scene and asset files\n"
+               "  doctor shot --scene NAME --after SECONDS OUT.png\n"
+               "options: --assets DIR  --data-dir DIR  --platform android|desktop  --verbose\n");
+}
+
+CommandLine ParseCommandLine(int argc, char** argv) {
+  CommandLine cl;
+  int i = 1;
+  if (i < argc && argv[i][0] != '-') cl.command = argv[i++];
+  for (; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) {
+        cl.error = a + " needs a value";
+        return;
+      }
+      out = argv[++i];
+    };
+    if (a == "--assets") value(cl.assetsDir);
+    else if (a == "--data-dir") value(cl.dataDir);
+    else if (a == "--platform") {
+      value(cl.platform);
+      if (cl.platform != "android" && cl.platform != "desktop") cl.error = "--platform is android or desktop";
+    } else if (a == "--scene") value(cl.scene);
+    else if (a == "--after") {
+      std::string s;
+      value(s);
+      char* end = nullptr;
+      cl.after = std::strtod(s.c_str(), &end);
+      if (s.empty() || *end || cl.after < 0) cl.error = "--after takes seconds";
+    } else if (a == "--verbose") cl.verbose = true;
+    else if (a.rfind("--", 0) == 0) cl.error = "unknown option " + a;
+    else cl.files.push_back(a);
+    if (!cl.error.empty()) break;
+  }
+  return cl;
+}
+
+std::string FindAssetsDir(const std::string& given) {
+  if (!given.empty()) return given;
+  if (fs::exists("assets/scenes/build.json")) return "assets";
+  return std::string(DOCTOR_SOURCE_DIR) + "/assets";
+}

@@ -1,0 +1,26 @@
+// The `doctor` command line: a command, then options and files.
+#pragma once
+#include <string>
+#include <vector>
+
+struct CommandLine {
+  std::string command = "play";
+  std::vector<std::string> files;
+  std::string assetsDir;
+  std::string dataDir;
+  std::string platform = "desktop";
+  std::string scene;
+  double after = 0;
+  bool verbose = false;
+  std::string error;  // a malformed command line
+};
+
+CommandLine ParseCommandLine(int argc, char** argv);
+// --assets, else ./assets, else the source tree's assets folder.
+std::string FindAssetsDir(const std::string& given);
+void PrintUsage();
+
+int RunCheck(const CommandLine& cl);
+int RunScenarios(const CommandLine& cl);
+int RunPlay(const CommandLine& cl);
+int RunShot(const CommandLine& cl);

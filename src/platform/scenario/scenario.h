@@ -1,0 +1,44 @@
+// Scenario scripts: one command a line, `#` comments. They drive a fresh
+// headless engine through the same input paths as a player (pointer, keys,
+// axes) and check what happened. The language is in docs/scenarios.md.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+
+struct ScenarioOptions {
+  std::string assetsDir;
+  std::string dataDir;  // empty: a fresh temporary folder per scenario
+  std::string platform = "desktop";
+  bool verbose = false;  // echo the engine's log
+};
+
+struct ScenarioResult {
+  std::string file;
+  int commands = 0;
+  int expectations = 0;
+  std::vector<std::string> failures;  // "FILE:LINE: ..." messages
+  bool Passed() const { return failures.empty(); }
+};
+
+class ScenarioRunner {
+ public:
+  explicit ScenarioRunner(ScenarioOptions options);
+  ~ScenarioRunner();
+  ScenarioResult RunFile(const std::string& path);
+  // `name` stands for the file in messages; relative paths resolve from
+  // `baseDir`.
+  ScenarioResult RunText(const std::string& text, const std::string& name, const std::string& baseDir = ".");
+  // The engine of the last run (kept until the next run), for tests.
+  Engine* LastEngine() const { return engine_.get(); }
+
+ private:
+  ScenarioOptions options_;
+  std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+// The scenario language: commands drive the engine, expectations report
+// file, line, expected and actual, and a run reports every failure.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/engine.h"
+#include "platform/scenario/scenario.h"
+#include "platform/scenario/script.h"
+#include "support/fixture.h"
+#include "support/probe.h"
+
+using namespace engine;
+
+namespace {
+
+struct Scenarios : ::testing::Test {
+  std::string dir;
+  void SetUp() override {
+    TypeOf<testing_support::Probe>();
+    dir = testing_support::TempDir("scn");
+    std::ofstream(dir + "/s.json") << R"({"name": "S", "objects": [
+      {"name": "A", "components": [{"type": "Probe", "label": "a", "count": 2}]},
+      {"name": "B", "active": false}]})";
+  }
+  ScenarioResult Run(const std::string& text) {
+    ScenarioOptions o;
+    o.assetsDir = testing_support::SourceDir() + "/assets";
+    ScenarioRunner r(o);
+    return r.RunText(text, "t.scn", dir);
+  }
+};
+
+TEST_F(Scenarios, ScriptWordsHonourQuotesEscapesAndComments) {
+  auto lines = ParseScript("expect text /A \"Well Done. \\n it \\\"is\\\" out\"  # note\n\n  # only a comment\nframes 3");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].words, (std::vector<std::string>{"expect", "text", "/A", "Well Done. \n it \"is\" out"}));
+  EXPECT_EQ(lines[1].number, 4);
+  EXPECT_EQ(ParseScript("expect log \"open").at(0).error, "unclosed quote");
+}
+
+TEST_F(Scenarios, APassingScriptCountsItsCommandsAndExpectations) {
+  auto r = Run(R"(
+load s.json
+expect scene S
+expect field /A#Probe.count 2
+call /A#Probe.SetCount 5
+expect field /A#Probe.count 5
+set /A#Probe.speed 0.75
+expect field /A#Probe.speed 0.75
+call /B#SceneObject.SetActive true
+expect active /B true
+prefs int Level 3
+expect pref int Level 3
+expect pref string Missing (absent)
+wait 0.5
+expect timescale 1
+call /A#Probe.Say "two words"
+expect log "Scene \"S\" loaded"
+expect nolog "nothing like this"
+)");
+  for (const auto& f : r.failures) ADD_FAILURE() << f;
+  EXPECT_EQ(r.expectations, 10);
+}
+
+TEST_F(Scenarios, FailuresNameTheLineAndTheExpectedAndActualValuesAndTheRunGoesOn) {
+  auto r = Run("load s.json\nexpect field /A#Probe.count 3\nexpect active /B true\nbogus\nexpect field /Nope#Probe.count 1\n");
+  ASSERT_EQ(r.failures.size(), 4u);
+  EXPECT_EQ(r.failures[0], "t.scn:2: /A#Probe.count: expected 3, got 2");
+  EXPECT_EQ(r.failures[1], "t.scn:3: active /B: expected true, got false");
+  EXPECT_EQ(r.failures[2], "t.scn:4: unknown command 'bogus'");
+  EXPECT_EQ(r.failures[3], "t.scn:5: no object at /Nope");
+}
+
+TEST_F(Scenarios, ErrorLinesInTheLogFailTheScenarioUnlessAllowed) {
+  auto r = Run("load s.json\ncall /A#Probe.Throw\n");
+  ASSERT_EQ(r.failures.size(), 1u);
+  EXPECT_NE(r.failures[0].find("error logged: MissingReference in Probe.Throw"), std::string::npos);
+  EXPECT_TRUE(Run("errors allowed\nload s.json\ncall /A#Probe.Throw\nexpect logcount \"MissingReference\" 1\n").Passed());
+}
+
+TEST_F(Scenarios, EachScenarioGetsAFreshSettingsStore) {
+  EXPECT_TRUE(Run("prefs int Level 9\nframes 1\n").Passed());
+  EXPECT_TRUE(Run("expect pref int Level (absent)\n").Passed());
+}
+
+}  // namespace
