@@ -113,9 +113,7 @@ void Engine::PhaseFixed() {
     time_.fixedAccumulator_ -= step;
     time_.fixedTime_ += step;
     time_.inFixedStep_ = true;
-    fixedUpdate_.ForEach([&](Component* c) {
-      if (c->live_ && c->started_) Guard(c, "FixedUpdate", [c] { c->FixedUpdate(); });
-    });
+    fixedUpdate_.Run([](Component* c) { c->FixedUpdate(); }, [this](Component* c) { ReportCallbackError(c, "FixedUpdate"); });
     for (auto& s : systems_) s->OnFixedStep(float(step));
     time_.inFixedStep_ = false;
   }
@@ -134,10 +132,9 @@ void Engine::PhaseUpdate() {
     if (!c || c->started_ || !c->live_) continue;  // a later enable queues it again
     c->started_ = true;
     Guard(c, "Start", [c] { c->Start(); });
+    if (c->live_ && r.Get()) JoinPhaseLists(*c);  // per-frame calls only once started
   }
-  update_.ForEach([&](Component* c) {
-    if (c->live_ && c->started_) Guard(c, "Update", [c] { c->Update(); });
-  });
+  update_.Run([](Component* c) { c->Update(); }, [this](Component* c) { ReportCallbackError(c, "Update"); });
 }
 
 void Engine::PhaseTimers() {
@@ -150,9 +147,7 @@ void Engine::PhaseAnimate() {
 }
 
 void Engine::PhaseLateUpdate() {
-  lateUpdate_.ForEach([&](Component* c) {
-    if (c->live_ && c->started_) Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
-  });
+  lateUpdate_.Run([](Component* c) { c->LateUpdate(); }, [this](Component* c) { ReportCallbackError(c, "LateUpdate"); });
 }
 
 void Engine::PhaseRender() {

@@ -136,6 +136,8 @@ class Engine {
   void DestroyNow(SceneObject* o);
   void DestroyNow(Component* c);
   void ForgetComponent(Component& c);
+  void JoinPhaseLists(Component& c);
+  void LeavePhaseLists(Component& c);
 
   EngineOptions options_;
   Log log_;

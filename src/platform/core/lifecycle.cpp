@@ -66,23 +66,33 @@ void Engine::DeactivateTree(SceneObject& o) {
   }
 }
 
-void Engine::EnableComponent(Component& c) {
-  c.live_ = true;
-  uint32_t phases = c.GetType().phases;
+// The per-frame lists hold only live, started components, so the passes
+// need no checks.
+void Engine::JoinPhaseLists(Component& c) {
+  uint32_t phases = c.GetType().phases & ~c.lists_;
   if (phases & kPhaseUpdate) update_.Add(&c);
   if (phases & kPhaseFixedUpdate) fixedUpdate_.Add(&c);
   if (phases & kPhaseLateUpdate) lateUpdate_.Add(&c);
-  c.lists_ = phases;
-  if (!c.started_) startQueue_.emplace_back(&c);
+  c.lists_ |= phases;
+}
+
+void Engine::LeavePhaseLists(Component& c) {
+  if (c.lists_ & kPhaseUpdate) update_.Remove(&c);
+  if (c.lists_ & kPhaseFixedUpdate) fixedUpdate_.Remove(&c);
+  if (c.lists_ & kPhaseLateUpdate) lateUpdate_.Remove(&c);
+  c.lists_ = 0;
+}
+
+void Engine::EnableComponent(Component& c) {
+  c.live_ = true;
+  if (c.started_) JoinPhaseLists(c);
+  else startQueue_.emplace_back(&c);
   Guard(&c, "OnEnable", [&c] { c.OnEnable(); });
 }
 
 void Engine::DisableComponent(Component& c) {
   c.live_ = false;
-  if (c.lists_ & kPhaseUpdate) update_.Remove(&c);
-  if (c.lists_ & kPhaseFixedUpdate) fixedUpdate_.Remove(&c);
-  if (c.lists_ & kPhaseLateUpdate) lateUpdate_.Remove(&c);
-  c.lists_ = 0;
+  LeavePhaseLists(c);
   Guard(&c, "OnDisable", [&c] { c.OnDisable(); });
 }
 
@@ -105,13 +115,8 @@ void Engine::Destroy(Component* c) {
 void Engine::ForgetComponent(Component& c) {
   sequencer_.StopAll(c);
   timers_.Cancel(c);
-  if (c.live_) {
-    c.live_ = false;
-    if (c.lists_ & kPhaseUpdate) update_.Remove(&c);
-    if (c.lists_ & kPhaseFixedUpdate) fixedUpdate_.Remove(&c);
-    if (c.lists_ & kPhaseLateUpdate) lateUpdate_.Remove(&c);
-    c.lists_ = 0;
-  }
+  c.live_ = false;
+  LeavePhaseLists(c);
 }
 
 namespace {

@@ -45,6 +45,32 @@ class PhaseList {
     for (Component* c : pending_) Insert(c);
     pending_.clear();
   }
+  // Calls `method` on every component present when the pass began; an
+  // exception from one is reported and the pass goes on with the next. The
+  // try block sits outside the tight loop, so the happy path is a plain
+  // loop of virtual calls.
+  template <class Call, class Report>
+  void Run(Call&& call, Report&& report) {
+    iterating_ = true;
+    const size_t n = items_.size();
+    size_t i = 0;
+    while (i < n) {
+      try {
+        for (; i < n; ++i)
+          if (Component* c = items_[i]) call(c);
+      } catch (...) {
+        report(items_[i]);
+        ++i;
+      }
+    }
+    iterating_ = false;
+    if (holes_) {
+      items_.erase(std::remove(items_.begin(), items_.end(), nullptr), items_.end());
+      holes_ = false;
+    }
+    for (Component* c : pending_) Insert(c);
+    pending_.clear();
+  }
   size_t Size() const { return items_.size() + pending_.size(); }
 
  private:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/object.h"
+#include "platform/core/pool.h"
 #include "platform/schedule/sequence.h"
 
 namespace engine {
@@ -30,6 +31,10 @@ class Component : public Object {
   Component();
   ~Component() override;
   virtual const TypeInfo& GetType() const;
+
+  // Components come from size-class pools (see core/pool.h).
+  static void* operator new(size_t size) { return PoolAllocate(size); }
+  static void operator delete(void* p, size_t size) noexcept { PoolFree(p, size); }
 
   SceneObject& Owner() const { return *owner_; }
   Transform& GetTransform() const;
@@ -90,10 +95,12 @@ class Component : public Object {
 
 }  // namespace engine
 
-#define ENGINE_COMPONENT(Type, Base)                                                   \
- public:                                                                               \
-  static constexpr std::string_view kTypeName = #Type;                                 \
-  using Super = Base;                                                                  \
-  const ::engine::TypeInfo& GetType() const override { return ::engine::TypeOf<Type>(); } \
-                                                                                       \
+#define ENGINE_COMPONENT(Type, Base)                                                        \
+ public:                                                                                    \
+  static constexpr std::string_view kTypeName = #Type;                                      \
+  using Super = Base;                                                                       \
+  const ::engine::TypeInfo& GetType() const override { return ::engine::TypeOf<Type>(); }   \
+  static void* operator new(size_t size) { return ::engine::TypePool<Type>::Allocate(size); } \
+  static void operator delete(void* p, size_t size) noexcept { ::engine::TypePool<Type>::Free(p, size); } \
+                                                                                            \
  private:
