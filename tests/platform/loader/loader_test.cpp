@@ -182,3 +182,36 @@ TEST_F(Loader, CopiesOfATemplateGetTheirOwnInternalReferences) {
 }
 
 }  // namespace
+
+namespace {
+
+// Mutated and truncated copies of a good file must give errors or a scene,
+// never a crash (run under the sanitizers in CI).
+TEST_F(Loader, MangledFilesNeverCrashTheLoader) {
+  const std::string good = Scene(R"(
+    {"name": "A", "tag": "T", "components": [{"type": "Probe", "count": 1, "target": "/B", "targets": ["/B"],
+      "onPoke": [{"target": "/B#Probe", "method": "SetCount", "arg": 2}]}]},
+    {"name": "B", "components": [{"type": "Probe"}], "children": [{"name": "C", "active": false}]})");
+  uint32_t seed = 12345;
+  auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+  const char alphabet[] = "{}[]\":,#/ 0123456789.-eaxnulltrue\\\x01\xff";
+  for (int i = 0; i < 400; ++i) {
+    std::string text = good;
+    int edits = 1 + int(next() % 4);
+    for (int k = 0; k < edits; ++k) {
+      size_t at = next() % text.size();
+      switch (next() % 3) {
+        case 0: text[at] = alphabet[next() % (sizeof alphabet - 1)]; break;
+        case 1: text.erase(at, 1 + next() % 8); break;
+        default: text.insert(at, 1, alphabet[next() % (sizeof alphabet - 1)]); break;
+      }
+      if (text.empty()) text = "{";
+    }
+    if (i % 7 == 0) text.resize(next() % text.size());
+    SceneBuilder b(E(), Write(text));
+    b.BuildAll();
+    (void)b.Errors();
+  }
+}
+
+}  // namespace
