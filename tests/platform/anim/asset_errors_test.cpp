@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/anim/anim_fixture.h"
+#include "platform/assets/asset_db.h"
+
+using namespace engine;
+using anim_test::AnimTest;
+
+namespace {
+
+TEST_F(AnimTest, BadClipsAndControllersAreRejectedWithTheReason) {
+  struct Case {
+    const char* asset;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"kind": "animationClip", "name": "X", "curves": [{"component": "Nope", "property": "a", "keys": [[0, 1]]}]})",
+       "unknown component type 'Nope'"},
+      {R"({"kind": "animationClip", "name": "X", "curves": [{"component": "StageListener", "property": "state", "keys": [[0, 1]]}]})",
+       "field 'state' of StageListener is not made of numbers"},
+      {R"({"kind": "animationClip", "name": "X", "curves": [{"component": "Tint", "property": "color", "keys": [[0, 1]]}]})",
+       "name one, as 'color.x'"},
+      {R"({"kind": "animationClip", "name": "X", "curves": [{"component": "Transform", "property": "localScale.w", "keys": [[0, 1]]}]})",
+       "needs .x, .y or .z"},
+      {R"({"kind": "animationClip", "name": "X", "curves": [{"component": "Tint", "property": "fillAmount", "keys": []}]})",
+       "at least one key"},
+      {R"({"kind": "animationClip", "name": "X", "length": 1, "events": [{"time": 2, "function": "F"}]})",
+       "past the clip's length"},
+      {R"({"kind": "animatorController", "name": "X", "states": [{"name": "A"}],
+          "transitions": [{"from": "A", "to": "Nowhere", "hasExitTime": true}]})",
+       "no state named 'Nowhere'"},
+      {R"({"kind": "animatorController", "name": "X", "parameters": [{"name": "p", "type": "bool"}], "states": [{"name": "A"}],
+          "transitions": [{"from": "A", "to": "A", "conditions": [{"parameter": "p", "mode": "greater"}]}]})",
+       "does not fit its type"},
+      {R"({"kind": "animatorController", "name": "X", "states": [{"name": "A"}], "transitions": [{"from": "Any", "to": "A"}]})",
+       "needs conditions or"},
+      {R"({"kind": "animatorController", "name": "X", "states": [{"name": "A", "clip": "Missing"}]})",
+       "no animationClip asset named 'Missing'"},
+  };
+  std::string dir = testing_support::TempDir("anim-assets");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    std::string path = dir + "/bad.assets.json";
+    std::ofstream(path) << R"({"assets": [)" << c.asset << "]}";
+    AssetDb db("");
+    std::vector<Diagnostic> errors;
+    EXPECT_FALSE(db.LoadFile(path, errors));
+    std::string all;
+    for (const auto& d : errors) all += FormatDiagnostic(d) + "\n";
+    EXPECT_NE(all.find(c.message), std::string::npos) << all;
+    EXPECT_TRUE(db.All().empty());
+  }
+}
+
+}  // namespace
