@@ -1,0 +1,149 @@
+#include "platform/audio/audio_clip.h"
+
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+namespace engine {
+
+void AudioClip::Reflect(AssetBuilder<AudioClip>& b) {
+  b.Field("generator", &AudioClip::generator)
+      .Field("waveform", &AudioClip::waveform)
+      .Field("frequency", &AudioClip::frequency)
+      .Field("endFrequency", &AudioClip::endFrequency)
+      .Field("duration", &AudioClip::duration)
+      .Field("volume", &AudioClip::volume)
+      .Field("notes", &AudioClip::notes)
+      .Field("attack", &AudioClip::attack)
+      .Field("release", &AudioClip::release)
+      .Field("seed", &AudioClip::seed);
+}
+
+namespace {
+
+constexpr float kNyquist = AudioClip::kSampleRate / 2.0f;
+
+float Wave(Waveform w, double phase) {  // phase in [0, 1)
+  switch (w) {
+    case Waveform::Sine: return float(std::sin(2 * std::numbers::pi * phase));
+    case Waveform::Square: return phase < 0.5 ? 1.0f : -1.0f;
+    case Waveform::Triangle: return float(1 - 4 * std::fabs(phase - 0.5));
+    case Waveform::Saw: return float(2 * phase - 1);
+  }
+  return 0;
+}
+
+// Linear fade in and out; both shrink together when they overlap.
+float Envelope(size_t i, size_t n, float attack, float release) {
+  double len = double(n) / AudioClip::kSampleRate, t = double(i) / AudioClip::kSampleRate;
+  double a = attack, r = release;
+  if (a + r > len && a + r > 0) {
+    double scale = len / (a + r);
+    a *= scale;
+    r *= scale;
+  }
+  double g = 1;
+  if (a > 0) g = std::min(g, t / a);
+  if (r > 0) g = std::min(g, (len - t) / r);
+  return float(std::clamp(g, 0.0, 1.0));
+}
+
+size_t SampleCountFor(double seconds) { return size_t(std::llround(seconds * AudioClip::kSampleRate)); }
+
+void AppendWave(std::vector<float>& out, const AudioClip& c, Waveform w, float f0, float f1, size_t n) {
+  double phase = 0;
+  for (size_t i = 0; i < n; ++i) {
+    double f = n > 1 ? f0 + (f1 - f0) * double(i) / double(n - 1) : f0;
+    out.push_back(f > 0 ? Wave(w, phase) * c.volume * Envelope(i, n, c.attack, c.release) : 0.0f);
+    phase += f / AudioClip::kSampleRate;
+    phase -= std::floor(phase);
+  }
+}
+
+void AppendNoise(std::vector<float>& out, const AudioClip& c) {
+  size_t n = SampleCountFor(c.duration);
+  uint32_t x = uint32_t(c.seed) ? uint32_t(c.seed) : 0x9e3779b9u;
+  for (size_t i = 0; i < n; ++i) {
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    float v = float(x) / float(UINT32_MAX) * 2 - 1;
+    out.push_back(v * c.volume * Envelope(i, n, c.attack, c.release));
+  }
+}
+
+std::string CheckFrequency(const char* name, float f) {
+  if (!(f > 0) || f > kNyquist)
+    return std::string(name) + " must be above 0 and at most " + std::to_string(int(kNyquist)) + " Hz";
+  return "";
+}
+
+}  // namespace
+
+std::string AudioClip::Check() const {
+  if (!(volume >= 0 && volume <= 1)) return "volume must be between 0 and 1";
+  if (!(attack >= 0) || !(release >= 0)) return "attack and release must not be negative";
+  if (generator == ClipGenerator::Melody) {
+    if (notes.empty()) return "a melody needs notes: [[frequency, seconds], ...]";
+    double total = 0;
+    for (size_t i = 0; i < notes.size(); ++i) {
+      if (!(notes[i].x >= 0) || notes[i].x > kNyquist)
+        return "note " + std::to_string(i) + ": frequency must be 0 (a rest) up to " +
+               std::to_string(int(kNyquist)) + " Hz";
+      if (!(notes[i].y > 0)) return "note " + std::to_string(i) + ": seconds must be above 0";
+      total += notes[i].y;
+    }
+    if (total > kMaxSeconds) return "a melody may last at most " + std::to_string(int(kMaxSeconds)) + " s";
+    return "";
+  }
+  if (!(duration > 0) || duration > kMaxSeconds)
+    return "duration must be above 0 and at most " + std::to_string(int(kMaxSeconds)) + " s";
+  if (generator == ClipGenerator::Noise) return "";
+  std::string e = CheckFrequency("frequency", frequency);
+  if (e.empty() && generator == ClipGenerator::Chirp) e = CheckFrequency("endFrequency", endFrequency);
+  return e;
+}
+
+bool AudioClip::Generate(std::string* error) {
+  samples_.reset();
+  std::string problem = Check();
+  if (!problem.empty()) {
+    if (error) *error = problem;
+    return false;
+  }
+  auto out = std::make_shared<std::vector<float>>();
+  switch (generator) {
+    case ClipGenerator::Tone:
+      AppendWave(*out, *this, waveform, frequency, frequency, SampleCountFor(duration));
+      break;
+    case ClipGenerator::Chirp:
+      AppendWave(*out, *this, waveform, frequency, endFrequency, SampleCountFor(duration));
+      break;
+    case ClipGenerator::Noise: AppendNoise(*out, *this); break;
+    case ClipGenerator::Melody: {
+      // Note boundaries from the running total, so rounding never drifts
+      // and a looping melody keeps its beat.
+      double t = 0;
+      for (const Vec2& n : notes) {
+        size_t begin = SampleCountFor(t);
+        t += n.y;
+        AppendWave(*out, *this, waveform, n.x, n.x, SampleCountFor(t) - begin);
+      }
+      break;
+    }
+  }
+  samples_ = std::move(out);
+  return true;
+}
+
+void AudioClip::OnLoaded(ReadContext& ctx) {
+  std::string error;
+  if (!Generate(&error)) ctx.Error(error);
+}
+
+const std::vector<float>& AudioClip::Samples() const {
+  static const std::vector<float> kEmpty;
+  return samples_ ? *samples_ : kEmpty;
+}
+
+}  // namespace engine

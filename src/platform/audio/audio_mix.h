@@ -1,0 +1,32 @@
+// What the mixer needs to know about the sounds playing in one frame. A
+// snapshot shares the clips' samples, so it stays valid on another thread
+// after the frame has moved on.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace engine {
+
+struct PlayingSound {
+  uint64_t source = 0;     // stable per source while it lives
+  uint64_t playCount = 0;  // changes when the source restarts
+  std::shared_ptr<const std::vector<float>> samples;
+  int sampleRate = 0;
+  double positionSamples = 0;
+  float volume = 1;  // 0 when muted
+  float pitch = 1;
+  bool loop = false;
+  Vec3 position;  // world position of the source
+};
+
+struct AudioMix {
+  uint64_t frame = 0;
+  std::vector<PlayingSound> sounds;
+  bool hasListener = false;
+  Vec3 listenerPosition;
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "platform/audio/audio_system.h"
+
+#include <algorithm>
+
+#include "platform/audio/audio_listener.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/engine.h"
+#include "platform/scene/transform.h"
+
+namespace engine {
+
+namespace {
+template <class T>
+void AddOnce(std::vector<Ref<T>>& list, T* x) {
+  for (const auto& r : list)
+    if (r.Get() == x) return;
+  list.emplace_back(x);
+}
+template <class T>
+void RemoveOne(std::vector<Ref<T>>& list, T* x) {
+  std::erase_if(list, [x](const Ref<T>& r) { return !r || r.Get() == x; });
+}
+}  // namespace
+
+void AudioSystem::Add(AudioSource* s) { AddOnce(sources_, s); }
+void AudioSystem::Remove(AudioSource* s) { RemoveOne(sources_, s); }
+void AudioSystem::Add(AudioListener* l) { AddOnce(listeners_, l); }
+void AudioSystem::Remove(AudioListener* l) { RemoveOne(listeners_, l); }
+
+void AudioSystem::OnAnimate() {
+  const float dt = engine_.GetTime().UnscaledDeltaTime();
+  const uint64_t frame = engine_.GetTime().FrameCount();
+  auto sources = sources_;  // a source may be removed while we go
+  for (const auto& r : sources)
+    if (AudioSource* s = r.Get()) s->Advance(dt, frame);
+}
+
+void AudioSystem::OnEndOfFrame() {
+  auto mix = std::make_shared<const AudioMix>(Snapshot());
+  std::lock_guard lock(publishMutex_);
+  published_ = std::move(mix);
+}
+
+std::shared_ptr<const AudioMix> AudioSystem::LatestMix() const {
+  std::lock_guard lock(publishMutex_);
+  return published_;
+}
+
+std::vector<PlayingSound> AudioSystem::PlayingSources() const {
+  std::vector<PlayingSound> out;
+  for (const auto& r : sources_) {
+    AudioSource* s = r.Get();
+    if (!s || !s->IsPlaying() || !s->clip) continue;
+    PlayingSound p;
+    p.source = (uint64_t(s->Id().generation) << 32) | s->Id().index;
+    p.playCount = s->PlayCount();
+    p.samples = s->clip->SharedSamples();
+    p.sampleRate = AudioClip::kSampleRate;
+    p.positionSamples = s->TimeSamples();
+    p.volume = s->mute ? 0 : std::clamp(s->volume, 0.0f, 1.0f);
+    p.pitch = std::max(0.0f, s->pitch);
+    p.loop = s->loop;
+    p.position = s->GetTransform().Position();
+    out.push_back(std::move(p));
+  }
+  return out;
+}
+
+AudioListener* AudioSystem::Listener() const {
+  for (const auto& r : listeners_)
+    if (AudioListener* l = r.Get()) return l;
+  return nullptr;
+}
+
+AudioMix AudioSystem::Snapshot() const {
+  AudioMix m;
+  m.frame = engine_.GetTime().FrameCount();
+  m.sounds = PlayingSources();
+  if (AudioListener* l = Listener()) {
+    m.hasListener = true;
+    m.listenerPosition = l->GetTransform().Position();
+  }
+  return m;
+}
+
+}  // namespace engine
