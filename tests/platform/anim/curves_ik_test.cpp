@@ -105,7 +105,7 @@ TEST_F(AnimTest, LegacyPlayerPlaysClipsByNameAndStops) {
 
   EXPECT_FALSE(anim->Play("Nope"));
   EXPECT_EQ(LogCount("Animation /Arm: no clip named 'Nope'"), 1u);
-  // Events: Blink's at 0.5 s in both players, Once's two on the arm.
+  // Playing "Once" to its end sent its mid-clip event exactly once.
   EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "Number 7"), 1);
 }
 
