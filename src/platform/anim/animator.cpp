@@ -44,11 +44,16 @@ void Animator::Reflect(TypeBuilder<Animator>& b) {
 }
 
 void Animator::OnEnable() {
+  // Back from an inactive object: start over from the default state and
+  // parameters. A disabled component keeps its place instead.
+  if (restartOnEnable_) valuesFor_ = nullptr;
+  restartOnEnable_ = false;
   if (auto* s = GetEngine().GetSystem<AnimationSystem>()) s->Add(*this);
   if (auto* s = GetEngine().GetSystem<IkSystem>()) s->Add(*this);
 }
 
 void Animator::OnDisable() {
+  restartOnEnable_ = !Owner().ActiveInHierarchy();
   if (auto* s = GetEngine().GetSystem<AnimationSystem>()) s->Remove(*this);
   if (auto* s = GetEngine().GetSystem<IkSystem>()) s->Remove(*this);
 }

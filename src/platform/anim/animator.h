@@ -87,6 +87,7 @@ class Animator : public Component, public AnimationDriven {
   const IkGoal& Goal(AvatarIKGoal g) const { return ik_.at(size_t(g)); }
 
   const AnimatorController* valuesFor_ = nullptr;
+  bool restartOnEnable_ = false;
   std::vector<Value> values_;
   int current_ = -1;
   std::string pending_;

@@ -134,3 +134,27 @@ TEST_F(AnimTest, SceneDataCallsTheAnimatorHandlers) {
 }
 
 }  // namespace
+
+namespace {
+
+// A panel that closes with an animation must open fresh the next time its
+// object is shown; a paused component goes on where it stopped.
+TEST_F(AnimTest, ReactivatingTheObjectRestartsTheDefaultStateButReenablingDoesNot) {
+  ASSERT_TRUE(Load(kDoor));
+  auto* a = Get<Animator>("/Door");
+  Run(1);
+  a->SetBool("open", true);
+  Run(1);
+  ASSERT_EQ(a->CurrentStateName(), "Open");
+  a->SetEnabled(false);
+  a->SetEnabled(true);
+  Run(1);
+  EXPECT_EQ(a->CurrentStateName(), "Open");
+  Find("/Door")->SetActive(false);
+  Find("/Door")->SetActive(true);
+  Run(1);
+  EXPECT_EQ(a->CurrentStateName(), "Closed");
+  EXPECT_FALSE(a->GetBool("open"));
+}
+
+}  // namespace
