@@ -17,7 +17,8 @@ void Camera::Reflect(TypeBuilder<Camera>& b) {
       .Field("orthographic", &Camera::orthographic)
       .Field("orthographicSize", &Camera::orthographicSize)
       .Field("backgroundColor", &Camera::backgroundColor)
-      .Field("depth", &Camera::depth);
+      .Field("depth", &Camera::depth)
+      .Field("clearFlags", &Camera::clearFlags);
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {

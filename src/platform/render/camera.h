@@ -14,6 +14,10 @@ struct Ray {
   Vec3 At(float d) const { return origin + direction * d; }
 };
 
+// What a camera draws behind the world: the skybox (its background colour
+// when the scene has none), its background colour, or nothing.
+enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
+
 class Camera : public Component {
   ENGINE_COMPONENT(Camera, Component)
  public:
@@ -26,6 +30,7 @@ class Camera : public Component {
   float orthographicSize = 5;  // half the view height in world units
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
   float depth = 0;  // cameras draw in rising depth
+  CameraClearFlags clearFlags = CameraClearFlags::Skybox;
 
   // x, y in screen pixels; z the distance in front of the camera (negative
   // behind it).

@@ -1,0 +1,28 @@
+// A top-down map of the world centred on a target object: the front end
+// draws `worldSize` units across around Center(), turned with the target
+// when `rotateWithTarget` is set.
+#pragma once
+#include "platform/core/math.h"
+#include "platform/scene/component.h"
+#include "platform/scene/scene_object.h"
+
+namespace engine {
+
+class MiniMap : public Component {
+  ENGINE_COMPONENT(MiniMap, Component)
+ public:
+  static void Reflect(TypeBuilder<MiniMap>& b);
+
+  Ref<SceneObject> target;
+  float worldSize = 100;
+  bool rotateWithTarget = false;
+
+  void SetTarget(SceneObject* o) { target.Reset(o); }
+  SceneObject* GetTarget() const { return target.Get(); }
+  // The target's world position; the map's own without a target.
+  Vec3 Center() const;
+  // Degrees the map is turned: the target's yaw when it turns with it.
+  float Rotation() const;
+};
+
+}  // namespace engine

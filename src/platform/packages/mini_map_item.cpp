@@ -1,0 +1,31 @@
+#include "platform/packages/mini_map_item.h"
+
+#include "platform/core/engine.h"
+#include "platform/reflect/builder.h"
+
+namespace engine {
+
+void MiniMapItem::Reflect(TypeBuilder<MiniMapItem>& b) {
+  b.Field("target", &MiniMapItem::target)
+      .Field("icon", &MiniMapItem::icon)
+      .Field("iconColor", &MiniMapItem::iconColor)
+      .Field("iconSize", &MiniMapItem::iconSize)
+      .Field("visible", &MiniMapItem::visible)
+      .Handler("Show", &MiniMapItem::Show)
+      .Handler("Hide", &MiniMapItem::Hide)
+      .Handler("SetVisible", &MiniMapItem::SetVisible);
+}
+
+Vec3 MiniMapItem::WorldPosition() const {
+  Transform* t = target.Get();
+  return (t ? *t : GetTransform()).Position();
+}
+
+std::vector<MiniMapItem*> MiniMapItem::AllVisible(Engine& e) {
+  std::vector<MiniMapItem*> out;
+  for (MiniMapItem* i : e.FindObjectsOfType<MiniMapItem>())
+    if (i->IsVisible()) out.push_back(i);
+  return out;
+}
+
+}  // namespace engine

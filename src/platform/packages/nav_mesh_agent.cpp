@@ -1,0 +1,70 @@
+#include "platform/packages/nav_mesh_agent.h"
+
+#include <algorithm>
+
+#include "platform/core/engine.h"
+#include "platform/reflect/builder.h"
+#include "platform/scene/transform.h"
+
+namespace engine {
+
+void NavMeshAgent::Reflect(TypeBuilder<NavMeshAgent>& b) {
+  b.Field("speed", &NavMeshAgent::speed)
+      .Field("angularSpeed", &NavMeshAgent::angularSpeed)
+      .Field("stoppingDistance", &NavMeshAgent::stoppingDistance)
+      .Field("isStopped", &NavMeshAgent::isStopped)
+      .Field("updateRotation", &NavMeshAgent::updateRotation)
+      .Handler("Stop", &NavMeshAgent::Stop)
+      .Handler("Resume", &NavMeshAgent::Resume)
+      .Handler("ResetPath", &NavMeshAgent::ResetPath);
+}
+
+namespace {
+Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
+}  // namespace
+
+bool NavMeshAgent::SetDestination(Vec3 p) {
+  destination_ = p;
+  hasPath_ = true;
+  return true;
+}
+
+void NavMeshAgent::ResetPath() {
+  hasPath_ = false;
+  velocity_ = {};
+}
+
+void NavMeshAgent::Warp(Vec3 p) {
+  GetTransform().SetPosition(p);
+  ResetPath();
+}
+
+float NavMeshAgent::RemainingDistance() const {
+  return hasPath_ ? Flat(destination_ - GetTransform().Position()).Length() : 0;
+}
+
+void NavMeshAgent::Update() {
+  velocity_ = {};
+  if (!hasPath_ || isStopped) return;
+  const float dt = GetEngine().GetTime().DeltaTime();
+  Transform& t = GetTransform();
+  Vec3 to = Flat(destination_ - t.Position());
+  float left = to.Length() - std::max(0.0f, stoppingDistance);
+  if (left <= 1e-5f || dt <= 0) return;
+  Vec3 dir = to / to.Length();
+  float step = std::min(std::max(0.0f, speed) * dt, left);
+  t.SetPosition(t.Position() + dir * step);
+  velocity_ = dir * (step / dt);
+  if (updateRotation) TurnToward(dir, dt);
+}
+
+void NavMeshAgent::TurnToward(Vec3 direction, float dt) {
+  Transform& t = GetTransform();
+  Quat want = Quat::LookRotation(direction);
+  float angle = Quat::Angle(t.Rotation(), want);
+  if (angle < 1e-3f) return;
+  float turn = angularSpeed * dt;
+  t.SetRotation(turn >= angle ? want : Quat::Slerp(t.Rotation(), want, turn / angle));
+}
+
+}  // namespace engine
