@@ -23,6 +23,15 @@ class RectTransform : public Transform {
   // The four corners in world space: bottom left, top left, top right,
   // bottom right.
   void WorldCorners(Vec3 out[4]) const;
+
+  // The rectangle in the object's own coordinates (before scale).
+  Vec2 LocalMin() const { return {-pivot.x * size.x, -pivot.y * size.y}; }
+  Vec2 LocalMax() const { return {(1 - pivot.x) * size.x, (1 - pivot.y) * size.y}; }
+  // Edges count as inside.
+  bool ContainsLocal(Vec2 p) const {
+    Vec2 a = LocalMin(), b = LocalMax();
+    return p.x >= a.x && p.x <= b.x && p.y >= a.y && p.y <= b.y;
+  }
 };
 
 }  // namespace engine

@@ -1,0 +1,78 @@
+#include "platform/ui/canvas.h"
+
+#include <cmath>
+
+#include "platform/core/engine.h"
+#include "platform/input/input.h"
+#include "platform/reflect/builder.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
+
+namespace engine {
+
+void Canvas::Reflect(TypeBuilder<Canvas>& b) {
+  b.Field("renderMode", &Canvas::renderMode)
+      .Field("worldCamera", &Canvas::worldCamera)
+      .Field("planeDistance", &Canvas::planeDistance)
+      .Field("sortingOrder", &Canvas::sortingOrder);
+}
+
+void Canvas::OnEnable() {
+  if (auto* ui = GetEngine().GetSystem<UiSystem>()) ui->AddCanvas(*this);
+  Place();
+}
+
+void Canvas::OnDisable() {
+  if (auto* ui = GetEngine().GetSystem<UiSystem>()) ui->RemoveCanvas(*this);
+}
+
+Camera* Canvas::DrawingCamera() const {
+  if (renderMode != CanvasRenderMode::Camera) return nullptr;
+  Camera* c = worldCamera.Get();
+  return c && c->IsActiveAndEnabled() ? c : nullptr;
+}
+
+void Canvas::Place() {
+  if (!IsRoot()) return;
+  Transform& t = GetTransform();
+  if (auto* rt = dynamic_cast<RectTransform*>(&t)) {
+    rt->size = {kScreenWidth, kScreenHeight};
+    rt->pivot = {0.5f, 0.5f};
+  }
+  Camera* cam = DrawingCamera();
+  if (!cam) {
+    t.SetPosition({kScreenWidth / 2, kScreenHeight / 2, 0});
+    t.SetRotation(Quat::Identity());
+    t.SetLocalScale(Vec3::One());
+    return;
+  }
+  const Transform& ct = cam->GetTransform();
+  float d = planeDistance;
+  float viewHeight = cam->orthographic ? 2 * cam->orthographicSize
+                                       : 2 * d * std::tan(cam->fieldOfView * kDeg2Rad * 0.5f);
+  float s = viewHeight / kScreenHeight;
+  t.SetPosition(ct.Position() + ct.Forward() * d);
+  t.SetRotation(ct.Rotation());
+  t.SetLocalScale({s, s, s});
+}
+
+Ray Canvas::ScreenRay(Vec2 screen) const {
+  if (Camera* cam = DrawingCamera()) return cam->ScreenPointToRay(screen);
+  return {{screen.x, screen.y, 0}, Vec3::Forward()};
+}
+
+Vec3 Canvas::WorldToScreen(Vec3 world) const {
+  if (Camera* cam = DrawingCamera()) return cam->WorldToScreenPoint(world);
+  return {world.x, world.y, 1};
+}
+
+Canvas* Canvas::RootOf(const SceneObject& o) {
+  Canvas* root = nullptr;
+  for (const SceneObject* p = &o; p; p = p->Parent())
+    if (Canvas* c = p->GetComponent<Canvas>(); c && c->Enabled()) root = c;
+  return root;
+}
+
+bool Canvas::IsRoot() const { return RootOf(Owner()) == this; }
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "platform/ui/graphic.h"
+
+#include "platform/core/engine.h"
+#include "platform/reflect/builder.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
+
+namespace engine {
+
+void Graphic::Reflect(TypeBuilder<Graphic>& b) {
+  b.Field("color", &Graphic::color)
+      .Field("raycastTarget", &Graphic::raycastTarget)
+      .Handler("SetAlpha", &Graphic::SetAlpha)
+      .Handler("SetRaycastTarget", &Graphic::SetRaycastTarget);
+}
+
+void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+  if (duration <= 0) {
+    SetCanvasAlpha(alpha);
+    return;
+  }
+  fadeFrom_ = canvasAlpha_;
+  fadeTo_ = alpha;
+  fadeDuration_ = duration;
+  fadeElapsed_ = 0;
+  fadeRealTime_ = ignoreTimeScale;
+  if (!fading_)
+    if (auto* ui = GetEngine().GetSystem<UiSystem>()) ui->AddFade(*this);
+  fading_ = true;
+}
+
+void Graphic::SetCanvasAlpha(float alpha) {
+  canvasAlpha_ = alpha;
+  fading_ = false;
+}
+
+bool Graphic::AdvanceFade(float scaledDt, float realDt) {
+  if (!fading_) return false;
+  fadeElapsed_ += fadeRealTime_ ? realDt : scaledDt;
+  float t = Clamp01(fadeElapsed_ / fadeDuration_);
+  canvasAlpha_ = Lerp(fadeFrom_, fadeTo_, t);
+  if (t >= 1) fading_ = false;
+  return fading_;
+}
+
+float Graphic::DrawAlpha() const { return color.a * canvasAlpha_ * CanvasGroup::On(Owner()).alpha; }
+
+Color Graphic::DrawColor() const {
+  Color c = color;
+  c.a = DrawAlpha();
+  return c;
+}
+
+Canvas* Graphic::GetCanvas() const { return Canvas::RootOf(Owner()); }
+
+RectTransform* Graphic::Rect() const { return dynamic_cast<RectTransform*>(&GetTransform()); }
+
+}  // namespace engine
