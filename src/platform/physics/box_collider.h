@@ -1,0 +1,18 @@
+// A 3D box of `size` around `center`. Rotated boxes collide as the
+// axis-aligned box around them, which is also their world bounds.
+#pragma once
+#include "platform/physics/collider.h"
+
+namespace engine {
+
+class BoxCollider : public Collider {
+  ENGINE_COMPONENT(BoxCollider, Collider)
+ public:
+  static void Reflect(TypeBuilder<BoxCollider>& b);
+
+  Vec3 size{1, 1, 1};
+
+  Shape3D WorldShape() const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,279 @@
+// The fixed step shared by the 2D and 3D worlds: integrate bodies, push
+// dynamic bodies out of static and kinematic colliders, then contact
+// callbacks. `T` names the types and the few rules that differ:
+//   Body, Collider, Shape, Manifold, Vec, Listener, Collision;
+//   DefaultGravity(); Integrate(Body&, Vec gravity, float dt);
+//   Simulated / Dynamic / Moving(const Body&); FreeAxes(const Body&);
+//   BoxOf(const Shape&); TriggerName / CollisionName(ContactPhase);
+//   Call(Listener&, ContactPhase, Collider& other) for triggers;
+//   Call(Listener&, ContactPhase, Collision&) for collisions;
+//   MakeCollision(self, other, selfBody, otherBody, normalTowardSelf, manifold, phase).
+#pragma once
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/physics/broad_phase.h"
+#include "platform/physics/contact_dispatch.h"
+#include "platform/physics/contact_tracker.h"
+#include "platform/physics/world_frame.h"
+
+namespace engine {
+
+template <class T>
+class PhysicsWorld {
+ public:
+  using Body = typename T::Body;
+  using Col = typename T::Collider;
+  using Shape = typename T::Shape;
+  using Manifold = typename T::Manifold;
+  using Vec = typename T::Vec;
+
+  Vec gravity = T::DefaultGravity();
+  bool queriesHitTriggers = true;
+
+  // Pairs overlapping after the last step.
+  size_t ContactCount() const { return tracker_.Count(); }
+
+  // Registration, from the components' OnEnable and OnDisable.
+  void Add(Body& b) { Insert(bodies_, b, bodiesVersion_); }
+  void Remove(Body& b) { Erase(bodies_, b, bodiesVersion_); }
+  void Add(Col& c) { Insert(colliders_, c, collidersVersion_); }
+  void Remove(Col& c) { Erase(colliders_, c, collidersVersion_); }
+
+ protected:
+  explicit PhysicsWorld(Engine& e) : engine_(e) {}
+
+  void Step(float dt) {
+    if (stepping_) return;  // a callback that steps the engine again
+    stepping_ = true;
+    for (Body* b : bodies_)
+      if (!DestroyPending(*b)) T::Integrate(*b, gravity, dt);
+    Gather();
+    FindCandidates();
+    PushOut();
+    FindContacts();
+    Dispatch();
+    stepping_ = false;
+  }
+
+  // Whether queries see this collider now.
+  bool Queryable(const Col& c, int layerMask) const {
+    if (DestroyPending(c) || (c.isTrigger && !queriesHitTriggers) || !InLayerMask(c.Owner(), layerMask)) return false;
+    const Body* rb = c.AttachedRigidbody();
+    return !rb || T::Simulated(*rb);
+  }
+  const std::vector<Col*>& Colliders() const { return colliders_; }
+
+  Engine& engine_;
+
+ private:
+  struct Entry {
+    Col* collider;
+    int body;  // slot in bodies_, or -1
+    Shape shape;
+    uint64_t order;
+    bool trigger, moving, dynamic;
+    int freeAxes;
+  };
+  struct Candidate {
+    uint32_t a = 0, b = 0;  // entries; a is the older collider
+    bool touching = false;  // held apart by this step's push
+    Manifold manifold{};
+  };
+  using Tracker = ContactTracker<Col, Body, Manifold>;
+
+  template <class X>
+  static void Insert(std::vector<X*>& list, X& x, uint64_t& version) {
+    if (x.slot_ >= 0) return;
+    x.slot_ = int(list.size());
+    list.push_back(&x);
+    ++version;
+  }
+  template <class X>
+  static void Erase(std::vector<X*>& list, X& x, uint64_t& version) {
+    if (x.slot_ < 0) return;
+    X* last = list.back();
+    list[size_t(x.slot_)] = last;
+    last->slot_ = x.slot_;
+    list.pop_back();
+    x.slot_ = -1;
+    ++version;
+  }
+
+  // The body that drives colliders on `o`: the nearest one on it or above.
+  int BodyOf(const SceneObject& o) {
+    if (bodies_.empty()) return -1;
+    if (mappedVersion_ != bodiesVersion_) {
+      mappedVersion_ = bodiesVersion_;
+      bodyByObject_.clear();
+      for (size_t i = 0; i < bodies_.size(); ++i) {
+        auto [it, fresh] = bodyByObject_.try_emplace(&bodies_[i]->Owner(), int(i));
+        // Two bodies on one object: the older one drives it.
+        if (!fresh && bodies_[size_t(it->second)]->CreationOrder() > bodies_[i]->CreationOrder()) it->second = int(i);
+      }
+    }
+    for (const SceneObject* p = &o; p; p = p->Parent()) {
+      auto it = bodyByObject_.find(p);
+      if (it != bodyByObject_.end()) return it->second;
+    }
+    return -1;
+  }
+
+  void Gather() {
+    entries_.clear();
+    boxes_.clear();
+    fingerprint_ = collidersVersion_ * 1000003u + bodiesVersion_;
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+      Col* c = colliders_[i];
+      if (DestroyPending(*c)) continue;
+      int body = BodyOf(c->Owner());
+      Body* rb = body >= 0 ? bodies_[size_t(body)] : nullptr;
+      if (rb && (!T::Simulated(*rb) || DestroyPending(*rb))) continue;
+      Entry e{c, body, c->WorldShape(), c->CreationOrder(), c->isTrigger, rb && T::Moving(*rb),
+              rb && T::Dynamic(*rb), rb ? T::FreeAxes(*rb) : 0};
+      entries_.push_back(e);
+      boxes_.push_back(T::BoxOf(e.shape));
+      fingerprint_ = fingerprint_ * 31 + i + 1;
+    }
+  }
+
+  void FindCandidates() {
+    broad_.FindPairs(boxes_, fingerprint_, raw_);
+    candidates_.clear();
+    for (auto [i, j] : raw_) {
+      const Entry &a = entries_[i], &b = entries_[j];
+      if (a.body >= 0 && a.body == b.body) continue;  // one body does not touch itself
+      if (!a.moving && !b.moving) continue;           // a pair needs a body that can move
+      Candidate c;
+      c.a = a.order < b.order ? i : j;
+      c.b = a.order < b.order ? j : i;
+      candidates_.push_back(c);
+    }
+    std::sort(candidates_.begin(), candidates_.end(), [&](const Candidate& x, const Candidate& y) {
+      uint64_t xa = entries_[x.a].order, ya = entries_[y.a].order;
+      return xa < ya || (xa == ya && entries_[x.b].order < entries_[y.b].order);
+    });
+  }
+
+  void PushOut() {
+    pushes_.assign(bodies_.size(), Vec{});
+    bool moved = false;
+    for (Candidate& c : candidates_) {
+      const Entry &a = entries_[c.a], &b = entries_[c.b];
+      if (a.trigger || b.trigger || a.dynamic == b.dynamic) continue;
+      const Entry& d = a.dynamic ? a : b;
+      const Entry& s = a.dynamic ? b : a;
+      Shape pushed = d.shape;
+      pushed.Translate(pushes_[size_t(d.body)]);
+      Manifold m;
+      if (!Collide(s.shape, pushed, m, d.freeAxes)) continue;
+      c.touching = true;
+      c.manifold = m;
+      if (&s == &b) c.manifold.normal = m.normal * -1.0f;  // kept from a toward b
+      c.manifold.depth = 0;
+      if (m.depth <= 0) continue;
+      pushes_[size_t(d.body)] += m.normal * m.depth;
+      Body* rb = bodies_[size_t(d.body)];
+      float vn = Dot(rb->velocity, m.normal);
+      if (vn < 0) rb->velocity -= m.normal * vn;  // no bounce, no friction
+      moved = true;
+    }
+    if (!moved) return;
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+      Vec p = pushes_[i];
+      if (p == Vec{}) continue;
+      Transform& t = bodies_[i]->GetTransform();
+      t.SetPosition(t.Position() + Vec3(p));
+    }
+    for (Entry& e : entries_)
+      if (e.body >= 0) e.shape.Translate(pushes_[size_t(e.body)]);
+  }
+
+  void FindContacts() {
+    pairs_.clear();
+    for (const Candidate& c : candidates_) {
+      const Entry &a = entries_[c.a], &b = entries_[c.b];
+      typename Tracker::Pair p;
+      if (!Collide(a.shape, b.shape, p.manifold)) {
+        if (!c.touching) continue;
+        p.manifold = c.manifold;  // pushed apart to touching, within rounding
+      }
+      p.lo = a.order;
+      p.hi = b.order;
+      p.trigger = a.trigger || b.trigger;
+      p.a = a.collider;
+      p.b = b.collider;
+      p.ba = a.body >= 0 ? bodies_[size_t(a.body)] : nullptr;
+      p.bb = b.body >= 0 ? bodies_[size_t(b.body)] : nullptr;
+      pairs_.push_back(p);
+    }
+  }
+
+  // Destroyed (or waiting to be): no further callbacks, exit included.
+  // Switched off: no further enter or stay, but an exit.
+  static bool Usable(const Col* a, const Col* b, ContactPhase phase) {
+    if (!a || !b || DestroyPending(*a) || DestroyPending(*b)) return false;
+    return phase == ContactPhase::Exit || (a->IsActiveAndEnabled() && b->IsActiveAndEnabled());
+  }
+
+  void Dispatch() {
+    tracker_.Diff(pairs_, events_);
+    keep_.assign(pairs_.size(), 1);
+    for (const auto& e : events_)
+      if (!Deliver(e) && e.phase == ContactPhase::Enter && e.pair >= 0) keep_[size_t(e.pair)] = 0;
+    tracker_.Commit(pairs_, keep_);
+  }
+
+  // Both sides, the older collider first, even if the first side's
+  // callbacks switch a collider off (later events of the pair are then
+  // skipped); false when nothing was sent.
+  bool Deliver(const typename Tracker::Event& e) {
+    if (!Usable(e.a.Get(), e.b.Get(), e.phase)) return false;
+    for (int side = 0; side < 2; ++side) {
+      Col* self = (side == 0 ? e.a : e.b).Get();
+      Col* other = (side == 0 ? e.b : e.a).Get();
+      if (!self || !other) break;
+      Body* selfBody = (side == 0 ? e.ba : e.bb).Get();
+      Body* otherBody = (side == 0 ? e.bb : e.ba).Get();
+      Ref<SceneObject> targets[2] = {&self->Owner(), nullptr};
+      if (selfBody && &selfBody->Owner() != &self->Owner()) targets[1] = &selfBody->Owner();
+      using L = typename T::Listener;
+      if (e.trigger) {
+        Ref<Col> otherRef(other);
+        for (auto& t : targets)
+          DeliverToListeners<L>(engine_, t.Get(), T::TriggerName(e.phase),
+                                [&](L& l) { T::Call(l, e.phase, otherRef.Deref()); });
+        continue;
+      }
+      Vec towardSelf = side == 0 ? e.manifold.normal * -1.0f : e.manifold.normal;
+      auto collision = T::MakeCollision(*self, *other, selfBody, otherBody, towardSelf, e.manifold, e.phase);
+      for (auto& t : targets)
+        DeliverToListeners<L>(engine_, t.Get(), T::CollisionName(e.phase),
+                              [&](L& l) { T::Call(l, e.phase, collision); });
+    }
+    return true;
+  }
+
+  std::vector<Body*> bodies_;
+  std::vector<Col*> colliders_;
+  uint64_t collidersVersion_ = 0, bodiesVersion_ = 0, mappedVersion_ = ~uint64_t(0), fingerprint_ = 0;
+  std::unordered_map<const SceneObject*, int> bodyByObject_;
+
+  // Per-step scratch, kept to reuse its memory.
+  std::vector<Entry> entries_;
+  std::vector<Bounds> boxes_;
+  std::vector<Vec> pushes_;
+  std::vector<BroadPhase::Pair> raw_;
+  std::vector<Candidate> candidates_;
+  std::vector<typename Tracker::Pair> pairs_;
+  std::vector<typename Tracker::Event> events_;
+  std::vector<char> keep_;
+  BroadPhase broad_;
+  Tracker tracker_;
+  bool stepping_ = false;
+};
+
+}  // namespace engine
