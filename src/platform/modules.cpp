@@ -4,6 +4,7 @@
 #include "platform/anim/module_anim.h"
 #include "platform/audio/module_audio.h"
 #include "platform/core/module_core.h"
+#include "platform/joystick/module_joystick.h"
 #include "platform/packages/module_packages.h"
 #include "platform/physics/module_physics.h"
 #include "platform/render/module_render.h"
@@ -25,6 +26,7 @@ void RegisterPlatformModules() {
   RegisterAudioModule();
   RegisterAdsModule();
   RegisterPackagesModule();
+  RegisterJoystickModule();
 }
 
 }  // namespace engine

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// The on-screen joystick component and its system.
+void RegisterJoystickModule();
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+// Draws one frame of the engine's model into an SDL renderer, the same for
+// the window and the offscreen surface: camera background, the 3D world,
+// IK hand-goal markers, canvases in order (and UI images outside any
+// canvas), on-screen joysticks, then the ads sandbox's placeholders.
+#pragma once
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "sdl/letterbox.h"
+#include "sdl/painter.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace sdlfront {
+
+class TextRenderer;
+
+struct FrameStats {
+  size_t worldTriangles = 0;
+  size_t uiGraphics = 0;
+  size_t glyphs = 0;
+};
+
+// Where the ads overlay put its buttons this frame (reference pixels).
+struct OverlayButtons {
+  bool fullScreenAd = false;  // a full-screen ad covers the game
+  engine::Vec2 closeMin, closeMax;
+};
+
+class FrameRenderer {
+ public:
+  FrameRenderer(SDL_Renderer* renderer, TextRenderer& text) : renderer_(renderer), text_(text) {}
+
+  // The whole frame, letterboxed into the renderer's output.
+  void Render(engine::Engine& e, const Letterbox& box);
+  const FrameStats& Stats() const { return stats_; }
+  const OverlayButtons& Buttons() const { return buttons_; }
+
+  // A press at a reference point that belongs to the front end's own
+  // overlays (an ad's close button, an open drop-down's list); handles it
+  // and returns true, so the game never sees that press.
+  bool HandleOverlayPress(engine::Engine& e, engine::Vec2 at);
+
+  SDL_Renderer* Renderer() const { return renderer_; }
+
+ private:
+  SDL_Renderer* renderer_;
+  TextRenderer& text_;
+  FrameStats stats_;
+  OverlayButtons buttons_;
+};
+
+// The passes, each in its own file.
+struct DrawContext {
+  engine::Engine& engine;
+  SDL_Renderer* renderer;
+  Painter& painter;
+  TextRenderer& text;
+  Letterbox box;
+  FrameStats& stats;
+};
+
+void DrawBackgroundAndWorld(DrawContext& ctx);
+void DrawIkMarkers(DrawContext& ctx);
+void DrawUi(DrawContext& ctx);
+void DrawJoysticks(DrawContext& ctx);
+void DrawAds(DrawContext& ctx, OverlayButtons& buttons);
+// Picks an option of an open drop-down under the press; true when it did.
+bool HandleDropdownPress(engine::Engine& e, engine::Vec2 at);
+
+// Text in reference pixels (y up) with its top-left at `topLeft`; for the
+// front end's own captions.
+void DrawCaption(DrawContext& ctx, const std::string& text, engine::Vec2 topLeft, engine::Vec2 size, float fontSize,
+                 engine::Color color, int alignX = 1);
+// A filled ellipse in reference pixels.
+void DrawDisc(DrawContext& ctx, engine::Vec2 center, float radius, engine::Color fill);
+// A rounded rectangle in reference pixels.
+void DrawPanel(DrawContext& ctx, engine::Vec2 min, engine::Vec2 max, float radius, engine::Color fill,
+               engine::Color outline = engine::Color::Clear(), float outlineWidth = 0);
+
+}  // namespace sdlfront

@@ -1,0 +1,202 @@
+#include "sdl/frontend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "platform/audio/audio_system.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/ui_system.h"
+#include "sdl/audio_output.h"
+#include "sdl/frame_renderer.h"
+#include "sdl/input_mapper.h"
+#include "sdl/offscreen.h"
+#include "sdl/text_renderer.h"
+#include "sdl/ttf_text_layout.h"
+
+namespace sdlfront {
+
+namespace {
+
+constexpr double kMaxFrameSeconds = 0.1;
+
+bool LoadStart(engine::Engine& e, const std::string& asked, const char* who) {
+  std::string scene = StartScene(e, asked);
+  if (scene.empty()) {
+    std::fprintf(stderr, "doctor %s: no scene to start with (empty build list)\n", who);
+    return false;
+  }
+  if (!e.Scenes().LoadSceneNow(scene)) {
+    std::fprintf(stderr, "doctor %s: could not load scene '%s'\n", who, scene.c_str());
+    return false;
+  }
+  return true;
+}
+
+engine::InputField* FocusedField(engine::Engine& e) {
+  for (engine::InputField* f : e.FindObjectsOfType<engine::InputField>())
+    if (f->IsFocused()) return f;
+  return nullptr;
+}
+
+// Typing into the focused input field.
+void TypeInto(engine::Engine& e, const SDL_Event& ev) {
+  engine::InputField* f = FocusedField(e);
+  if (!f) return;
+  if (ev.type == SDL_TEXTINPUT) {
+    std::string more = ev.text.text;
+    e.Guard(f, "AppendText", [&] { f->AppendText(more); });
+  } else if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_BACKSPACE) {
+    e.Guard(f, "Backspace", [&] { f->Backspace(); });
+  } else if (ev.type == SDL_KEYDOWN && (ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER)) {
+    e.Guard(f, "Deactivate", [&] { f->Deactivate(); });
+  }
+}
+
+int RefreshRate(SDL_Window* w) {
+  SDL_DisplayMode m;
+  if (SDL_GetWindowDisplayMode(w, &m) == 0 && m.refresh_rate > 0) return m.refresh_rate;
+  return 60;
+}
+
+}  // namespace
+
+std::string StartScene(engine::Engine& e, const std::string& asked) {
+  if (!asked.empty()) return asked;
+  if (e.Scenes().FindBuildEntry("Home")) return "Home";
+  const auto& list = e.Scenes().BuildList();
+  if (list.empty()) return "";
+  return std::min_element(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.index < b.index; })
+      ->name;
+}
+
+void InstallTextLayout(engine::Engine& e, TextRenderer& text) {
+  if (!text.HasFont()) return;
+  if (auto* ui = e.GetSystem<engine::UiSystem>()) ui->SetTextLayout(std::make_unique<TtfTextLayout>(text));
+}
+
+int PlayInWindow(const RunOptions& o) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "doctor play: no display to open a window on (%s)\n", SDL_GetError());
+    return 2;
+  }
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  SDL_Window* window = SDL_CreateWindow("Doctor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    std::fprintf(stderr, "doctor play: no display to open a window on (%s)\n", SDL_GetError());
+    SDL_Quit();
+    return 2;
+  }
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
+    std::fprintf(stderr, "doctor play: no renderer for the window (%s)\n", SDL_GetError());
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 2;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  int status = 0;
+  {
+    TextRenderer text;  // outlives the engine, whose UI keeps its layout
+    engine::Engine e(o.engine);
+    e.App().SetLinkOpener(engine::SystemLinkOpener());
+    InstallTextLayout(e, text);
+    if (!text.HasFont()) std::fprintf(stderr, "doctor play: DejaVuSans.ttf not found; labels are not drawn\n");
+    if (!LoadStart(e, o.scene, "play")) {
+      status = 1;
+    } else {
+      AudioOutput audio;
+      std::string why;
+      if (!audio.Open(e.GetSystem<engine::AudioSystem>(), &why)) e.GetLog().Info("No audio device, playing silently: " + why);
+      FrameRenderer frame(renderer, text);
+      InputMapper mapper;
+      mapper.SetPressFilter([&](engine::Vec2 p) { return frame.HandleOverlayPress(e, p); });
+      const double framePeriod = 1.0 / RefreshRate(window);
+      using Clock = std::chrono::steady_clock;
+      auto last = Clock::now();
+      const auto started = last;
+      uint64_t frames = 0;
+      bool typing = false;
+      for (bool running = true; running;) {
+        int ww = 0, wh = 0, ow = 0, oh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        SDL_GetRendererOutputSize(renderer, &ow, &oh);
+        const Letterbox box = Letterbox::Fit(ow, oh);
+        mapper.SetWindow(ww, wh, box);
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev)) {
+          if (ev.type == SDL_QUIT) running = false;
+          TypeInto(e, ev);
+          mapper.Handle(ev, e.GetInput());
+        }
+        bool focus = FocusedField(e) != nullptr;
+        if (focus != typing) {
+          typing = focus;
+          if (typing) SDL_StartTextInput();
+          else SDL_StopTextInput();
+        }
+        auto now = Clock::now();
+        double dt = std::min(std::chrono::duration<double>(now - last).count(), kMaxFrameSeconds);
+        last = now;
+        e.Step(float(dt));
+        if (e.App().QuitRequested()) running = false;
+        frame.Render(e, box);
+        SDL_RenderPresent(renderer);
+        ++frames;
+        if (!vsync) {
+          double spent = std::chrono::duration<double>(Clock::now() - now).count();
+          if (spent < framePeriod) SDL_Delay(Uint32((framePeriod - spent) * 1000));
+        }
+      }
+      if (o.verbose) {
+        double secs = std::chrono::duration<double>(Clock::now() - started).count();
+        std::fprintf(stderr, "doctor play: %llu frames in %.1f s, %.1f frames per second\n",
+                     static_cast<unsigned long long>(frames), secs, secs > 0 ? double(frames) / secs : 0.0);
+      }
+      audio.Close();
+    }
+    e.Shutdown();
+    text.ReleaseTextures();
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return status;
+}
+
+int RenderShot(const RunOptions& o, double seconds, const std::string& pngPath) {
+  TextRenderer text;
+  engine::Engine e(o.engine);
+  InstallTextLayout(e, text);
+  if (!text.HasFont()) std::fprintf(stderr, "doctor shot: DejaVuSans.ttf not found; labels are not drawn\n");
+  if (!LoadStart(e, o.scene, "shot")) return 1;
+  const float dt = 1.0f / 60.0f;
+  const long frames = std::lround(seconds * 60.0);
+  for (long i = 0; i < frames; ++i) e.Step(dt);
+  Offscreen off(1280, 720);
+  if (!off.Ok()) {
+    std::fprintf(stderr, "doctor shot: no software renderer (%s)\n", SDL_GetError());
+    return 2;
+  }
+  FrameRenderer frame(off.Renderer(), text);
+  frame.Render(e, Letterbox::Fit(1280, 720));
+  off.Finish();
+  text.ReleaseTextures();
+  std::string error;
+  if (!off.SavePng(pngPath, &error)) {
+    std::fprintf(stderr, "doctor shot: cannot write %s: %s\n", pngPath.c_str(), error.c_str());
+    return 1;
+  }
+  std::printf("%s: scene %s after %.2f s (%ld frames)\n", pngPath.c_str(), StartScene(e, o.scene).c_str(), seconds,
+              frames);
+  return 0;
+}
+
+}  // namespace sdlfront

@@ -1,0 +1,31 @@
+// The two ways the front end runs the game: in a window (play) and
+// headless into a PNG (shot).
+#pragma once
+#include <string>
+
+#include "platform/core/engine.h"
+
+namespace sdlfront {
+
+struct RunOptions {
+  engine::EngineOptions engine;
+  std::string scene;  // empty: "Home" when the build has it, else build index 0
+  bool verbose = false;
+};
+
+// Opens a resizable window and plays until it is closed or the game quits.
+// Returns 2 (after one line on stderr) when there is no display.
+int PlayInWindow(const RunOptions& o);
+
+// Steps the engine in 1/60 s frames for `seconds`, draws one frame on an
+// offscreen surface and writes it to `pngPath`.
+int RenderShot(const RunOptions& o, double seconds, const std::string& pngPath);
+
+// The scene a run starts with; "" when the build list is empty.
+std::string StartScene(engine::Engine& e, const std::string& asked);
+
+// Installs the front end's text layout in the engine's UI system.
+class TextRenderer;
+void InstallTextLayout(engine::Engine& e, TextRenderer& text);
+
+}  // namespace sdlfront

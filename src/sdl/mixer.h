@@ -1,0 +1,35 @@
+// Mixes the sounds of the audio model's latest snapshot into output
+// samples. Used from the audio device's thread: it only reads snapshots,
+// which share immutable samples, and keeps its own play positions.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <utility>
+
+#include "platform/audio/audio_mix.h"
+
+namespace sdlfront {
+
+class Mixer {
+ public:
+  explicit Mixer(int outputRate = 44100) : rate_(outputRate > 0 ? outputRate : 44100) {}
+  int OutputRate() const { return rate_; }
+
+  // Adds `frames` frames of `channels` interleaved samples (the same
+  // signal on every channel) to `out`, which the caller has zeroed, and
+  // clamps to [-1, 1].
+  void Render(const engine::AudioMix& mix, float* out, int frames, int channels);
+  size_t ActiveVoices() const { return voices_.size(); }
+
+ private:
+  struct Voice {
+    double position = 0;  // in clip samples
+    uint64_t lastFrame = 0;
+    bool finished = false;
+  };
+  using Key = std::pair<uint64_t, uint64_t>;  // source, play count
+  int rate_;
+  std::map<Key, Voice> voices_;
+};
+
+}  // namespace sdlfront

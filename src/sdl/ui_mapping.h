@@ -1,0 +1,46 @@
+// Maps points of a UI rectangle (its own coordinates) to render-target
+// pixels: through the canvas's camera for camera canvases, as one affine
+// map otherwise (overlay canvases and UI outside any canvas, whose world
+// units are screen pixels).
+#pragma once
+#include <cmath>
+
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "sdl/frame_renderer.h"
+
+namespace sdlfront {
+
+class RectMapping {
+ public:
+  RectMapping(const DrawContext& ctx, const engine::RectTransform& rt, const engine::Canvas* canvas)
+      : box_(ctx.box), rt_(rt), camera_(canvas && canvas->DrawingCamera() ? canvas : nullptr) {
+    o_ = rt.TransformPoint({0, 0, 0});
+    ex_ = rt.TransformPoint({1, 0, 0}) - o_;
+    ey_ = rt.TransformPoint({0, 1, 0}) - o_;
+  }
+
+  engine::Vec2 ToTarget(engine::Vec2 local) const {
+    engine::Vec3 w = o_ + ex_ * local.x + ey_ * local.y;
+    if (camera_) {
+      engine::Vec3 s = camera_->WorldToScreen(w);
+      return box_.ToTarget({s.x, s.y});
+    }
+    return box_.ToTarget({w.x, w.y});
+  }
+  // Target pixels per local unit along the rectangle's width.
+  float TargetPerUnit() const {
+    engine::Vec2 a = ToTarget(rt_.LocalMin()), b = ToTarget({rt_.LocalMax().x, rt_.LocalMin().y});
+    float w = rt_.size.x;
+    if (w > 1e-4f) return (b - a).Length() / w;
+    return std::sqrt(ex_.x * ex_.x + ex_.y * ex_.y) * box_.scale;
+  }
+
+ private:
+  Letterbox box_;
+  const engine::RectTransform& rt_;
+  const engine::Canvas* camera_;
+  engine::Vec3 o_, ex_, ey_;
+};
+
+}  // namespace sdlfront

@@ -1,0 +1,245 @@
+// Canvases: images with procedural sprites and fills, rich text, the looks
+// of controls, drop-down lists; UI graphics outside any canvas on top.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/dropdown.h"
+#include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
+#include "sdl/frame_renderer.h"
+#include "sdl/text_renderer.h"
+#include "sdl/ui_mapping.h"
+
+namespace sdlfront {
+
+using engine::Color;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+using engine::Lerp;
+
+Color Scaled(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+// Pressed controls darken; disabled ones fade towards grey.
+Color ControlLook(const engine::Graphic& g, Color c) {
+  const engine::Selectable* s = g.Owner().GetComponent<engine::Selectable>();
+  if (!s && g.Owner().Parent() && dynamic_cast<const engine::Text*>(&g))
+    s = g.Owner().Parent()->GetComponent<engine::Selectable>();
+  if (!s || !s->IsActiveAndEnabled()) return c;
+  if (!s->IsInteractable()) {
+    float grey = (c.r + c.g + c.b) / 3;
+    return {Lerp(c.r, grey, 0.7f) * 0.9f, Lerp(c.g, grey, 0.7f) * 0.9f, Lerp(c.b, grey, 0.7f) * 0.9f, c.a * 0.6f};
+  }
+  if (s->IsPressed()) return Scaled(c, 0.78f);
+  return c;
+}
+
+std::vector<Vec2> ContourOf(const engine::Sprite* s, Vec2 a, Vec2 b) {
+  if (!s) return RectContour(a, b);
+  switch (s->shape) {
+    case engine::SpriteShape::Rect: return RectContour(a, b);
+    case engine::SpriteShape::RoundedRect: return RoundedRectContour(a, b, s->cornerRadius);
+    case engine::SpriteShape::Circle: {
+      float r = std::min(b.x - a.x, b.y - a.y) * 0.5f;
+      return EllipseContour((a + b) * 0.5f, {r, r});
+    }
+    case engine::SpriteShape::Ellipse: return EllipseContour((a + b) * 0.5f, (b - a) * 0.5f);
+    case engine::SpriteShape::Polygon:
+      return s->points.size() >= 3 ? PolygonContour(a, b, s->points) : RectContour(a, b);
+  }
+  return RectContour(a, b);
+}
+
+void DrawImage(DrawContext& ctx, const engine::Image& img, const engine::Canvas* canvas) {
+  const engine::RectTransform* rt = img.Rect();
+  if (!rt) return;
+  Color tint = ControlLook(img, img.DrawColor());
+  if (tint.a <= 0.002f) return;
+  const engine::Sprite* sprite = img.sprite.Get();
+  Vec2 a, b;
+  img.DrawRect(a, b);
+  if (b.x - a.x <= 0 || b.y - a.y <= 0) return;
+  const bool filled = img.type == engine::ImageType::Filled && img.fillMethod != engine::FillMethod::None;
+  if (filled && img.fillAmount <= 0) return;
+  auto contour = ContourOf(sprite, a, b);
+  const float h = b.y - a.y;
+  Triangles tris;
+  auto fillAt = [&](Vec2 p) {
+    Color c = sprite ? sprite->FillAt((p.y - a.y) / h) : Color::White();
+    return Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+  };
+  FillContour(contour, fillAt, tris);
+  if (sprite && sprite->outline.a > 0 && sprite->outlineWidth > 0) {
+    Color o{sprite->outline.r * tint.r, sprite->outline.g * tint.g, sprite->outline.b * tint.b,
+            sprite->outline.a * tint.a};
+    StrokeContour(contour, std::min(sprite->outlineWidth, std::min(b.x - a.x, h) * 0.5f), [&](Vec2) { return o; },
+                  tris);
+  }
+  if (filled && img.IsPartial()) {
+    if (img.fillMethod == engine::FillMethod::Radial360) {
+      float start = 0, sweep = 360;
+      img.FilledSector(start, sweep);
+      tris = ClipSector(tris, (a + b) * 0.5f, start, sweep);
+    } else {
+      Vec2 fa, fb;
+      img.FilledRect(fa, fb);
+      tris = ClipRect(tris, fa, fb);
+    }
+  }
+  RectMapping map(ctx, *rt, canvas);
+  for (auto& v : tris) v.p = map.ToTarget(v.p);
+  ctx.painter.Add(tris);
+  ctx.stats.uiGraphics++;
+}
+
+int AlignX(engine::TextAnchor a) { return int(a) % 3; }
+int AlignY(engine::TextAnchor a) { return int(a) / 3; }
+
+void DrawText(DrawContext& ctx, const engine::Text& t, const engine::Canvas* canvas) {
+  const engine::RectTransform* rt = t.Rect();
+  if (!rt || t.text.empty()) return;
+  const Color look = ControlLook(t, t.DrawColor());
+  if (look.a <= 0.002f) return;
+  const Color base = t.DrawColor();
+  LabelLayoutInput in;
+  std::vector<Color> colors;
+  for (const engine::TextRun& run : t.Runs()) {
+    Color c = t.RunColor(run);
+    // The control's look applies as a ratio to every run.
+    if (base.a > 0) c = {c.r * (base.r > 0 ? look.r / base.r : 1), c.g * (base.g > 0 ? look.g / base.g : 1),
+                         c.b * (base.b > 0 ? look.b / base.b : 1), c.a * look.a / base.a};
+    in.runs.push_back({run.text, c, run.bold, run.italic, run.size});
+    colors.push_back(c);
+  }
+  in.fontSize = float(t.fontSize);
+  in.size = rt->size;
+  in.alignX = AlignX(t.alignment);
+  in.alignY = AlignY(t.alignment);
+  in.wrap = t.horizontalOverflow == engine::TextOverflow::Wrap;
+  in.lineSpacing = t.lineSpacing;
+  RectMapping map(ctx, *rt, canvas);
+  const float ppu = map.TargetPerUnit();
+  if (ppu <= 0.01f) return;
+  auto glyphs = ctx.text.Layout(in, ppu);
+  const Vec2 origin = rt->LocalMin();
+  ctx.text.Draw(ctx.renderer, ctx.painter, glyphs, colors, [&](Vec2 p) { return map.ToTarget(origin + p); }, ppu);
+  ctx.stats.glyphs += glyphs.size();
+  ctx.stats.uiGraphics++;
+}
+
+// The caret of a focused input field, after its label's text.
+void DrawCaret(DrawContext& ctx, const engine::InputField& f, const engine::Canvas* canvas) {
+  if (!f.IsFocused()) return;
+  if (std::fmod(ctx.engine.GetTime().RealTimeSinceStart(), 1.0) > 0.6) return;
+  const engine::Text* label = f.textComponent.Get();
+  const engine::RectTransform* rt = label ? label->Rect() : dynamic_cast<engine::RectTransform*>(&f.GetTransform());
+  if (!rt) return;
+  float x = rt->LocalMin().x + 4;
+  if (label) {
+    LabelLayoutInput in;
+    in.runs.push_back({label->PlainText(), Color::White()});
+    in.fontSize = float(label->fontSize);
+    in.size = rt->size;
+    in.alignX = AlignX(label->alignment);
+    in.wrap = false;
+    auto glyphs = ctx.text.Layout(in, 1);
+    if (!glyphs.empty()) x = rt->LocalMin().x + glyphs.back().max.x + 2;
+  }
+  RectMapping map(ctx, *rt, canvas);
+  float y0 = rt->LocalMin().y + rt->size.y * 0.15f, y1 = rt->LocalMax().y - rt->size.y * 0.15f;
+  Triangles t;
+  Color c{0.15f, 0.2f, 0.35f, 1};
+  FillContour(RectContour({x, y0}, {x + 3, y1}), [&](Vec2) { return c; }, t);
+  for (auto& v : t) v.p = map.ToTarget(v.p);
+  ctx.painter.Add(t);
+}
+
+// An open drop-down's options, under its rectangle (reference pixels).
+struct DropdownList {
+  Vec2 min, max;  // the whole list
+  float rowHeight;
+};
+
+bool ListOf(const engine::Dropdown& d, DropdownList& out) {
+  const auto* rt = dynamic_cast<const engine::RectTransform*>(&d.GetTransform());
+  const engine::Canvas* canvas = engine::Canvas::RootOf(d.Owner());
+  if (!rt || d.options.empty()) return false;
+  Vec3 c[4];
+  rt->WorldCorners(c);
+  Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+  for (const Vec3& w : c) {
+    Vec3 s = canvas ? canvas->WorldToScreen(w) : w;
+    lo = {std::min(lo.x, s.x), std::min(lo.y, s.y)};
+    hi = {std::max(hi.x, s.x), std::max(hi.y, s.y)};
+  }
+  out.rowHeight = std::max(hi.y - lo.y, 36.0f);
+  float height = out.rowHeight * float(d.options.size());
+  out.max = {hi.x, lo.y};
+  out.min = {lo.x, lo.y - height};
+  if (out.min.y < 0) {  // no room below: open upwards
+    out.min = {lo.x, hi.y};
+    out.max = {hi.x, hi.y + height};
+  }
+  return true;
+}
+
+void DrawDropdownList(DrawContext& ctx, const engine::Dropdown& d) {
+  DropdownList l;
+  if (!d.IsExpanded() || !ListOf(d, l)) return;
+  DrawPanel(ctx, l.min, l.max, 10, Color{1, 1, 1, 0.98f}, Color{0.3f, 0.5f, 0.9f, 1}, 3);
+  for (size_t i = 0; i < d.options.size(); ++i) {
+    float top = l.max.y - l.rowHeight * float(i);
+    if (int(i) == d.Value())
+      DrawPanel(ctx, {l.min.x + 4, top - l.rowHeight + 3}, {l.max.x - 4, top - 3}, 8, Color{0.75f, 0.87f, 1, 1});
+    DrawCaption(ctx, d.options[i], {l.min.x + 14, top}, {l.max.x - l.min.x - 28, l.rowHeight},
+                std::min(28.0f, l.rowHeight * 0.55f), Color{0.1f, 0.15f, 0.3f, 1}, 0);
+  }
+}
+
+void DrawGraphic(DrawContext& ctx, const engine::Graphic* g, const engine::Canvas* canvas) {
+  if (auto* img = dynamic_cast<const engine::Image*>(g)) DrawImage(ctx, *img, canvas);
+  else if (auto* txt = dynamic_cast<const engine::Text*>(g)) DrawText(ctx, *txt, canvas);
+}
+
+}  // namespace
+
+void DrawUi(DrawContext& ctx) {
+  auto* ui = ctx.engine.GetSystem<engine::UiSystem>();
+  if (!ui) return;
+  ui->PlaceCanvases();
+  for (const engine::UiDrawItem& item : ui->DrawList()) DrawGraphic(ctx, item.graphic, item.canvas);
+  // UI objects made outside any canvas (effect copies) sit on the screen.
+  for (engine::Scene* s : ctx.engine.LoadedScenes())
+    for (const auto& root : s->Roots()) {
+      if (!root->ActiveInHierarchy() || root->GetComponent<engine::Canvas>()) continue;
+      for (engine::Graphic* g : root->GetComponentsInChildren<engine::Graphic>())
+        if (g->Enabled() && !g->GetCanvas()) DrawGraphic(ctx, g, nullptr);
+    }
+  for (engine::InputField* f : ctx.engine.FindObjectsOfType<engine::InputField>())
+    if (f->IsActiveAndEnabled()) DrawCaret(ctx, *f, engine::Canvas::RootOf(f->Owner()));
+  for (engine::Dropdown* d : ctx.engine.FindObjectsOfType<engine::Dropdown>())
+    if (d->IsActiveAndEnabled()) DrawDropdownList(ctx, *d);
+}
+
+bool HandleDropdownPress(engine::Engine& e, Vec2 at) {
+  for (engine::Dropdown* d : e.FindObjectsOfType<engine::Dropdown>()) {
+    DropdownList l;
+    if (!d->IsActiveAndEnabled() || !d->IsExpanded() || !ListOf(*d, l)) continue;
+    if (at.x < l.min.x || at.x > l.max.x || at.y < l.min.y || at.y > l.max.y) continue;
+    int row = std::clamp(int((l.max.y - at.y) / l.rowHeight), 0, int(d->options.size()) - 1);
+    e.Guard(d, "Select", [&] { d->Select(row); });
+    return true;
+  }
+  return false;
+}
+
+}  // namespace sdlfront

@@ -1,0 +1,139 @@
+// Camera background and the 3D world from the render model.
+#include <map>
+
+#include "platform/core/engine.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_settings.h"
+#include "platform/scene/transform.h"
+#include "sdl/frame_renderer.h"
+#include "sdl/world_raster.h"
+
+namespace sdlfront {
+
+using engine::Color;
+using engine::Vec2;
+
+namespace {
+
+// Shown when no camera draws: a calm sky blue rather than black.
+constexpr Color kNoCameraBackground{0.62f, 0.82f, 0.95f, 1};
+
+MeshShape ShapeOf(engine::MeshKind k) {
+  switch (k) {
+    case engine::MeshKind::Box: return MeshShape::Box;
+    case engine::MeshKind::Sphere: return MeshShape::Sphere;
+    case engine::MeshKind::Capsule: return MeshShape::Capsule;
+    case engine::MeshKind::Cylinder: return MeshShape::Cylinder;
+    case engine::MeshKind::Plane: return MeshShape::Plane;
+    case engine::MeshKind::Quad: return MeshShape::Quad;
+  }
+  return MeshShape::Box;
+}
+
+// Faces are flat shaded, so a texture shows as its mean colour.
+Color MeanColor(const engine::Texture& t) {
+  static std::map<std::pair<const engine::Texture*, uint32_t>, Color> cache;
+  auto key = std::make_pair(&t, t.Id().generation);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  const auto& px = t.Pixels();
+  double sum[4] = {0, 0, 0, 0};
+  size_t n = px.size() / 4;
+  for (size_t i = 0; i < n; ++i)
+    for (int c = 0; c < 4; ++c) sum[c] += px[i * 4 + size_t(c)];
+  Color mean = n ? Color{float(sum[0] / n / 255), float(sum[1] / n / 255), float(sum[2] / n / 255),
+                         float(sum[3] / n / 255)}
+                 : Color::White();
+  if (cache.size() > 256) cache.clear();
+  return cache[key] = mean;
+}
+
+Color MaterialColor(const engine::MeshRenderer& r) {
+  const engine::Material* m = r.GetSharedMaterial();
+  if (!m) return Color::White();
+  Color c = m->color;
+  if (const engine::Texture* t = m->mainTexture.Get()) {
+    Color tc = MeanColor(*t);
+    c = {c.r * tc.r, c.g * tc.g, c.b * tc.b, c.a * tc.a};
+  }
+  return c;
+}
+
+void Clear(DrawContext& ctx, Color c) {
+  c.a = 1;
+  Vec2 a = ctx.box.ToTarget({0, 720}), b = ctx.box.ToTarget({1280, 0});
+  ctx.painter.AddRect(a.x, a.y, b.x, b.y, c);
+}
+
+WorldLighting Lighting(engine::Engine& e) {
+  WorldLighting l;
+  if (auto* rs = engine::RenderSettings::Of(e)) {
+    l.ambient = rs->ambientLight;
+    l.fog = rs->fog;
+    l.fogColor = rs->fogColor;
+    l.fogDensity = rs->fogDensity;
+  }
+  for (engine::Light* light : engine::Light::AllEnabled(e)) {
+    if (light->lightType != engine::LightType::Directional) continue;
+    l.hasLight = true;
+    l.direction = light->GetTransform().Forward();
+    l.color = light->color;
+    l.intensity = light->intensity;
+    break;
+  }
+  return l;
+}
+
+}  // namespace
+
+ViewCamera ViewOf(const engine::Camera& c) {
+  ViewCamera v;
+  const engine::Transform& t = c.GetTransform();
+  v.position = t.Position();
+  v.rotation = t.Rotation();
+  v.fieldOfView = c.fieldOfView;
+  v.nearClip = c.nearClipPlane;
+  v.farClip = c.farClipPlane;
+  v.orthographic = c.orthographic;
+  v.orthographicSize = c.orthographicSize;
+  return v;
+}
+
+void DrawBackgroundAndWorld(DrawContext& ctx) {
+  engine::Engine& e = ctx.engine;
+  auto cameras = engine::Camera::AllEnabled(e);
+  if (cameras.empty()) {
+    Clear(ctx, kNoCameraBackground);
+    return;
+  }
+  auto* settings = engine::RenderSettings::Of(e);
+  std::vector<WorldItem> items;
+  for (engine::MeshRenderer* r : engine::MeshRenderer::AllVisible(e)) {
+    const engine::Transform& t = r->GetTransform();
+    items.push_back({ShapeOf(r->mesh), t.Position(), t.Rotation(), t.LossyScale(), MaterialColor(*r)});
+  }
+  const WorldLighting light = Lighting(e);
+  bool first = true;
+  for (engine::Camera* cam : cameras) {
+    switch (cam->clearFlags) {
+      case engine::CameraClearFlags::Skybox: {
+        const engine::Material* sky = settings ? settings->skybox.Get() : nullptr;
+        Clear(ctx, sky ? sky->color : cam->backgroundColor);
+        break;
+      }
+      case engine::CameraClearFlags::SolidColor: Clear(ctx, cam->backgroundColor); break;
+      default:
+        if (first) Clear(ctx, cam->backgroundColor);
+        break;
+    }
+    first = false;
+    Triangles tris;
+    ctx.stats.worldTriangles += RasterWorld(ViewOf(*cam), light, items, tris);
+    for (auto& v : tris) v.p = ctx.box.ToTarget(v.p);
+    ctx.painter.Add(tris);
+  }
+}
+
+}  // namespace sdlfront
