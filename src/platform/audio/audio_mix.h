@@ -6,13 +6,16 @@
 #include <memory>
 #include <vector>
 
+#include "platform/audio/audio_clip.h"
 #include "platform/core/math.h"
+#include "platform/core/object.h"
 
 namespace engine {
 
 struct PlayingSound {
   uint64_t source = 0;     // stable per source while it lives
   uint64_t playCount = 0;  // changes when the source restarts
+  Ref<AudioClip> clip;     // read it on the main thread only
   std::shared_ptr<const std::vector<float>> samples;
   int sampleRate = 0;
   double positionSamples = 0;

@@ -54,6 +54,7 @@ std::vector<PlayingSound> AudioSystem::PlayingSources() const {
     PlayingSound p;
     p.source = (uint64_t(s->Id().generation) << 32) | s->Id().index;
     p.playCount = s->PlayCount();
+    p.clip = s->clip;
     p.samples = s->clip->SharedSamples();
     p.sampleRate = AudioClip::kSampleRate;
     p.positionSamples = s->TimeSamples();

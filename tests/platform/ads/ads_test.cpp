@@ -236,6 +236,16 @@ TEST_F(Ads, ARewardedAdThatCannotShowSaysWhy) {
   ad.Show();
   Frames(1);
   EXPECT_EQ(events, (Events{"loaded", "failed to show: another full-screen ad is showing"}));
+
+  events.clear();
+  sandbox->CloseFullScreenAd();  // the interstitial
+  sandbox->FailShows("Internal error");
+  ad.LoadAd(AdRequest{});
+  Frames(1);
+  ad.Show();
+  Frames(1);
+  EXPECT_EQ(events, (Events{"loaded", "failed to show: Internal error"}));
+  EXPECT_FALSE(sandbox->ShowingFullScreenAd());
 }
 
 TEST_F(Ads, EveryRequestIsRecordedWithItsExtras) {

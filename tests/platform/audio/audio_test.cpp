@@ -164,6 +164,7 @@ TEST_F(Audio, TheMixSnapshotListsPlayingSourcesAndIsPublishedEachFrame) {
   ASSERT_EQ(mix->sounds.size(), 1u);
   const PlayingSound& s = mix->sounds[0];
   EXPECT_NEAR(s.positionSamples, 2 / 60.0 * 1.5 * AudioClip::kSampleRate, 0.5);
+  EXPECT_EQ(s.clip->Name(), "Half");
   EXPECT_EQ(s.samples->size(), 11025u);
   EXPECT_EQ(s.volume, 0.5f);
   EXPECT_EQ(s.pitch, 1.5f);
