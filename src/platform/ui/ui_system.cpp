@@ -20,7 +20,7 @@ void Collect(const SceneObject& o, Canvas& root, std::vector<UiDrawItem>& out) {
   if (!o.ActiveInHierarchy()) return;
   if (auto* nested = o.GetComponent<Canvas>(); nested && nested != &root && !nested->Enabled()) return;
   for (const auto& c : o.Components())
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->Enabled()) out.push_back({g, &root});
+    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->Enabled() && g->Rect()) out.push_back({g, &root});
   for (const auto& child : o.Children()) Collect(*child, root, out);
 }
 

@@ -34,8 +34,9 @@ class UiSystem : public System {
 
   // Enabled root canvases in drawing order (bottom first).
   std::vector<Canvas*> Canvases() const;
-  // Every enabled graphic on an active object of those canvases, bottom
-  // first: canvas by canvas, each in hierarchy order depth first.
+  // Every enabled graphic with a rect transform on an active object of
+  // those canvases, bottom first: canvas by canvas, each in hierarchy order
+  // depth first.
   std::vector<UiDrawItem> DrawList() const;
   // The topmost raycast target under a screen point whose canvas groups
   // let raycasts through, or null.
