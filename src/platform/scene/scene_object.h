@@ -57,6 +57,13 @@ class SceneObject final : public Object {
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
   }
+  // The component, or a MissingReference error naming the object: for
+  // components the scene data must provide.
+  template <class T>
+  T& Require() const {
+    if (T* t = GetComponent<T>()) return *t;
+    throw MissingReference("no " + std::string(T::kTypeName) + " on " + Path());
+  }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;

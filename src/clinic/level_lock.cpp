@@ -1,0 +1,12 @@
+#include "clinic/level_lock.h"
+
+#include "platform/core/engine.h"
+
+void LevelLock::Reflect(engine::TypeBuilder<LevelLock>& b) { b.Field("Locked", &LevelLock::Locked); }
+
+void LevelLock::Start() {
+  engine::SettingsStore& s = GetEngine().Settings();
+  if (!s.HasKey("Level")) s.SetInt("Level", 1);
+  // The count is read again before each comparison, as the store may change.
+  for (size_t i = 0; int(i) < s.GetInt("Level", 0) && i < Locked.size(); ++i) Locked[i]->SetActive(false);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The dental clinic's component types.
+void RegisterClinicTypes();

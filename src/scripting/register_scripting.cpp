@@ -1,0 +1,3 @@
+#include "scripting/register_scripting.h"
+
+void RegisterScriptingTypes() {}
