@@ -1,97 +1,120 @@
 #include "platform/physics/broad_phase.h"
 
 #include <algorithm>
-#include <numeric>
+#include <cmath>
+#include <cstddef>
 
 namespace engine {
 
 namespace {
-float Along(const Vec3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
-constexpr int kAxisCheckPeriod = 32;
+
+constexpr int64_t kMaxCellsPerBox = 64;
+constexpr float kMaxCellIndex = 1e9f;
+
+uint32_t Hash(int32_t x, int32_t y, int32_t z) {
+  // Pack, then the 64-bit finaliser of MurmurHash3 spreads every input bit.
+  uint64_t h = (uint64_t(uint32_t(x)) * 0x9E3779B97F4A7C15ull) ^ (uint64_t(uint32_t(y)) << 21) ^ uint64_t(uint32_t(z));
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdull;
+  h ^= h >> 33;
+  h *= 0xc4ceb9fe1a85ec53ull;
+  h ^= h >> 33;
+  return uint32_t(h);
+}
+
+// floor() for values well inside the int range, without a library call.
+int32_t CellIndex(float scaled) {
+  int32_t i = int32_t(scaled);
+  return i - (scaled < float(i));
+}
+
 }  // namespace
 
-int BroadPhase::WidestAxis(const std::vector<Bounds>& boxes) {
-  // The axis along which the centres spread most separates best.
-  double sum[3] = {0, 0, 0}, sum2[3] = {0, 0, 0};
+float BroadPhase::CellSize(const std::vector<Bounds>& boxes) {
+  extents_.clear();
   for (const Bounds& b : boxes) {
-    Vec3 c = b.Center();
-    const double v[3] = {c.x, c.y, c.z};
-    for (int i = 0; i < 3; ++i) {
-      sum[i] += v[i];
-      sum2[i] += v[i] * v[i];
-    }
+    Vec3 s = b.Size();
+    extents_.push_back(std::max({s.x, s.y, s.z}));
   }
-  const double n = boxes.empty() ? 1.0 : double(boxes.size());
-  int best = 0;
-  double bestVar = -1;
-  for (int i = 0; i < 3; ++i) {
-    double var = sum2[i] / n - (sum[i] / n) * (sum[i] / n);
-    if (var > bestVar * 1.0001) {
-      best = i;
-      bestVar = var;
-    }
+  auto mid = extents_.begin() + std::ptrdiff_t(extents_.size() / 2);
+  std::nth_element(extents_.begin(), mid, extents_.end());
+  float cell = 2 * *mid;
+  if (!(cell > 0) || !std::isfinite(cell)) {
+    // Mostly points: spread by the largest extent instead, or unit cells.
+    float largest = *std::max_element(extents_.begin(), extents_.end());
+    cell = std::isfinite(largest) && largest > 0 ? largest : 1.0f;
   }
-  return best;
+  return cell;
 }
 
-void BroadPhase::Rebuild(const std::vector<Bounds>& boxes) {
-  axis_ = WidestAxis(boxes);
-  order_.resize(boxes.size());
-  std::iota(order_.begin(), order_.end(), 0u);
-  std::sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) {
-    float ka = Along(boxes[a].min, axis_), kb = Along(boxes[b].min, axis_);
-    return ka < kb || (ka == kb && a < b);
-  });
-  keys_.resize(boxes.size());
-  for (size_t k = 0; k < order_.size(); ++k) keys_[k] = Along(boxes[order_[k]].min, axis_);
-}
-
-bool BroadPhase::Resort(const std::vector<Bounds>& boxes) {
-  const size_t n = order_.size();
-  for (size_t k = 0; k < n; ++k) keys_[k] = Along(boxes[order_[k]].min, axis_);
-  size_t budget = 8 * n + 64;
-  for (size_t k = 1; k < n; ++k) {
-    float key = keys_[k];
-    uint32_t id = order_[k];
-    size_t j = k;
-    while (j > 0 && (keys_[j - 1] > key || (keys_[j - 1] == key && order_[j - 1] > id))) {
-      keys_[j] = keys_[j - 1];
-      order_[j] = order_[j - 1];
-      --j;
-      if (--budget == 0) {
-        keys_[j] = key;
-        order_[j] = id;
-        return false;
-      }
-    }
-    keys_[j] = key;
-    order_[j] = id;
+void BroadPhase::SortIntoBuckets() {
+  size_t buckets = 16;
+  while (buckets < cells_.size()) buckets *= 2;
+  const uint32_t mask = uint32_t(buckets - 1);
+  cursor_.assign(buckets, 0);
+  for (Cell& c : cells_) {
+    c.bucket = Hash(c.x, c.y, c.z) & mask;
+    ++cursor_[c.bucket];
   }
-  return true;
+  uint32_t start = 0;
+  for (uint32_t& n : cursor_) {
+    uint32_t count = n;
+    n = start;
+    start += count;
+  }
+  sorted_.resize(cells_.size());
+  for (const Cell& c : cells_) sorted_[cursor_[c.bucket]++] = c;
 }
 
-void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, uint64_t version, std::vector<Pair>& out) {
+void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, std::vector<Pair>& out) {
   out.clear();
-  if (version != version_ || order_.size() != boxes.size()) {
-    version_ = version;
-    stepsSinceAxisCheck_ = 0;
-    Rebuild(boxes);
-  } else if (++stepsSinceAxisCheck_ >= kAxisCheckPeriod) {
-    stepsSinceAxisCheck_ = 0;
-    if (WidestAxis(boxes) != axis_) Rebuild(boxes);
-    else if (!Resort(boxes)) Rebuild(boxes);
-  } else if (!Resort(boxes)) {
-    Rebuild(boxes);
+  cells_.clear();
+  large_.clear();
+  if (boxes.size() < 2) return;
+  const float inv = 1.0f / CellSize(boxes);
+  for (uint32_t i = 0; i < boxes.size(); ++i) {
+    Vec3 lo = boxes[i].min * inv, hi = boxes[i].max * inv;
+    float reach = std::max({std::fabs(lo.x), std::fabs(lo.y), std::fabs(lo.z), std::fabs(hi.x), std::fabs(hi.y),
+                            std::fabs(hi.z)});
+    if (!(reach <= kMaxCellIndex)) {
+      if (std::isfinite(reach)) large_.push_back(i);  // NaN or infinite: touches nothing
+      continue;
+    }
+    int32_t x0 = CellIndex(lo.x), x1 = CellIndex(hi.x), y0 = CellIndex(lo.y), y1 = CellIndex(hi.y);
+    int32_t z0 = CellIndex(lo.z), z1 = CellIndex(hi.z);
+    if (int64_t(x1 - x0 + 1) * (y1 - y0 + 1) * (z1 - z0 + 1) > kMaxCellsPerBox) {
+      large_.push_back(i);
+      continue;
+    }
+    for (int32_t x = x0; x <= x1; ++x)
+      for (int32_t y = y0; y <= y1; ++y)
+        for (int32_t z = z0; z <= z1; ++z) cells_.push_back({x, y, z, i, 0});
   }
-  const size_t n = order_.size();
-  for (size_t k = 0; k < n; ++k) {
-    const Bounds& a = boxes[order_[k]];
-    const float end = Along(a.max, axis_);
-    for (size_t l = k + 1; l < n && keys_[l] <= end; ++l) {
-      const Bounds& b = boxes[order_[l]];
+  SortIntoBuckets();
+
+  const size_t n = sorted_.size();
+  for (size_t p = 0; p < n; ++p) {
+    const Cell& c = sorted_[p];
+    const Bounds& a = boxes[c.box];
+    for (size_t q = p + 1; q < n && sorted_[q].bucket == c.bucket; ++q) {
+      const Cell& d = sorted_[q];
+      if (d.x != c.x || d.y != c.y || d.z != c.z) continue;  // another cell in the same bucket
+      const Bounds& b = boxes[d.box];
       if (!a.Intersects(b)) continue;
-      uint32_t i = order_[k], j = order_[l];
-      out.emplace_back(std::min(i, j), std::max(i, j));
+      // Only the cell holding the low corner of the overlap reports the
+      // pair: both boxes cover it, so the pair comes out exactly once.
+      if (CellIndex(std::max(a.min.x, b.min.x) * inv) != c.x || CellIndex(std::max(a.min.y, b.min.y) * inv) != c.y ||
+          CellIndex(std::max(a.min.z, b.min.z) * inv) != c.z)
+        continue;
+      out.emplace_back(std::min(c.box, d.box), std::max(c.box, d.box));
+    }
+  }
+
+  for (uint32_t l : large_) {
+    for (uint32_t j = 0; j < boxes.size(); ++j) {
+      if (j == l || !boxes[l].Intersects(boxes[j])) continue;
+      if (j < l && std::binary_search(large_.begin(), large_.end(), j)) continue;  // found from j already
+      out.emplace_back(std::min(l, j), std::max(l, j));
     }
   }
 }

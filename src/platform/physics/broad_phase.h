@@ -1,7 +1,7 @@
-// Sort and sweep over world bounds. The order along the sweep axis is kept
-// from step to step, so a step with slowly moving colliders costs a nearly
-// linear re-sort plus the overlaps found; a scrambled order falls back to
-// a full sort.
+// Uniform grid over world bounds, hashed into buckets. The cell size
+// follows the median collider, so each box covers a few cells and a step
+// costs about the same per collider at any count; boxes far larger than
+// the cells are checked against every box instead.
 #pragma once
 #include <cstdint>
 #include <utility>
@@ -14,20 +14,21 @@ namespace engine {
 class BroadPhase {
  public:
   using Pair = std::pair<uint32_t, uint32_t>;
-  // Pairs (i < j) of boxes that overlap, touching included. `version` must
-  // change whenever boxes are added, removed or reordered.
-  void FindPairs(const std::vector<Bounds>& boxes, uint64_t version, std::vector<Pair>& out);
+  // Pairs (i < j) of boxes that overlap, touching included, each once.
+  void FindPairs(const std::vector<Bounds>& boxes, std::vector<Pair>& out);
 
  private:
-  void Rebuild(const std::vector<Bounds>& boxes);
-  bool Resort(const std::vector<Bounds>& boxes);  // false: too scrambled
-  static int WidestAxis(const std::vector<Bounds>& boxes);
+  struct Cell {
+    int32_t x, y, z;
+    uint32_t box;
+    uint32_t bucket;
+  };
+  float CellSize(const std::vector<Bounds>& boxes);
+  void SortIntoBuckets();
 
-  std::vector<uint32_t> order_;
-  std::vector<float> keys_;
-  uint64_t version_ = ~uint64_t(0);
-  int axis_ = 0;
-  int stepsSinceAxisCheck_ = 0;
+  std::vector<float> extents_;
+  std::vector<Cell> cells_, sorted_;
+  std::vector<uint32_t> cursor_, large_;
 };
 
 }  // namespace engine

@@ -20,11 +20,10 @@ class ContactTracker {
   struct Pair {
     uint64_t lo = 0, hi = 0;  // creation orders of a and b
     bool trigger = false;
-    C* a = nullptr;
-    C* b = nullptr;
-    B* ba = nullptr;
-    B* bb = nullptr;
-    M manifold{};  // normal from a toward b
+    // Refs, as callbacks may tear objects down before the step ends.
+    Ref<C> a, b;
+    Ref<B> ba, bb;  // their bodies, if any
+    M manifold{};   // normal from a toward b
   };
   struct Event {
     ContactPhase phase;
@@ -51,7 +50,7 @@ class ContactTracker {
     for (size_t i = 0; i < pairs.size(); ++i)
       if (keep[i]) {
         const Pair& p = pairs[i];
-        previous_.push_back({p.lo, p.hi, p.trigger, Ref<C>(p.a), Ref<C>(p.b), Ref<B>(p.ba), Ref<B>(p.bb)});
+        previous_.push_back({p.lo, p.hi, p.trigger, p.a, p.b, p.ba, p.bb});
       }
   }
   // Pairs overlapping after the last step.
@@ -90,7 +89,7 @@ class ContactTracker {
     }
   }
   static void Emit(const Pair& p, int index, ContactPhase phase, std::vector<Event>& out) {
-    out.push_back({phase, p.trigger, Ref<C>(p.a), Ref<C>(p.b), Ref<B>(p.ba), Ref<B>(p.bb), p.manifold, index});
+    out.push_back({phase, p.trigger, p.a, p.b, p.ba, p.bb, p.manifold, index});
   }
 
   std::vector<Stored> previous_;

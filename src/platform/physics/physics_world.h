@@ -38,10 +38,10 @@ class PhysicsWorld {
   size_t ContactCount() const { return tracker_.Count(); }
 
   // Registration, from the components' OnEnable and OnDisable.
-  void Add(Body& b) { Insert(bodies_, b, bodiesVersion_); }
-  void Remove(Body& b) { Erase(bodies_, b, bodiesVersion_); }
-  void Add(Col& c) { Insert(colliders_, c, collidersVersion_); }
-  void Remove(Col& c) { Erase(colliders_, c, collidersVersion_); }
+  void Add(Body& b) { bodiesChanged_ |= Insert(bodies_, b); }
+  void Remove(Body& b) { bodiesChanged_ |= Erase(bodies_, b); }
+  void Add(Col& c) { Insert(colliders_, c); }
+  void Remove(Col& c) { Erase(colliders_, c); }
 
  protected:
   explicit PhysicsWorld(Engine& e) : engine_(e) {}
@@ -86,28 +86,28 @@ class PhysicsWorld {
   using Tracker = ContactTracker<Col, Body, Manifold>;
 
   template <class X>
-  static void Insert(std::vector<X*>& list, X& x, uint64_t& version) {
-    if (x.slot_ >= 0) return;
+  static bool Insert(std::vector<X*>& list, X& x) {
+    if (x.slot_ >= 0) return false;
     x.slot_ = int(list.size());
     list.push_back(&x);
-    ++version;
+    return true;
   }
   template <class X>
-  static void Erase(std::vector<X*>& list, X& x, uint64_t& version) {
-    if (x.slot_ < 0) return;
+  static bool Erase(std::vector<X*>& list, X& x) {
+    if (x.slot_ < 0) return false;
     X* last = list.back();
     list[size_t(x.slot_)] = last;
     last->slot_ = x.slot_;
     list.pop_back();
     x.slot_ = -1;
-    ++version;
+    return true;
   }
 
   // The body that drives colliders on `o`: the nearest one on it or above.
   int BodyOf(const SceneObject& o) {
     if (bodies_.empty()) return -1;
-    if (mappedVersion_ != bodiesVersion_) {
-      mappedVersion_ = bodiesVersion_;
+    if (bodiesChanged_) {
+      bodiesChanged_ = false;
       bodyByObject_.clear();
       for (size_t i = 0; i < bodies_.size(); ++i) {
         auto [it, fresh] = bodyByObject_.try_emplace(&bodies_[i]->Owner(), int(i));
@@ -125,7 +125,6 @@ class PhysicsWorld {
   void Gather() {
     entries_.clear();
     boxes_.clear();
-    fingerprint_ = collidersVersion_ * 1000003u + bodiesVersion_;
     for (size_t i = 0; i < colliders_.size(); ++i) {
       Col* c = colliders_[i];
       if (DestroyPending(*c)) continue;
@@ -136,12 +135,11 @@ class PhysicsWorld {
               rb && T::Dynamic(*rb), rb ? T::FreeAxes(*rb) : 0};
       entries_.push_back(e);
       boxes_.push_back(T::BoxOf(e.shape));
-      fingerprint_ = fingerprint_ * 31 + i + 1;
     }
   }
 
   void FindCandidates() {
-    broad_.FindPairs(boxes_, fingerprint_, raw_);
+    broad_.FindPairs(boxes_, raw_);
     candidates_.clear();
     for (auto [i, j] : raw_) {
       const Entry &a = entries_[i], &b = entries_[j];
@@ -238,28 +236,27 @@ class PhysicsWorld {
       if (!self || !other) break;
       Body* selfBody = (side == 0 ? e.ba : e.bb).Get();
       Body* otherBody = (side == 0 ? e.bb : e.ba).Get();
-      Ref<SceneObject> targets[2] = {&self->Owner(), nullptr};
-      if (selfBody && &selfBody->Owner() != &self->Owner()) targets[1] = &selfBody->Owner();
       using L = typename T::Listener;
+      ListenerList<L> listeners;
+      CollectListeners<L>(&self->Owner(), listeners);
+      if (selfBody && &selfBody->Owner() != &self->Owner()) CollectListeners<L>(&selfBody->Owner(), listeners);
+      if (listeners.empty()) continue;
       if (e.trigger) {
         Ref<Col> otherRef(other);
-        for (auto& t : targets)
-          DeliverToListeners<L>(engine_, t.Get(), T::TriggerName(e.phase),
-                                [&](L& l) { T::Call(l, e.phase, otherRef.Deref()); });
+        CallListeners<L>(engine_, listeners, T::TriggerName(e.phase),
+                         [&](L& l) { T::Call(l, e.phase, otherRef.Deref()); });
         continue;
       }
       Vec towardSelf = side == 0 ? e.manifold.normal * -1.0f : e.manifold.normal;
       auto collision = T::MakeCollision(*self, *other, selfBody, otherBody, towardSelf, e.manifold, e.phase);
-      for (auto& t : targets)
-        DeliverToListeners<L>(engine_, t.Get(), T::CollisionName(e.phase),
-                              [&](L& l) { T::Call(l, e.phase, collision); });
+      CallListeners<L>(engine_, listeners, T::CollisionName(e.phase), [&](L& l) { T::Call(l, e.phase, collision); });
     }
     return true;
   }
 
   std::vector<Body*> bodies_;
   std::vector<Col*> colliders_;
-  uint64_t collidersVersion_ = 0, bodiesVersion_ = 0, mappedVersion_ = ~uint64_t(0), fingerprint_ = 0;
+  bool bodiesChanged_ = true;  // bodyByObject_ needs a rebuild
   std::unordered_map<const SceneObject*, int> bodyByObject_;
 
   // Per-step scratch, kept to reuse its memory.

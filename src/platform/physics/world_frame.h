@@ -19,6 +19,8 @@ struct WorldFrame {
   Vec3 Point(Vec3 local) const { return position + rotation * Vec3::Scale(local, scale); }
   // Half extents in world axes of a local box with half size `h`.
   Vec3 Extents(Vec3 h) const {
+    if (rotation == Quat::Identity())
+      return {std::fabs(scale.x * h.x), std::fabs(scale.y * h.y), std::fabs(scale.z * h.z)};
     Vec3 ax = rotation * Vec3{scale.x * h.x, 0, 0};
     Vec3 ay = rotation * Vec3{0, scale.y * h.y, 0};
     Vec3 az = rotation * Vec3{0, 0, scale.z * h.z};

@@ -109,6 +109,22 @@ TEST_F(World2D, DestroyedColliderSendsNothingMoreAndDestroyInsideACallbackIsSafe
   EXPECT_NE(Find("/Other"), nullptr);
 }
 
+TEST_F(World2D, SceneTornDownInsideACallbackEndsItsContactsSafely) {
+  ASSERT_TRUE(LoadSceneText(R"({"name": "Level", "objects": [
+    {"name": "Mover", "components": [{"type": "Rigidbody2D", "bodyType": "kinematic"},
+                                     {"type": "BoxCollider2D", "size": [1, 1]}]},
+    {"name": "Zone2", "components": [{"type": "BoxCollider2D", "size": [1, 1], "isTrigger": true}]}]})"));
+  SceneObject* keeper = E().CreateObject("Keeper");
+  E().DontDestroyOnLoad(keeper);
+  keeper->AddComponent<BoxCollider2D>()->size = {1, 1};
+  keeper->GetComponent<BoxCollider2D>()->isTrigger = true;
+  keeper->AddComponent<Probe2D>()->label = "Keeper";
+  keeper->GetComponent<Probe2D>()->onEnter = [](Probe2D& p, Collider2D&) { p.GetEngine().Scenes().UnloadActive(); };
+  Steps(3);
+  EXPECT_EQ(TakeLog(), (Lines{"Keeper.TriggerEnter Mover"}));
+  EXPECT_EQ(Find("/Mover"), nullptr);
+}
+
 struct PairCase {
   const char* name;
   bool hasBodyA;
