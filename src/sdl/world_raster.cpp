@@ -100,6 +100,9 @@ size_t RasterWorld(const ViewCamera& cam, const WorldLighting& light, const std:
         depth += poly[i].z;
       }
       depth /= float(count);
+      // Ground planes lie under what stands on them: sort them by their
+      // farthest corner so they go down first.
+      if (item.shape == MeshShape::Plane) depth = std::max({v[0].z, v[1].z, v[2].z}) + 0.01f;
       for (int i = 1; i + 1 < count; ++i) faces.push_back({depth, {pv[0], pv[i], pv[i + 1]}});
     }
   }
