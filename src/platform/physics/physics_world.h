@@ -244,12 +244,16 @@ class PhysicsWorld {
       if (e.trigger) {
         Ref<Col> otherRef(other);
         CallListeners<L>(engine_, listeners, T::TriggerName(e.phase),
-                         [&](L& l) { T::Call(l, e.phase, otherRef.Deref()); });
+                         [&](L& l) {
+                           if (Col* o = otherRef.Get()) T::Call(l, e.phase, *o);  // gone if the scene was torn down
+                         });
         continue;
       }
       Vec towardSelf = side == 0 ? e.manifold.normal * -1.0f : e.manifold.normal;
       auto collision = T::MakeCollision(*self, *other, selfBody, otherBody, towardSelf, e.manifold, e.phase);
-      CallListeners<L>(engine_, listeners, T::CollisionName(e.phase), [&](L& l) { T::Call(l, e.phase, collision); });
+      CallListeners<L>(engine_, listeners, T::CollisionName(e.phase), [&](L& l) {
+        if (collision.collider) T::Call(l, e.phase, collision);
+      });
     }
     return true;
   }
