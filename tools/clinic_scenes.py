@@ -1,0 +1,708 @@
+#!/usr/bin/env python3
+"""Writes the dental clinic's scenes and assets (assets/scenes/*.json,
+assets/clinic.assets.json).
+
+The scenes are data; this script only keeps the repeated parts (sixteen
+teeth, trays of brackets, step groups) consistent. Edit it and run it again:
+    python3 tools/clinic_scenes.py
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+SCENES = os.path.join(ROOT, "assets", "scenes")
+
+
+# ---------------------------------------------------------------- helpers
+
+def call(target, method, arg=None):
+    c = {"target": target, "method": method}
+    if arg is not None:
+        c["arg"] = arg
+    return c
+
+
+def rect(w, h, pivot=None):
+    r = {"type": "RectTransform", "size": [w, h]}
+    if pivot:
+        r["pivot"] = pivot
+    return r
+
+
+def image(sprite=None, color=None, raycast=True, **extra):
+    c = {"type": "Image"}
+    if sprite:
+        c["sprite"] = sprite
+    if color:
+        c["color"] = color
+    if not raycast:
+        c["raycastTarget"] = False
+    c.update(extra)
+    return c
+
+
+def text(value, size=34, color="#3a2a5cff", align="middleCenter"):
+    return {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align,
+            "raycastTarget": False}
+
+
+def node(name, pos=(0, 0), size=(100, 100), comps=(), children=(), active=True, tag=None,
+         rot=None, scale=None, pivot=None):
+    o = {"name": name}
+    if not active:
+        o["active"] = False
+    if tag:
+        o["tag"] = tag
+    o["position"] = [pos[0], pos[1], 0]
+    if rot is not None:
+        o["rotation"] = [0, 0, rot]
+    if scale is not None:
+        o["scale"] = scale
+    o["components"] = [rect(size[0], size[1], pivot)] + list(comps)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def label(name, value, pos, size, font=34, color="#3a2a5cff", align="middleCenter", active=True):
+    return node(name, pos, size, [text(value, font, color, align)], active=active)
+
+
+def button(name, caption, pos, size, calls, sprite="CandyButton", color="#ffb347ff", font=36,
+           children=(), active=True):
+    kids = [label("Label", caption, (0, 0), size, font, "#ffffffff")] + list(children)
+    return node(name, pos, size, [image(sprite, color), {"type": "Button", "onClick": calls}],
+                kids, active=active)
+
+
+def drag_events(target_path, kind):
+    return {"type": "EventTrigger", "triggers": [
+        {"eventID": "Drag", "callback": [call(target_path, "OnUIDrag")]},
+        {"eventID": "EndDrag", "callback": [call(target_path, "OnUIEndDrag")]}]}
+
+
+def canvas(children):
+    return {"name": "Canvas", "layer": 5, "position": [640, 360, 0],
+            "components": [rect(1280, 720), {"type": "Canvas", "renderMode": "overlay"}],
+            "children": children}
+
+
+def sound(name, clip, loop=False, play=False, volume=1.0):
+    return {"name": name, "components": [
+        {"type": "AudioSource", "clip": clip, "loop": loop, "playOnAwake": play, "volume": volume}]}
+
+
+def camera():
+    return {"name": "Main Camera", "tag": "MainCamera", "position": [0, 1, -10],
+            "components": [{"type": "Camera", "backgroundColor": "#bfe9ffff", "clearFlags": "solidColor"}]}
+
+
+def write(name, scene):
+    path = os.path.join(SCENES, name)
+    with open(path, "w") as f:
+        json.dump(scene, f, indent=1)
+        f.write("\n")
+
+
+# ---------------------------------------------------------------- assets
+
+def sprite(name, shape, fill, size, **extra):
+    s = {"kind": "sprite", "name": name, "shape": shape, "fill": fill, "size": size}
+    s.update(extra)
+    return s
+
+
+def clip(name, length, curves=(), events=(), loop=False):
+    c = {"kind": "animationClip", "name": name, "length": length, "loop": loop}
+    if curves:
+        c["curves"] = list(curves)
+    if events:
+        c["events"] = list(events)
+    return c
+
+
+def curve(component, prop, keys, path=""):
+    return {"path": path, "component": component, "property": prop, "keys": keys}
+
+
+def write_assets():
+    a = []
+    # Pictures: bright, rounded and friendly.
+    a += [
+        sprite("CandyButton", "roundedRect", "#ffffff", [240, 80], cornerRadius=30,
+               outline="#ffffffb0", outlineWidth=4, gradient={"top": "#ffffff", "bottom": "#e6e6e6"}),
+        sprite("Panel", "roundedRect", "#ffffff", [600, 300], cornerRadius=36,
+               outline="#7a5cc4ff", outlineWidth=6),
+        sprite("Sky", "rect", "#ffffff", [64, 64], gradient={"top": "#8fd3f4", "bottom": "#e0f7ff"}),
+        sprite("Wall", "rect", "#ffffff", [64, 64], gradient={"top": "#fff3d6", "bottom": "#ffd9b3"}),
+        sprite("Face", "ellipse", "#ffd2a8", [760, 640], outline="#e8a878", outlineWidth=8),
+        sprite("Mouth", "roundedRect", "#b3263a", [640, 300], cornerRadius=140,
+               outline="#7a1020", outlineWidth=10, gradient={"top": "#8c1a2b", "bottom": "#c73a4c"}),
+        sprite("Gum", "roundedRect", "#f48fb1", [600, 60], cornerRadius=28),
+        sprite("Tooth", "roundedRect", "#ffffff", [60, 80], cornerRadius=18,
+               outline="#d7d7e8", outlineWidth=3, gradient={"top": "#ffffff", "bottom": "#eef2ff"}),
+        sprite("BadTooth", "roundedRect", "#8a7a5a", [60, 80], cornerRadius=18,
+               outline="#5a4a2a", outlineWidth=3, gradient={"top": "#b0a070", "bottom": "#6a5a3a"}),
+        sprite("YellowStain", "roundedRect", "#f2d24bd0", [56, 76], cornerRadius=16),
+        sprite("BlackStain", "roundedRect", "#3a3a3ae0", [56, 76], cornerRadius=16),
+        sprite("Plaque", "ellipse", "#d6c25a", [34, 26], outline="#a8943a", outlineWidth=3),
+        sprite("Cavity", "circle", "#3b2a1a", [26, 26], outline="#1e140a", outlineWidth=3),
+        sprite("Hole", "circle", "#7a6a5a", [26, 26], outline="#5a4a3a", outlineWidth=3),
+        sprite("Filling", "circle", "#c8d8ff", [26, 26], outline="#8aa0e0", outlineWidth=3),
+        sprite("Socket", "roundedRect", "#c2185b", [60, 80], cornerRadius=18),
+        sprite("Glow", "circle", "#fff59d80", [100, 100], outline="#fff176", outlineWidth=6),
+        sprite("Scraper", "polygon", "#90a4ae", [60, 160],
+               points=[[0.4, 0], [0.6, 0], [0.6, 0.7], [0.9, 0.85], [0.8, 1], [0.4, 0.8]],
+               outline="#546e7a", outlineWidth=3),
+        sprite("Drill", "roundedRect", "#4fc3f7", [60, 160], cornerRadius=24,
+               outline="#0277bd", outlineWidth=4, gradient={"top": "#b3e5fc", "bottom": "#29b6f6"}),
+        sprite("Filler", "roundedRect", "#aed581", [60, 160], cornerRadius=24,
+               outline="#558b2f", outlineWidth=4),
+        sprite("Toothbrush", "roundedRect", "#ff8a80", [70, 170], cornerRadius=20,
+               outline="#d32f2f", outlineWidth=4, gradient={"top": "#e3f2fd", "bottom": "#ff5252"}),
+        sprite("WaterSpray", "roundedRect", "#80deea", [60, 160], cornerRadius=24,
+               outline="#00838f", outlineWidth=4),
+        sprite("Syringe", "roundedRect", "#e1bee7", [50, 170], cornerRadius=12,
+               outline="#8e24aa", outlineWidth=4, gradient={"top": "#ffffff", "bottom": "#ce93d8"}),
+        sprite("Pliers", "polygon", "#b0bec5", [90, 170],
+               points=[[0.1, 0], [0.4, 0], [0.5, 0.6], [0.6, 0], [0.9, 0], [0.65, 0.75],
+                       [0.6, 1], [0.4, 1], [0.35, 0.75]], outline="#455a64", outlineWidth=4),
+        sprite("Tweezers", "polygon", "#ffcc80", [60, 160],
+               points=[[0.2, 0], [0.45, 0.9], [0.55, 0.9], [0.8, 0], [0.6, 0], [0.5, 0.7], [0.4, 0]],
+               outline="#ef6c00", outlineWidth=3),
+        sprite("Tray", "roundedRect", "#b39ddb", [420, 110], cornerRadius=30,
+               outline="#5e35b1", outlineWidth=6),
+        sprite("Bracket", "roundedRect", "#cfd8dc", [28, 28], cornerRadius=6,
+               outline="#607d8b", outlineWidth=3),
+        sprite("Rubber", "circle", "#ff4081", [30, 30], outline="#c2185b", outlineWidth=4),
+        sprite("Slot", "roundedRect", "#ffffff40", [30, 30], cornerRadius=8,
+               outline="#ffffffa0", outlineWidth=2),
+        sprite("Hand", "polygon", "#fff9c4", [70, 90],
+               points=[[0.3, 1], [0.45, 1], [0.45, 0.5], [0.9, 0.45], [0.85, 0], [0.25, 0], [0.1, 0.4]],
+               outline="#f9a825", outlineWidth=4),
+        sprite("HintArrow", "polygon", "#ffeb3b", [80, 60],
+               points=[[0, 0.3], [0.6, 0.3], [0.6, 0], [1, 0.5], [0.6, 1], [0.6, 0.7], [0, 0.7]],
+               outline="#f57f17", outlineWidth=3),
+        sprite("Sparkle", "polygon", "#ffffffe0", [40, 40],
+               points=[[0.5, 0], [0.62, 0.38], [1, 0.5], [0.62, 0.62], [0.5, 1], [0.38, 0.62],
+                       [0, 0.5], [0.38, 0.38]]),
+        sprite("Bubble", "circle", "#e1f5fee0", [36, 36], outline="#81d4fa", outlineWidth=3),
+        sprite("Lock", "roundedRect", "#5d4037e0", [180, 180], cornerRadius=40,
+               outline="#3e2723", outlineWidth=6),
+        sprite("Star", "polygon", "#ffd54f", [120, 120],
+               points=[[0.5, 1], [0.62, 0.62], [1, 0.62], [0.69, 0.38], [0.81, 0], [0.5, 0.24],
+                       [0.19, 0], [0.31, 0.38], [0, 0.62], [0.38, 0.62]], outline="#ff8f00", outlineWidth=4),
+        sprite("Fade", "rect", "#ffffff", [64, 64]),
+    ]
+    # Sounds, generated.
+    a += [
+        {"kind": "audioClip", "name": "Scrape", "generator": "noise", "duration": 0.25, "volume": 0.35,
+         "attack": 0.01, "release": 0.1, "seed": 3},
+        {"kind": "audioClip", "name": "DrillBuzz", "generator": "tone", "waveform": "saw", "frequency": 180,
+         "duration": 0.5, "volume": 0.25},
+        {"kind": "audioClip", "name": "Brush", "generator": "noise", "duration": 0.4, "volume": 0.25,
+         "attack": 0.05, "release": 0.2, "seed": 11},
+        {"kind": "audioClip", "name": "Pop", "generator": "chirp", "waveform": "sine", "frequency": 600,
+         "endFrequency": 1200, "duration": 0.12, "volume": 0.5},
+        {"kind": "audioClip", "name": "Victory", "generator": "melody", "waveform": "triangle", "volume": 0.6,
+         "attack": 0.01, "release": 0.2,
+         "notes": [[523.3, 0.15], [659.3, 0.15], [784.0, 0.15], [1046.5, 0.5]]},
+        {"kind": "audioClip", "name": "Sad", "generator": "melody", "waveform": "triangle", "volume": 0.5,
+         "notes": [[392.0, 0.3], [349.2, 0.3], [311.1, 0.6]]},
+    ]
+    # Animations.
+    a += [
+        clip("PanelOpen", 0.25, [curve("RectTransform", "localScale.x", [[0, 0.6], [0.25, 1]]),
+                                 curve("RectTransform", "localScale.y", [[0, 0.6], [0.25, 1]])]),
+        clip("PanelClose", 0.3, [curve("RectTransform", "localScale.x", [[0, 1], [0.3, 0.2]]),
+                                 curve("RectTransform", "localScale.y", [[0, 1], [0.3, 0.2]])]),
+        {"kind": "animatorController", "name": "MessagePanel",
+         "parameters": [{"name": "Off", "type": "trigger"}], "defaultState": "Open",
+         "states": [{"name": "Open", "clip": "PanelOpen"}, {"name": "Close", "clip": "PanelClose"}],
+         "transitions": [{"from": "Open", "to": "Close", "conditions": [{"parameter": "Off", "mode": "if"}]}]},
+        clip("Wiggle", 0.3, [curve("RectTransform", "localEulerAngles.z", [[0, -6], [0.15, 6], [0.3, -6]])],
+             loop=True),
+        {"kind": "animatorController", "name": "ToolWork", "states": [{"name": "Work", "clip": "Wiggle"}]},
+        clip("HintBob", 1.0, [curve("RectTransform", "localScale.x", [[0, 1], [0.5, 1.15], [1, 1]]),
+                              curve("RectTransform", "localScale.y", [[0, 1], [0.5, 1.15], [1, 1]])], loop=True),
+        {"kind": "animatorController", "name": "Hint", "states": [{"name": "Bob", "clip": "HintBob"}]},
+        clip("InjectionPush", 1.0, [curve("RectTransform", "localPosition.y", [[0, 60], [1, 0]])],
+             [{"time": 1.0, "function": "nextobj"}]),
+        clip("InjectionHold", 1.5, [curve("Image", "fillAmount", [[0, 1], [1.4, 0]], path="Liquid")],
+             [{"time": 1.5, "function": "_Destroy"}]),
+        {"kind": "animatorController", "name": "InjectionPush", "states": [{"name": "Push", "clip": "InjectionPush"}]},
+        {"kind": "animatorController", "name": "InjectionHold", "states": [{"name": "Hold", "clip": "InjectionHold"}]},
+        clip("FadeIn", 1.0, [curve("Image", "color.a", [[0, 0], [1, 0.55]])]),
+        {"kind": "animatorController", "name": "ClosingFade", "states": [{"name": "In", "clip": "FadeIn"}]},
+        clip("TraySlideIn", 0.6, [curve("RectTransform", "localPosition.y", [[0, -120], [0.6, 80]])]),
+        clip("TrayHold", 1.0, [curve("RectTransform", "localPosition.y", [[0, 80], [1, 80]])], loop=True),
+        clip("TrayBack", 0.6, [curve("RectTransform", "localPosition.y", [[0, 80], [0.6, -200]])]),
+        {"kind": "animatorController", "name": "Tray",
+         "parameters": [{"name": "Back", "type": "trigger"}], "defaultState": "In",
+         "states": [{"name": "In", "clip": "TraySlideIn"}, {"name": "Back", "clip": "TrayBack"}],
+         "transitions": [{"from": "In", "to": "Back", "conditions": [{"parameter": "Back", "mode": "if"}]}]},
+        clip("LockPulse", 1.2, [curve("RectTransform", "localEulerAngles.z", [[0, -4], [0.6, 4], [1.2, -4]])],
+             loop=True),
+        {"kind": "animatorController", "name": "LockPulse", "states": [{"name": "Pulse", "clip": "LockPulse"}]},
+    ]
+    with open(os.path.join(ROOT, "assets", "clinic.assets.json"), "w") as f:
+        json.dump({"assets": a}, f, indent=1)
+        f.write("\n")
+
+
+ASSET_FILES = ["ui.assets.json", "audio.assets.json", "clinic.assets.json"]
+
+
+# ---------------------------------------------------------------- home and level selection
+
+def home():
+    c = "/Canvas"
+    objs = [
+        node("Background", (0, 0), (1280, 720), [image("Sky", raycast=False)]),
+        label("Title", "Happy Teeth Clinic", (0, 220), (1000, 120), 84, "#ff5c8aff"),
+        node("Mascot", (0, 40), (200, 200), [image("Star", raycast=False)]),
+        button("PlayButton", "Play", (0, -120), (320, 110), [call("/Manager#Mainmenu", "Play")],
+               color="#66bb6aff", font=52),
+        button("RateButton", "Rate us", (-220, -260), (240, 80), [call("/Manager#Mainmenu", "RateUs")],
+               color="#42a5f5ff"),
+        button("MoreGamesButton", "More games", (220, -260), (240, 80),
+               [call("/Manager#Mainmenu", "MoreGame")], color="#ab47bcff"),
+        node("ExitPanel", (0, 0), (1280, 720), [image("Fade", "#00000080")], [
+            node("Box", (0, 0), (620, 320), [image("Panel")], [
+                label("Question", "Do you want to leave the clinic?", (0, 70), (560, 100), 38),
+                button("Yes", "Yes", (-140, -70), (200, 80), [call("/Manager#Mainmenu", "Yes")],
+                       color="#ef5350ff"),
+                button("No", "No", (140, -70), (200, 80), [call("/Manager#Mainmenu", "No")],
+                       color="#66bb6aff"),
+            ])], active=False),
+    ]
+    write("home.json", {"name": "Home", "assets": ASSET_FILES, "objects": [
+        camera(),
+        {"name": "Manager", "components": [
+            {"type": "Mainmenu", "Rate": "market://details?id=com.pebblestudio.happyteeth",
+             "Moregames": "https://pebblestudio.example/games", "ExitPanel": c + "/ExitPanel"}]},
+        sound("Music", "MusicLoop", loop=True, play=True, volume=0.4),
+        canvas(objs)]})
+
+
+def level_selection():
+    c = "/Canvas"
+    levels = [("Level1", "Hospital", -330), ("Level2", "Hospital2", 0), ("Level3", "Hospital3", 330)]
+    buttons = []
+    for i, (name, scene, x) in enumerate(levels):
+        lock = node("Lock", (0, 0), (200, 200),
+                    [image("Lock"), {"type": "Button", "onClick": [call(c + "/LockedSound#AudioSource", "Play")]},
+                     {"type": "Animator", "controller": "LockPulse"}],
+                    [label("Text", "Locked", (0, -50), (200, 60), 30, "#ffffffff")])
+        buttons.append(node(name, (x, 20), (220, 220),
+                            [image("CandyButton", ["#ff8a80ff", "#81d4faff", "#ce93d8ff"][i]),
+                             {"type": "Button", "onClick": [call("/Manager#LevelSelection", "SelectLevel", scene)]}],
+                            [label("Number", str(i + 1), (0, 10), (200, 150), 110, "#ffffffff"),
+                             label("Name", "Level " + str(i + 1), (0, -80), (200, 50), 30, "#ffffffff"),
+                             lock]))
+    objs = [
+        node("Background", (0, 0), (1280, 720), [image("Wall", raycast=False)]),
+        label("Title", "Choose a patient", (0, 260), (900, 100), 64, "#7a5cc4ff"),
+        node("Levels", (0, 0), (1200, 300), [], buttons),
+        button("BackButton", "Back", (-500, -290), (200, 80), [call("/Manager#LevelSelection", "Back")],
+               color="#ffa726ff"),
+        node("LockedSound", (0, 0), (10, 10), [{"type": "AudioSource", "clip": "Click", "playOnAwake": False}]),
+        node("Loading", (0, 0), (1280, 720), [image("Fade", "#7a5cc4f0")],
+             [label("Text", "Loading...", (0, 0), (600, 120), 60, "#ffffffff")], active=False),
+    ]
+    locks = [c + "/Levels/" + name + "/Lock" for name, _, _ in levels]
+    write("level_selection.json", {"name": "LevelSelection", "assets": ASSET_FILES, "objects": [
+        camera(),
+        {"name": "Manager", "components": [
+            {"type": "LevelLock", "Locked": locks},
+            {"type": "LevelSelection", "Loading": c + "/Loading"}]},
+        canvas(objs)]})
+
+
+# ---------------------------------------------------------------- the treatment scene
+
+UPPER_Y, LOWER_Y = 70, -70
+TOOTH_X = [-245 + 70 * i for i in range(8)]
+
+
+class Level:
+    """One treatment level: a patient's mouth and a chain of step groups."""
+
+    def __init__(self, number, scene_name):
+        self.number = number
+        self.scene_name = scene_name
+        self.root = "/Canvas/Level%d" % number
+        self.teeth = self.root + "/Mouth/Teeth"
+        self.steps = []
+
+    def tooth_path(self, row, i):
+        return "%s/%s%d" % (self.teeth, "Upper" if row == 0 else "Lower", i + 1)
+
+    def tool(self, group_path, name, sprite, pos, other_tag, hint_pos, flags=None, size=(60, 160),
+             clip=None, extra=None, children=(), pointer_check=True):
+        """A draggable instrument with its hint hand."""
+        path = group_path + "/" + name
+        comps = [image(sprite),
+                 {"type": "Rigidbody2D", "bodyType": "kinematic", "gravityScale": 0},
+                 {"type": "BoxCollider2D"},
+                 {"type": "AudioSource", "clip": clip or "Pop", "playOnAwake": False},
+                 {"type": "Animator", "controller": "ToolWork", "enabled": False},
+                 {"type": "ToolController"},
+                 dict({"type": "ToolDrage", "OtherTag": other_tag, "Particl": "/Templates/Sparkle",
+                       "Pointer": group_path + "/" + name + "Hint"}, **(flags or {})),
+                 {"type": "ToolPointerActive", "Pointer": group_path + "/" + name + "Hint"},
+                 drag_events(path + "#ToolDrage", "tool")]
+        if extra:
+            comps += extra
+        tool = node(name, pos, size, comps, children)
+        hint = node(name + "Hint", hint_pos, (70, 90), [image("Hand", raycast=False),
+                                                       {"type": "Animator", "controller": "Hint"}],
+                    active=False)
+        return [tool, hint]
+
+
+def teeth_row(level, row, tag_for, stain_for, crooked):
+    out = []
+    y = UPPER_Y if row == 0 else LOWER_Y
+    for i, x in enumerate(TOOTH_X):
+        tag, sprite_name, comps = tag_for(row, i)
+        children = []
+        stain = stain_for(row, i)
+        if stain:
+            children.append(stain)
+        rot = crooked[i] if row == 0 else -crooked[i]
+        out.append(node(("Upper" if row == 0 else "Lower") + str(i + 1), (x, y), (60, 80),
+                        [image(sprite_name), {"type": "BoxCollider2D"}] + comps, children, tag=tag, rot=rot))
+    return out
+
+
+def message_panel():
+    # Above the mouth, so the teeth stay in sight while a message is read.
+    return node("ObjectivePanel", (0, 245), (780, 210),
+                [image("Panel"), {"type": "Animator", "controller": "MessagePanel"}],
+                [label("Text", "", (0, 28), (720, 130), 30),
+                 button("OkBtn", "OK", (0, -66), (180, 64), [call("/Manager#UIManager", "OkbtnPress")],
+                        color="#66bb6aff")])
+
+
+def end_panels(next_scene, this_scene):
+    def panel(name, title, star, buttons):
+        return node(name, (0, 0), (1280, 720), [image("Fade", "#3a2a5cc0")], [
+            node("Box", (0, 0), (700, 440), [image("Panel")],
+                 [label("Title", title, (0, 140), (640, 100), 56, "#ff5c8aff"),
+                  node("Star", (0, 20), (140, 140), [image(star, raycast=False)])] + buttons)],
+                    active=False)
+    to = lambda scene: [call("/Manager#UIManager", "TimeScale", 1), call("/Manager#LevelSelection", "SelectLevel", scene)]
+    complete_buttons = [button("LevelsButton", "Levels", (-160, -140), (240, 80), to("LevelSelection"),
+                               color="#42a5f5ff")]
+    if next_scene:
+        complete_buttons.append(button("NextButton", "Next", (160, -140), (240, 80), to(next_scene),
+                                       color="#66bb6aff"))
+    else:
+        complete_buttons.append(button("HomeButton", "Home", (160, -140), (240, 80), to("Home"),
+                                       color="#66bb6aff"))
+    fail_buttons = [button("LevelsButton", "Levels", (-160, -140), (240, 80), to("LevelSelection"),
+                           color="#42a5f5ff"),
+                    button("RetryButton", "Again", (160, -140), (240, 80), to(this_scene), color="#66bb6aff")]
+    return [panel("LevelCompletePanel", "Great job, doctor!", "Star", complete_buttons),
+            panel("LevelFailPanel", "Let's try again", "Star", fail_buttons)]
+
+
+def scene_frame(level, first_message, level_children, next_scene):
+    """Camera, manager, sounds, templates and the canvas around a level."""
+    c = "/Canvas"
+    fail = end_panels(next_scene, level.scene_name)
+    objs = [
+        node("Background", (0, 0), (1280, 720), [image("Wall", raycast=False)]),
+        node("Level%d" % level.number, (0, 0), (1280, 720), [], level_children, active=False),
+        message_panel(),
+        node("LastFade", (0, 0), (1280, 720), [image("Fade", "#ffffff80", raycast=False)], active=False),
+    ] + fail + [
+        node("Loading", (0, 0), (1280, 720), [image("Fade", "#7a5cc4f0")],
+             [label("Text", "Loading...", (0, 0), (600, 120), 60, "#ffffffff")], active=False)]
+    objs[2]["children"][0]["components"][1]["text"] = first_message
+    return {"name": level.scene_name, "assets": ASSET_FILES, "objects": [
+        camera(),
+        {"name": "Manager", "components": [
+            {"type": "UIManager", "LvlCompletePanel": c + "/LevelCompletePanel",
+             "LvlFailPanel": c + "/LevelFailPanel", "ObjectivePanel": c + "/ObjectivePanel",
+             "OkBtn": c + "/ObjectivePanel/OkBtn", "GPSound": "/Sounds/Music",
+             "LvlFailSound": "/Sounds/Fail", "LvlCompleteSOund": "/Sounds/Complete",
+             "LastFade": c + "/LastFade", "ObjText": c + "/ObjectivePanel/Text"},
+            {"type": "LevelManager", "levels": [level.root]},
+            {"type": "LevelSelection", "Loading": c + "/Loading"}]},
+        {"name": "Sounds", "children": [sound("Music", "MusicLoop", loop=True, play=True, volume=0.35),
+                                         sound("Complete", "Victory"), sound("Fail", "Sad")]},
+        # Effect templates: active themselves, under an inactive holder, so
+        # their copies come alive while the templates stay still.
+        {"name": "Templates", "active": False, "children": [
+            node("Sparkle", (0, 0), (40, 40), [image("Sparkle", raycast=False), {"type": "autoDestroy", "time": 0.4}]),
+            node("Bubble", (0, 0), (36, 36), [image("Bubble", raycast=False), {"type": "autoDestroy", "time": 0.5}])]},
+        canvas(objs)]}
+
+
+def mouth(level, rows, gum_components=()):
+    return node("Mouth", (0, 0), (1280, 720), [], [
+        node("Face", (0, -10), (760, 640), [image("Face", raycast=False)]),
+        node("Lips", (0, 0), (660, 320), [image("Mouth", raycast=False)]),
+        node("UpperGum", (0, 125), (600, 60), [image("Gum", raycast=False)]),
+        node("LowerGum", (0, -125), (600, 60), [image("Gum", raycast=False)]),
+        node("Teeth", (0, 0), (640, 300), [], rows),
+    ])
+
+
+def arrow(name, pos, rot=-90, active=False):
+    return node(name, pos, (80, 60), [image("HintArrow", raycast=False), {"type": "Animator", "controller": "Hint"}],
+                rot=rot, active=active)
+
+
+def group(name, children, active=False):
+    return node(name, (0, 0), (1280, 720), [], children, active=active)
+
+
+TOOL_HOME = (-470, -250)
+TOOL_HINT = (-400, -190)
+
+
+# ---------------------------------------------------------------- shared steps
+
+def tooth_world(row, i):
+    """World (screen) position of a tooth's centre."""
+    return (640 + TOOTH_X[i], 360 + (UPPER_Y if row == 0 else LOWER_Y))
+
+
+def plaque_step(L, spots, next_group, arrows_next):
+    g = L.root + "/PlaqueStep"
+    spot_nodes = [node("Spot%d" % (k + 1), (TOOTH_X[i], (UPPER_Y if r == 0 else LOWER_Y) + dy), (34, 26),
+                       [image("Plaque", raycast=False), {"type": "BoxCollider2D"}], tag="Plaque")
+                  for k, (r, i, dy) in enumerate(spots)]
+    return group("PlaqueStep", L.tool(g, "Scraper", "Scraper", TOOL_HOME, "Plaque", TOOL_HINT,
+                                      {"PlaqueTool": True}, clip="Scrape") + [
+        node("Spots", (0, 0), (10, 10), [{"type": "PointerCheck", "Next": next_group, "previous": g,
+                                          "NextArrows": arrows_next}], spot_nodes)], active=True)
+
+
+def cavity_steps(L, cavities, after_fill, scnd=False, skip_flow=()):
+    """Drill the cavities out (they leave holes), then fill the holes."""
+    cg, fg = L.root + "/CavityStep", L.root + "/FillStep"
+    cav, holes, arrows = [], [], []
+    for k, (r, i) in enumerate(cavities):
+        x, y = TOOTH_X[i], (UPPER_Y if r == 0 else LOWER_Y) + (-12 if r == 0 else 12)
+        cav.append(node("Cavity%d" % (k + 1), (x, y), (26, 26),
+                        [image("Cavity", raycast=False), {"type": "BoxCollider2D"},
+                         {"type": "DisablProperties", "ischeck": True, "Next": fg + "/Holes/Hole%d" % (k + 1)}],
+                        tag="Cavity"))
+        holes.append(node("Hole%d" % (k + 1), (x, y), (26, 26),
+                          [image("Hole", raycast=False), {"type": "BoxCollider2D"}], tag="Hole", active=False))
+        arrows.append(arrow("Arrow%d" % (k + 1), (x, y + (70 if r == 0 else -70)), -90 if r == 0 else 90))
+    check = {"type": "PointerCheck", "Next": fg, "previous": cg, "DialogCehck": True,
+             "NextArrows": [cg + "/Arrow%d" % (k + 1) for k in range(len(cavities))]}
+    if scnd:
+        check["scndCheck"] = True
+        check["SkipFlow"] = list(skip_flow)
+    cavity = group("CavityStep", L.tool(cg, "Drill", "Drill", TOOL_HOME, "Cavity", TOOL_HINT,
+                                        {"DrillTool": True}, clip="DrillBuzz") +
+                   [node("Cavities", (0, 0), (10, 10), [check], cav)] + arrows)
+    fill = group("FillStep", L.tool(fg, "Filler", "Filler", TOOL_HOME, "Hole", TOOL_HINT,
+                                    {"Filling": True}, clip="Pop") +
+                 [node("Holes", (0, 0), (10, 10),
+                       [{"type": "PointerCheck", "Next": after_fill, "previous": fg, "toothbrushDailog": True}],
+                       holes)])
+    # The filler stays drawn over the mouth; fillings show where holes were.
+    fill["children"].insert(0, node("Fillings", (0, 0), (10, 10), [], [
+        node("Filling%d" % (k + 1), (h["position"][0], h["position"][1]), (26, 26),
+             [image("Filling", raycast=False)]) for k, h in enumerate(holes)], active=True))
+    return [cavity, fill]
+
+
+def injection_step(L, gum_pos, after):
+    g = L.root + "/InjectionStep"
+    gum = node("GumTarget", gum_pos, (120, 50),
+               [image("Glow", raycast=False), {"type": "BoxCollider2D", "isTrigger": True},
+                {"type": "ColliderTriggerEvent", "Trigger": [
+                    call(g + "/Syringe", "SetActive", False), call(g + "/SyringeHint", "SetActive", False),
+                    call(g + "/GumTarget", "SetActive", False), call(g + "/InjectionPush", "SetActive", True)]}],
+               tag="Gum")
+    push = node("InjectionPush", (gum_pos[0], gum_pos[1] - 100), (50, 170),
+                [image("Syringe", raycast=False), {"type": "Animator", "controller": "InjectionPush"},
+                 {"type": "InjectionSwipe", "NExt": g + "/InjectionHold"}], active=False)
+    hold = node("InjectionHold", (gum_pos[0], gum_pos[1] - 100), (50, 170),
+                [image("Syringe", raycast=False), {"type": "Animator", "controller": "InjectionHold"},
+                 {"type": "InjectionSwipe", "Tube": g + "/Tube", "nextTool": after, "ischeck": True}],
+                [node("Liquid", (0, -20), (30, 100), [image("Fade", "#4fc3f7ff", raycast=False,
+                                                            imageType="filled", fillMethod="vertical")])],
+                active=False)
+    tube = node("Tube", (-330, -250), (50, 90), [image("Filler", "#e1f5feff", raycast=False), {"type": "Tube"}])
+    return group("InjectionStep", L.tool(g, "Syringe", "Syringe", TOOL_HOME, "Gum", TOOL_HINT, size=(50, 170)) +
+                 [gum, push, hold, tube])
+
+
+def extraction_steps(L, bad, other_teeth, braces_tray):
+    """Pull the bad tooth into the tray, then bring a new one to its socket."""
+    pg, ng, trays = L.root + "/PliersStep", L.root + "/NewToothStep", L.root + "/Trays"
+    bx, by = TOOTH_X[bad[1]], UPPER_Y if bad[0] == 0 else LOWER_Y
+    pliers = L.tool(pg, "Pliers", "Pliers", TOOL_HOME, "BadTooth", TOOL_HINT,
+                    {"Plass": True, "Tray": trays + "/ToothTray", "TeethColiders": other_teeth},
+                    size=(90, 170), clip="Pop",
+                    children=[node("JawLeft", (-20, 60), (20, 40), [image("Bracket", raycast=False)]),
+                              node("JawRight", (20, 60), (20, 40), [image("Bracket", raycast=False)])])
+    pliers_group = group("PliersStep", pliers + [arrow("ToothArrow", (bx, by - 80), 90, active=True)])
+    socket = node("Socket", (bx, by), (60, 80),
+                  [image("Tooth", raycast=False, enabled=False), {"type": "BoxCollider2D", "isTrigger": True},
+                   {"type": "NewToothPlace", "Tray1": braces_tray, "tool": ng + "/Tweezers",
+                    "Colliderobject": other_teeth}],
+                  [node("Shine", (0, 0), (40, 40), [image("Sparkle", raycast=False)]),
+                   node("Glow", (0, 0), (100, 100), [image("Glow", raycast=False)])], active=False)
+    new_tooth = node("NewTooth", (470, -200), (60, 80),
+                     [image("Tooth", raycast=False), {"type": "BoxCollider2D", "isTrigger": True},
+                      {"type": "AudioSource", "clip": "Pop", "playOnAwake": False},
+                      {"type": "NewTeethColider", "NewToothPlace": ng + "/Socket"}], tag="NewTooth")
+    tweezers = L.tool(ng, "Tweezers", "Tweezers", TOOL_HOME, "NewTooth", TOOL_HINT)
+    new_group = group("NewToothStep", tweezers + [new_tooth, socket])
+    new_group["components"].append({"type": "OnEvent", "onEnable": [call(pg, "SetActive", False)]})
+    return [pliers_group, new_group]
+
+
+def tray(name, pieces, comps, active=False, x=640):
+    # Trays sit under a holder at the world origin, so local positions are
+    # world positions (the tray tween moves to its start as a world point).
+    return node(name, (x, -120), (440, 120),
+                [image("Tray", raycast=False), {"type": "Animator", "controller": "Tray"},
+                 {"type": "AudioSource", "clip": "Pop", "playOnAwake": False}] + comps, pieces, active=active)
+
+
+def braces_pieces(L, kind, slots, hint):
+    """Brackets or rubbers in their tray, each under the slot it is for."""
+    out = []
+    for k, (r, i) in enumerate(slots):
+        sx = 640 + TOOTH_X[i]
+        comp = "BracesDrag" if kind == "Bracket" else "BracesRuberDrage"
+        tag = "BraceSlot" if kind == "Bracket" else "RubberSlot"
+        path = "%s/Trays/%s/%s%d" % (L.root, "BracesTray" if kind == "Bracket" else "RubberTray", kind, k + 1)
+        out.append(node("%s%d" % (kind, k + 1), (sx - 640, -10), (34, 34),
+                        [image(kind), {"type": "Rigidbody2D", "bodyType": "kinematic", "gravityScale": 0},
+                         {"type": "BoxCollider2D"},
+                         {"type": "AudioSource", "clip": "Pop", "playOnAwake": False},
+                         {"type": "ToolController"},
+                         {"type": comp, "OtherTag": tag, "Pointer": hint},
+                         drag_events(path + "#" + comp, kind)],
+                        rot=30 if kind == "Rubber" else None))
+    return out
+
+
+def slots_and_teeth(L, bad, crooked, overlay_for, brace_slots, rubber_slots, tag_for=None):
+    """The sixteen teeth, and the slots for brackets and rubbers on them."""
+    teeth = []
+    for row in (0, 1):
+        for i in range(8):
+            name = ("Upper" if row == 0 else "Lower") + str(i + 1)
+            is_bad = (row, i) == bad
+            tag, sprite_name, comps = ("BadTooth", "BadTooth", []) if is_bad else ("Tooth", "Tooth", [])
+            if tag_for:
+                tag, sprite_name, comps = tag_for(row, i, tag, sprite_name, comps)
+            rot = crooked[i] if row == 0 else -crooked[i]
+            kids = [overlay_for(row, i)] if overlay_for(row, i) else []
+            teeth.append(node(name, (TOOTH_X[i], UPPER_Y if row == 0 else LOWER_Y), (60, 80),
+                              [image(sprite_name), {"type": "BoxCollider2D"}] + comps, kids, tag=tag, rot=rot))
+    slots = []
+    for k, (r, i) in enumerate(brace_slots):
+        rot = crooked[i] if r == 0 else -crooked[i]
+        slots.append(node("BraceSlot%d" % (k + 1), (TOOTH_X[i], UPPER_Y if r == 0 else LOWER_Y), (30, 30),
+                          [image("Slot", raycast=False), {"type": "BoxCollider2D"}], tag="BraceSlot", rot=rot,
+                          active=False))
+    for k, (r, i) in enumerate(rubber_slots):
+        rot = crooked[i] if r == 0 else -crooked[i]
+        slots.append(node("RubberSlot%d" % (k + 1), (TOOTH_X[i], UPPER_Y if r == 0 else LOWER_Y), (30, 30),
+                          [{"type": "BoxCollider2D", "enabled": False}], tag="RubberSlot", rot=rot))
+    return teeth, slots
+
+
+def yellow_overlay(row, i):
+    return node("Yellow", (0, 0), (56, 76), [image("YellowStain", raycast=False), {"type": "yelloTeethCheck"}])
+
+
+def tooth_paths(L, exclude=None):
+    return [L.tooth_path(r, i) for r in (0, 1) for i in range(8) if (r, i) != exclude]
+
+
+def braces_steps(L, brace_slots, rubber_slots, fade, tray_back=False):
+    trays = L.root + "/Trays"
+    slots = L.root + "/Mouth/Slots"
+    teeth = tooth_paths(L)
+    braces_hint = node("BracesHint", (0, -230), (70, 90),
+                       [image("Hand", raycast=False), {"type": "Animator", "controller": "Hint"}])
+    rubber_hint = node("RubberHint", (0, -230), (70, 90),
+                       [image("Hand", raycast=False), {"type": "Animator", "controller": "Hint"}])
+    braces = tray("BracesTray", braces_pieces(L, "Bracket", brace_slots, trays + "/BracesHint"),
+                  [{"type": "BracesTrayEmpty", "ruberTray": trays + "/RubberTray",
+                    "TeethsForCollider": [slots + "/RubberSlot%d" % (k + 1) for k in range(len(rubber_slots))]},
+                   {"type": "OnEvent", "onEnable": [call(slots + "/BraceSlot%d" % (k + 1), "SetActive", True)
+                                                     for k in range(len(brace_slots))] +
+                    [call(trays + "/BracesHint", "SetActive", True)]}])
+    rubber_comps = [{"type": "RuberTrayEmpty", "Fade": fade,
+                     "ItemToOff": [trays + "/BracesHint", trays + "/RubberHint"],
+                     "TeethStreat": teeth + [slots + "/BraceSlot%d" % (k + 1) for k in range(len(brace_slots))] +
+                     [slots + "/RubberSlot%d" % (k + 1) for k in range(len(rubber_slots))]},
+                    {"type": "OnEvent", "onEnable": [call(trays + "/RubberHint", "SetActive", True)]}]
+    if tray_back:
+        rubber_comps.append({"type": "TrayBackTrigger"})
+    rubbers = tray("RubberTray", braces_pieces(L, "Rubber", rubber_slots, trays + "/RubberHint"), rubber_comps)
+    braces_hint["active"] = False
+    rubber_hint["active"] = False
+    return [braces, rubbers, braces_hint, rubber_hint]
+
+
+def closing_fade():
+    return node("ClosingFade", (0, 0), (1280, 720),
+                [image("Fade", "#ffffff00", raycast=False), {"type": "Animator", "controller": "ClosingFade"},
+                 {"type": "TriggerEvent", "Trigger": [call("/Manager#UIManager", "Level_Complete")]}],
+                active=False)
+
+
+CROOKED = [6, -5, 4, -7, 5, -4, 6, -5]
+BRACE_SLOTS = [(0, 2), (0, 3), (0, 4), (0, 5)]
+RUBBER_SLOTS = [(0, 2), (0, 3), (0, 4), (0, 5)]
+
+
+def level1():
+    L = Level(1, "Hospital")
+    bad = (1, 2)
+    teeth, slots = slots_and_teeth(L, bad, CROOKED, yellow_overlay, BRACE_SLOTS, RUBBER_SLOTS)
+    g = L.root
+    trays = g + "/Trays"
+    steps = [plaque_step(L, [(0, 1, -20), (0, 5, -20), (1, 3, 20), (1, 6, 20)], g + "/CavityStep",
+                         [g + "/CavityStep/Arrow1", g + "/CavityStep/Arrow2", g + "/CavityStep/Arrow3"])]
+    steps += cavity_steps(L, [(0, 2), (1, 4), (0, 6)], g + "/BrushStep")
+    steps.append(group("BrushStep", L.tool(g + "/BrushStep", "Brush", "Toothbrush", TOOL_HOME, "Tooth", TOOL_HINT,
+                                           {"YellowTeeth": True}, size=(70, 170), clip="Brush") +
+                       [node("Counter", (0, 0), (10, 10), [{"type": "nextTool", "Next": g + "/InjectionStep",
+                                                            "Previous": g + "/BrushStep"}])]))
+    steps.append(injection_step(L, (TOOTH_X[2], LOWER_Y - 55), g + "/PliersStep"))
+    steps += extraction_steps(L, bad, tooth_paths(L, bad), trays + "/BracesTray")
+    children = [mouth(L, teeth)] + steps
+    children[0]["children"].append(node("Slots", (0, 0), (10, 10), [], slots))
+    children.append(node("Trays", (-640, -360), (10, 10), [],
+                         [tray("ToothTray", [], [{"type": "BoxCollider2D", "isTrigger": True},
+                                                 {"type": "TrayTrigger", "Next": g + "/NewToothStep"}])] +
+                         braces_steps(L, BRACE_SLOTS, RUBBER_SLOTS, g + "/ClosingFade")))
+    children.append(closing_fade())
+    write("hospital.json", scene_frame(L, "Hello doctor! Scrape the yellow plaque off the teeth.", children,
+                                       "Hospital2"))
+
+
+def build_list():
+    with open(os.path.join(SCENES, "build.json"), "w") as f:
+        json.dump({"scenes": [
+            {"name": "Home", "file": "home.json"},
+            {"name": "LevelSelection", "file": "level_selection.json"},
+            {"name": "Hospital", "file": "hospital.json"},
+        ]}, f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    write_assets()
+    home()
+    level_selection()
+    level1()
+    build_list()
