@@ -115,7 +115,8 @@ void ToolDrage::Update() {
     return own.WorldBounds().Intersects(t);
   };
   Bounds t;
-  if (overlapping(YellowTeeth, t)) {
+  // A tooth whose overlay is already gone has nothing left to brush.
+  if (target->ChildCount() > 0 && overlapping(YellowTeeth, t)) {
     Effect(t, true);
     Image& overlay = target->Child(0)->Require<Image>();
     overlay.color.a -= dt;
