@@ -1,0 +1,29 @@
+#include "clinic/tray_trigger.h"
+
+#include "platform/anim/animator.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/engine.h"
+#include "platform/physics/collider2d.h"
+#include "platform/scene/transform.h"
+#include "platform/tween/tweens.h"
+
+using namespace engine;
+
+void TrayTrigger::Reflect(TypeBuilder<TrayTrigger>& b) {
+  b.Field("Next", &TrayTrigger::Next).Timed("NewTray", &TrayTrigger::NewTray);
+}
+
+void TrayTrigger::Awake() { startpos = GetTransform().LocalPosition(); }
+
+void TrayTrigger::OnTriggerEnter2D(Collider2D& other) {
+  SceneObject& carrier = other.Owner();
+  if (carrier.ChildCount() <= kToothIndex) return;
+  carrier.Child(kToothIndex)->SetParent(&Owner());
+  Owner().Require<Animator>().SetEnabled(false);
+  AudioSource& sound = Owner().Require<AudioSource>();
+  if (!sound.IsPlaying()) sound.Play();
+  GetEngine().GetSystem<Tweens>()->Move(GetTransform(), startpos, 13);
+  Invoke("NewTray", 1);
+}
+
+void TrayTrigger::NewTray() { Next->SetActive(true); }

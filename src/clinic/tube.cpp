@@ -1,0 +1,3 @@
+#include "clinic/tube.h"
+
+void Tube::Reflect(engine::TypeBuilder<Tube>&) {}
