@@ -1,6 +1,7 @@
 #include "sdl/frame_renderer.h"
 
 #include "platform/core/engine.h"
+#include "sdl/shape_cache.h"
 #include "sdl/text_renderer.h"
 
 namespace sdlfront {
@@ -8,10 +9,15 @@ namespace sdlfront {
 using engine::Color;
 using engine::Vec2;
 
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, TextRenderer& text)
+    : renderer_(renderer), text_(text), shapes_(std::make_unique<ShapeCache>()) {}
+
+FrameRenderer::~FrameRenderer() = default;
+
 void FrameRenderer::Render(engine::Engine& e, const Letterbox& box) {
   stats_ = {};
   Painter painter(renderer_);
-  DrawContext ctx{e, renderer_, painter, text_, box, stats_};
+  DrawContext ctx{e, renderer_, painter, text_, *shapes_, box, stats_};
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);  // the letterbox bars
   SDL_Rect screen{int(box.offsetX + 0.5f), int(box.offsetY + 0.5f), int(1280 * box.scale + 0.5f),
@@ -24,6 +30,7 @@ void FrameRenderer::Render(engine::Engine& e, const Letterbox& box) {
   DrawAds(ctx, buttons_);
   painter.Flush();
   SDL_RenderSetClipRect(renderer_, nullptr);
+  shapes_->EndFrame();
 }
 
 void DrawDisc(DrawContext& ctx, Vec2 c, float r, Color fill) {

@@ -5,6 +5,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ class Engine;
 namespace sdlfront {
 
 class TextRenderer;
+class ShapeCache;
 
 struct FrameStats {
   size_t worldTriangles = 0;
@@ -34,7 +36,8 @@ struct OverlayButtons {
 
 class FrameRenderer {
  public:
-  FrameRenderer(SDL_Renderer* renderer, TextRenderer& text) : renderer_(renderer), text_(text) {}
+  FrameRenderer(SDL_Renderer* renderer, TextRenderer& text);
+  ~FrameRenderer();
 
   // The whole frame, letterboxed into the renderer's output.
   void Render(engine::Engine& e, const Letterbox& box);
@@ -51,6 +54,7 @@ class FrameRenderer {
  private:
   SDL_Renderer* renderer_;
   TextRenderer& text_;
+  std::unique_ptr<ShapeCache> shapes_;
   FrameStats stats_;
   OverlayButtons buttons_;
 };
@@ -61,6 +65,7 @@ struct DrawContext {
   SDL_Renderer* renderer;
   Painter& painter;
   TextRenderer& text;
+  ShapeCache& shapes;
   Letterbox box;
   FrameStats& stats;
 };

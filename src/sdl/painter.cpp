@@ -1,6 +1,7 @@
 #include "sdl/painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sdlfront {
 
@@ -10,7 +11,13 @@ SDL_Color ToSdl(engine::Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte
 
 void Painter::AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
   if (a.c.a <= 0.002f && b.c.a <= 0.002f && c.c.a <= 0.002f) return;
-  for (const Vertex* p : {&a, &b, &c}) v_.push_back({{p->p.x, p->p.y}, ToSdl(p->c), {0, 0}});
+  SDL_Color ca = ToSdl(a.c), cb = ToSdl(b.c), cc = ToSdl(c.c);
+  const bool opaque = ca.a == 255 && cb.a == 255 && cc.a == 255;
+  if (opaque != opaque_ && !v_.empty()) Flush();
+  opaque_ = opaque;
+  v_.push_back({{a.p.x, a.p.y}, ca, {0, 0}});
+  v_.push_back({{b.p.x, b.p.y}, cb, {0, 0}});
+  v_.push_back({{c.p.x, c.p.y}, cc, {0, 0}});
   if (v_.size() >= 3 * 4096) Flush();
 }
 
@@ -19,15 +26,21 @@ void Painter::Add(const Triangles& t) {
 }
 
 void Painter::AddRect(float x0, float y0, float x1, float y1, engine::Color c) {
-  Vertex a{{x0, y0}, c}, b{{x1, y0}, c}, d{{x1, y1}, c}, e{{x0, y1}, c};
-  AddTriangle(a, b, d);
-  AddTriangle(a, d, e);
+  SDL_Color s = ToSdl(c);
+  if (s.a == 0) return;
+  Flush();
+  SDL_FRect r{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
+  SDL_SetRenderDrawBlendMode(r_, s.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(r_, s.r, s.g, s.b, s.a);
+  SDL_RenderFillRectF(r_, &r);
 }
 
 void Painter::Blit(SDL_Texture* t, const SDL_FRect& dst, engine::Color tint) {
   if (!t || tint.a <= 0.002f) return;
   Flush();
   SDL_Color c = ToSdl(tint);
+  // Setting a modulation that is already there costs nothing, but white
+  // must be set too: it keeps the software renderer on its fast blits.
   SDL_SetTextureColorMod(t, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(t, c.a);
   SDL_RenderCopyF(r_, t, nullptr, &dst);
@@ -35,7 +48,7 @@ void Painter::Blit(SDL_Texture* t, const SDL_FRect& dst, engine::Color tint) {
 
 void Painter::Flush() {
   if (v_.empty()) return;
-  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawBlendMode(r_, opaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(r_, nullptr, v_.data(), int(v_.size()), nullptr, 0);
   drawn_ += v_.size() / 3;
   v_.clear();

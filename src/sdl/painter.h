@@ -18,6 +18,8 @@ class Painter {
 
   void Add(const Triangles& t);
   void AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
+  // An axis-aligned rectangle of one colour: much cheaper than triangles
+  // in the software renderer.
   void AddRect(float x0, float y0, float x1, float y1, engine::Color c);
   // A texture tinted by `tint` into dst; flushes the triangles first so the
   // order of drawing is kept.
@@ -27,7 +29,10 @@ class Painter {
 
  private:
   SDL_Renderer* r_;
+  // Opaque triangles go without blending: SDL's software renderer blends
+  // a triangle through a temporary surface, which costs far more.
   std::vector<SDL_Vertex> v_;
+  bool opaque_ = true;
   size_t drawn_ = 0;
 };
 

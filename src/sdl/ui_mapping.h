@@ -28,6 +28,14 @@ class RectMapping {
     }
     return box_.ToTarget({w.x, w.y});
   }
+  // True for an unrotated, unmirrored overlay mapping; then `bottomLeft` and
+  // `topRight` are where local `min` and `max` land (target pixels).
+  bool AxisAligned(engine::Vec2 min, engine::Vec2 max, engine::Vec2& bottomLeft, engine::Vec2& topRight) const {
+    if (camera_ || std::fabs(ex_.y) > 1e-5f || std::fabs(ey_.x) > 1e-5f || ex_.x <= 0 || ey_.y <= 0) return false;
+    bottomLeft = ToTarget(min);
+    topRight = ToTarget(max);
+    return true;
+  }
   // Target pixels per local unit along the rectangle's width.
   float TargetPerUnit() const {
     engine::Vec2 a = ToTarget(rt_.LocalMin()), b = ToTarget({rt_.LocalMax().x, rt_.LocalMin().y});

@@ -14,6 +14,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
 #include "sdl/frame_renderer.h"
+#include "sdl/shape_cache.h"
 #include "sdl/text_renderer.h"
 #include "sdl/ui_mapping.h"
 
@@ -59,32 +60,33 @@ std::vector<Vec2> ContourOf(const engine::Sprite* s, Vec2 a, Vec2 b) {
   return RectContour(a, b);
 }
 
-void DrawImage(DrawContext& ctx, const engine::Image& img, const engine::Canvas* canvas) {
-  const engine::RectTransform* rt = img.Rect();
-  if (!rt) return;
-  Color tint = ControlLook(img, img.DrawColor());
-  if (tint.a <= 0.002f) return;
-  const engine::Sprite* sprite = img.sprite.Get();
-  Vec2 a, b;
-  img.DrawRect(a, b);
-  if (b.x - a.x <= 0 || b.y - a.y <= 0) return;
-  const bool filled = img.type == engine::ImageType::Filled && img.fillMethod != engine::FillMethod::None;
-  if (filled && img.fillAmount <= 0) return;
-  auto contour = ContourOf(sprite, a, b);
+Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// `o` over `f`, both unpremultiplied.
+Color Over(Color o, Color f) {
+  float a = o.a + f.a * (1 - o.a);
+  if (a <= 1e-6f) return Color::Clear();
+  auto ch = [&](float oc, float fc) { return (oc * o.a + fc * f.a * (1 - o.a)) / a; };
+  return {ch(o.r, f.r), ch(o.g, f.g), ch(o.b, f.b), a};
+}
+
+// The image's triangles in its own coordinates, tinted by `tint`. With
+// `composed` the outline's colour already includes the fill under it (for
+// drawing without blending).
+Triangles ImageTriangles(const engine::Image& img, const engine::Sprite* sprite, Vec2 a, Vec2 b, Color tint,
+                         bool composed) {
   const float h = b.y - a.y;
+  auto contour = ContourOf(sprite, a, b);
+  auto fillAt = [&](Vec2 p) { return Mul(sprite ? sprite->FillAt((p.y - a.y) / h) : Color::White(), tint); };
   Triangles tris;
-  auto fillAt = [&](Vec2 p) {
-    Color c = sprite ? sprite->FillAt((p.y - a.y) / h) : Color::White();
-    return Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
-  };
   FillContour(contour, fillAt, tris);
   if (sprite && sprite->outline.a > 0 && sprite->outlineWidth > 0) {
-    Color o{sprite->outline.r * tint.r, sprite->outline.g * tint.g, sprite->outline.b * tint.b,
-            sprite->outline.a * tint.a};
-    StrokeContour(contour, std::min(sprite->outlineWidth, std::min(b.x - a.x, h) * 0.5f), [&](Vec2) { return o; },
-                  tris);
+    Color o = Mul(sprite->outline, tint);
+    float width = std::min(sprite->outlineWidth, std::min(b.x - a.x, h) * 0.5f);
+    if (composed) StrokeContour(contour, width, [&](Vec2 p) { return Over(o, fillAt(p)); }, tris);
+    else StrokeContour(contour, width, [&](Vec2) { return o; }, tris);
   }
-  if (filled && img.IsPartial()) {
+  if (img.type == engine::ImageType::Filled && img.fillMethod != engine::FillMethod::None && img.IsPartial()) {
     if (img.fillMethod == engine::FillMethod::Radial360) {
       float start = 0, sweep = 360;
       img.FilledSector(start, sweep);
@@ -95,10 +97,59 @@ void DrawImage(DrawContext& ctx, const engine::Image& img, const engine::Canvas*
       tris = ClipRect(tris, fa, fb);
     }
   }
+  return tris;
+}
+
+bool PlainRect(const engine::Sprite* s) {
+  return !s || (s->shape == engine::SpriteShape::Rect && !s->gradient.enabled && (s->outline.a <= 0 || s->outlineWidth <= 0));
+}
+
+uint32_t FillVariant(const engine::Image& img) {
+  if (img.type != engine::ImageType::Filled || img.fillMethod == engine::FillMethod::None || !img.IsPartial()) return 0;
+  uint32_t amount = uint32_t(std::lround(float(img.fillAmount) * 1023));
+  return 1u << 31 | uint32_t(img.fillMethod) << 24 | uint32_t(img.fillOrigin & 7) << 20 |
+         uint32_t(img.fillClockwise) << 19 | amount;
+}
+
+void DrawImage(DrawContext& ctx, const engine::Image& img, const engine::Canvas* canvas) {
+  const engine::RectTransform* rt = img.Rect();
+  if (!rt) return;
+  Color tint = ControlLook(img, img.DrawColor());
+  if (tint.a <= 0.002f) return;
+  const engine::Sprite* sprite = img.sprite.Get();
+  Vec2 a, b;
+  img.DrawRect(a, b);
+  if (b.x - a.x <= 0 || b.y - a.y <= 0) return;
+  if (img.type == engine::ImageType::Filled && img.fillMethod != engine::FillMethod::None && img.fillAmount <= 0) return;
   RectMapping map(ctx, *rt, canvas);
+  ctx.stats.uiGraphics++;
+  Vec2 ta, tb;
+  if (map.AxisAligned(a, b, ta, tb)) {
+    const bool radial = img.type == engine::ImageType::Filled && img.fillMethod == engine::FillMethod::Radial360;
+    if (PlainRect(sprite) && !(radial && img.IsPartial())) {
+      Vec2 fa = a, fb = b;
+      if (FillVariant(img)) img.FilledRect(fa, fb);
+      Vec2 p = map.ToTarget(fa), q = map.ToTarget(fb);
+      ctx.painter.AddRect(p.x, q.y, q.x, p.y, Mul(sprite ? sprite->fill : Color::White(), tint));
+      return;
+    }
+    const int w = int(std::lround(tb.x - ta.x)), h = int(std::lround(ta.y - tb.y));
+    if (w > 0 && h > 0 && w <= ShapeCache::kMaxSide && h <= ShapeCache::kMaxSide) {
+      ShapeKey key{sprite ? (uint64_t(sprite->Id().index) << 32 | sprite->Id().generation) : 0, w, h, FillVariant(img)};
+      ShapeTexture t = ctx.shapes.Get(ctx.renderer, key, tint, [&](Triangles& out) {
+        out = ImageTriangles(img, sprite, a, b, Color::White(), true);
+        for (auto& v : out) v.p = {(v.p.x - a.x) / (b.x - a.x) * float(w), (b.y - v.p.y) / (b.y - a.y) * float(h)};
+      });
+      if (t.texture) {
+        ctx.painter.Blit(t.texture, SDL_FRect{std::round(ta.x), std::round(tb.y), float(w), float(h)},
+                         t.tinted ? Color::White() : tint);
+        return;
+      }
+    }
+  }
+  Triangles tris = ImageTriangles(img, sprite, a, b, tint, false);
   for (auto& v : tris) v.p = map.ToTarget(v.p);
   ctx.painter.Add(tris);
-  ctx.stats.uiGraphics++;
 }
 
 int AlignX(engine::TextAnchor a) { return int(a) % 3; }
