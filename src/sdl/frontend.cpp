@@ -83,6 +83,15 @@ int PlayInWindow(const RunOptions& o) {
     std::fprintf(stderr, "doctor play: no display to open a window on (%s)\n", SDL_GetError());
     return 2;
   }
+  // Drivers that show nothing count as no display unless asked for by name.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && (!asked || !*asked) &&
+      (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0 || SDL_strcmp(driver, "evdev") == 0)) {
+    std::fprintf(stderr, "doctor play: no display to open a window on (only the %s video driver)\n", driver);
+    SDL_Quit();
+    return 2;
+  }
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   SDL_Window* window = SDL_CreateWindow("Doctor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
