@@ -601,7 +601,8 @@ def slots_and_teeth(L, bad, crooked, overlay_for, brace_slots, rubber_slots, tag
             if tag_for:
                 tag, sprite_name, comps = tag_for(row, i, tag, sprite_name, comps)
             rot = crooked[i] if row == 0 else -crooked[i]
-            kids = [overlay_for(row, i)] if overlay_for(row, i) else []
+            kids = overlay_for(row, i)
+            kids = [] if not kids else kids if isinstance(kids, list) else [kids]
             teeth.append(node(name, (TOOTH_X[i], UPPER_Y if row == 0 else LOWER_Y), (60, 80),
                               [image(sprite_name), {"type": "BoxCollider2D"}] + comps, kids, tag=tag, rot=rot))
     slots = []
@@ -664,30 +665,139 @@ BRACE_SLOTS = [(0, 2), (0, 3), (0, 4), (0, 5)]
 RUBBER_SLOTS = [(0, 2), (0, 3), (0, 4), (0, 5)]
 
 
-def level1():
-    L = Level(1, "Hospital")
-    bad = (1, 2)
-    teeth, slots = slots_and_teeth(L, bad, CROOKED, yellow_overlay, BRACE_SLOTS, RUBBER_SLOTS)
-    g = L.root
-    trays = g + "/Trays"
-    steps = [plaque_step(L, [(0, 1, -20), (0, 5, -20), (1, 3, 20), (1, 6, 20)], g + "/CavityStep",
-                         [g + "/CavityStep/Arrow1", g + "/CavityStep/Arrow2", g + "/CavityStep/Arrow3"])]
-    steps += cavity_steps(L, [(0, 2), (1, 4), (0, 6)], g + "/BrushStep")
-    steps.append(group("BrushStep", L.tool(g + "/BrushStep", "Brush", "Toothbrush", TOOL_HOME, "Tooth", TOOL_HINT,
-                                           {"YellowTeeth": True}, size=(70, 170), clip="Brush") +
-                       [node("Counter", (0, 0), (10, 10), [{"type": "nextTool", "Next": g + "/InjectionStep",
-                                                            "Previous": g + "/BrushStep"}])]))
-    steps.append(injection_step(L, (TOOTH_X[2], LOWER_Y - 55), g + "/PliersStep"))
-    steps += extraction_steps(L, bad, tooth_paths(L, bad), trays + "/BracesTray")
-    children = [mouth(L, teeth)] + steps
-    children[0]["children"].append(node("Slots", (0, 0), (10, 10), [], slots))
+def yellow_stain(name="Yellow", counted=True):
+    comps = [image("YellowStain", raycast=False)]
+    if counted:
+        comps.append({"type": "yelloTeethCheck"})
+    return node(name, (0, 0), (56, 76), comps)
+
+
+def treatment_level(L, first_message, next_scene, bad, plaque, cavities, overlays, brush_detector,
+                    brace_slots, rubber_slots, crooked, tag_for=None, pliers_tag="BadTooth", scnd=None,
+                    tray_back=False, teeth_extra=()):
+    """A whole treatment: plaque (optional), cavities and fillings, brushing,
+    the injection, pulling a tooth, a new tooth, brackets and rubbers."""
+    g, trays = L.root, L.root + "/Trays"
+    teeth, slots = slots_and_teeth(L, bad, crooked, overlays, brace_slots, rubber_slots, tag_for)
+    first = g + ("/PlaqueStep" if plaque else "/CavityStep")
+    steps = []
+    if plaque:
+        steps.append(plaque_step(L, plaque, g + "/CavityStep",
+                                 [g + "/CavityStep/Arrow%d" % (k + 1) for k in range(len(cavities))]))
+    steps += cavity_steps(L, cavities, g + "/BrushStep", scnd=bool(scnd), skip_flow=scnd or ())
+    if not plaque:
+        steps[0]["active"] = True
+    brush = L.tool(g + "/BrushStep", "Brush", "Toothbrush", TOOL_HOME, "Tooth", TOOL_HINT,
+                   {"YellowTeeth": True}, size=(70, 170), clip="Brush")
+    if brush_detector == "counter":
+        brush.append(node("Counter", (0, 0), (10, 10), [{"type": "nextTool", "Next": g + "/InjectionStep",
+                                                         "Previous": g + "/BrushStep"}]))
+    steps.append(group("BrushStep", brush))
+    bx = TOOTH_X[bad[1]]
+    gum_y = (UPPER_Y + 55) if bad[0] == 0 else (LOWER_Y - 55)
+    steps.append(injection_step(L, (bx, gum_y), g + "/PliersStep"))
+    extraction = extraction_steps(L, bad, tooth_paths(L, bad), trays + "/BracesTray")
+    pliers = extraction[0]["children"][0]["components"]
+    for c in pliers:
+        if c["type"] == "ToolDrage":
+            c["OtherTag"] = pliers_tag
+    steps += extraction
+    m = mouth(L, teeth)
+    teeth_node = m["children"][4]
+    teeth_node["children"] += list(teeth_extra)
+    if brush_detector == "check":
+        teeth_node["components"].append({"type": "YellowToothCheck", "Next": g + "/InjectionStep",
+                                         "Previous": g + "/BrushStep"})
+    m["children"].append(node("Slots", (0, 0), (10, 10), [], slots))
+    children = [m] + steps
     children.append(node("Trays", (-640, -360), (10, 10), [],
                          [tray("ToothTray", [], [{"type": "BoxCollider2D", "isTrigger": True},
                                                  {"type": "TrayTrigger", "Next": g + "/NewToothStep"}])] +
-                         braces_steps(L, BRACE_SLOTS, RUBBER_SLOTS, g + "/ClosingFade")))
+                         braces_steps(L, brace_slots, rubber_slots, g + "/ClosingFade", tray_back)))
     children.append(closing_fade())
-    write("hospital.json", scene_frame(L, "Hello doctor! Scrape the yellow plaque off the teeth.", children,
-                                       "Hospital2"))
+    return scene_frame(L, first_message, children, next_scene)
+
+
+def level1():
+    L = Level(1, "Hospital")
+    bad = (1, 2)
+
+    # Sixteen fades for the brushing step: the bad tooth is not brushed (it
+    # comes out), so one tooth carries two layers of yellow.
+    def overlays(row, i):
+        if (row, i) == bad:
+            return None
+        if (row, i) == (0, 3):
+            return [yellow_stain(), yellow_stain("Yellow2")]
+        return yellow_stain()
+
+    write("hospital.json", treatment_level(
+        L, "Hello doctor! Scrape the yellow plaque off the teeth.", "Hospital2", bad,
+        plaque=[(0, 1, -20), (0, 5, -20), (1, 3, 20), (1, 6, 20)], cavities=[(0, 2), (1, 4), (0, 6)],
+        overlays=overlays, brush_detector="counter", brace_slots=BRACE_SLOTS, rubber_slots=RUBBER_SLOTS,
+        crooked=CROOKED))
+
+
+def level2():
+    """Brushing is done when every tooth is clean (checked twice a second)."""
+    L = Level(2, "Hospital2")
+    bad = (0, 6)
+
+    def overlays(row, i):
+        if (row, i) == bad:
+            # Nothing to brush on the tooth that comes out: clean from the start.
+            return node("Clean", (0, 0), (56, 76), [image("YellowStain", "#ffffff00", raycast=False)])
+        if row == 1 and i in (0, 7):
+            return node("Clean", (0, 0), (56, 76), [image("YellowStain", "#ffffff00", raycast=False)])
+        return yellow_stain(counted=False)
+
+    lower = [(1, 2), (1, 3), (1, 4), (1, 5)]
+    write("hospital2.json", treatment_level(
+        L, "A new patient! First scrape the plaque, then we fix the cavities.", "Hospital3", bad,
+        plaque=[(0, 0, -20), (0, 3, -20), (1, 1, 20), (1, 5, 20), (0, 7, -20)],
+        cavities=[(1, 2), (0, 4)], overlays=overlays, brush_detector="check",
+        brace_slots=lower, rubber_slots=lower, crooked=[-5, 6, -4, 7, -6, 4, -5, 6],
+        teeth_extra=[node("ShadowLeft", (-300, 0), (20, 200), [image("Fade", "#00000020", raycast=False)]),
+                     node("ShadowRight", (300, 0), (20, 200), [image("Fade", "#00000020", raycast=False)])]))
+
+
+def level3():
+    """Brushing shows which tooth is rotten; it is re-tagged for the pliers."""
+    L = Level(3, "Hospital3")
+    hidden = (0, 1)
+
+    def overlays(row, i):
+        if (row, i) == hidden:
+            return yellow_stain("Stain", counted=False)
+        return yellow_stain()
+
+    def tag_for(row, i, tag, sprite_name, comps):
+        if (row, i) == hidden:
+            return "Tooth", "BadTooth", [{"type": "ChangeTag"}]
+        return "Tooth", "Tooth", comps
+
+    g = L.root
+    write("hospital3.json", treatment_level(
+        L, "Hello again, doctor! Drill out the dark cavities.", None, hidden,
+        plaque=None, cavities=[(0, 3), (1, 1), (1, 5), (0, 6)], overlays=overlays, brush_detector="counter",
+        brace_slots=BRACE_SLOTS, rubber_slots=RUBBER_SLOTS, crooked=[4, -6, 5, -4, 6, -5, 4, -6],
+        tag_for=tag_for, pliers_tag="BlackTooth", tray_back=True,
+        scnd=[call("/Sounds/Complete#AudioSource", "Play"), call(g + "/Cheer", "SetActive", True)]))
+
+
+def patch_level3_cheer():
+    # A cheering star that the cavity step's second event shows.
+    path = os.path.join(SCENES, "hospital3.json")
+    with open(path) as f:
+        scene = json.load(f)
+    canvas_obj = scene["objects"][-1]
+    level = next(c for c in canvas_obj["children"] if c["name"] == "Level3")
+    level["children"].append(node("Cheer", (430, 200), (140, 140), [image("Star", raycast=False),
+                                                                    {"type": "autoDestroy", "time": 2}],
+                                  active=False))
+    with open(path, "w") as f:
+        json.dump(scene, f, indent=1)
+        f.write("\n")
 
 
 def build_list():
@@ -696,6 +806,8 @@ def build_list():
             {"name": "Home", "file": "home.json"},
             {"name": "LevelSelection", "file": "level_selection.json"},
             {"name": "Hospital", "file": "hospital.json"},
+            {"name": "Hospital2", "file": "hospital2.json"},
+            {"name": "Hospital3", "file": "hospital3.json"},
         ]}, f, indent=1)
         f.write("\n")
 
@@ -705,4 +817,7 @@ if __name__ == "__main__":
     home()
     level_selection()
     level1()
+    level2()
+    level3()
+    patch_level3_cheer()
     build_list()
