@@ -13,6 +13,7 @@
 #include "clinic/next_tool.h"
 #include "clinic/pointer_check.h"
 #include "clinic/remove_dust.h"
+#include "clinic/register_clinic_late_steps.h"
 #include "clinic/reset_pos.h"
 #include "clinic/tool_controller.h"
 #include "clinic/tool_drage.h"
@@ -43,4 +44,5 @@ void RegisterClinicTypes() {
   TypeOf<YellowToothCheck>();
   TypeOf<BrushesAnimation>();
   TypeOf<RemoveDust>();
+  RegisterClinicLateSteps();
 }
