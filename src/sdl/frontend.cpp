@@ -1,6 +1,7 @@
 #include "sdl/frontend.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
@@ -54,6 +55,16 @@ void TypeInto(engine::Engine& e, const SDL_Event& ev) {
   } else if (ev.type == SDL_KEYDOWN && (ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER)) {
     e.Guard(f, "Deactivate", [&] { f->Deactivate(); });
   }
+}
+
+// The last frame shown, for checking a windowed run from outside.
+void SaveWindowPng(SDL_Renderer* r, const char* path) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(r, &w, &h);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return;
+  if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0) IMG_SavePNG(s, path);
+  SDL_FreeSurface(s);
 }
 
 int RefreshRate(SDL_Window* w) {
@@ -164,6 +175,7 @@ int PlayInWindow(const RunOptions& o) {
           if (spent < framePeriod) SDL_Delay(Uint32((framePeriod - spent) * 1000));
         }
       }
+      if (const char* png = SDL_getenv("DOCTOR_PLAY_SCREENSHOT"); png && *png) SaveWindowPng(renderer, png);
       if (o.verbose) {
         double secs = std::chrono::duration<double>(Clock::now() - started).count();
         std::fprintf(stderr, "doctor play: %llu frames in %.1f s, %.1f frames per second\n",
@@ -182,7 +194,10 @@ int PlayInWindow(const RunOptions& o) {
 
 int RenderShot(const RunOptions& o, double seconds, const std::string& pngPath) {
   TextRenderer text;
-  engine::Engine e(o.engine);
+  engine::EngineOptions eo = o.engine;
+  // A screenshot leaves the player's settings alone unless told where to keep them.
+  if (eo.dataDir.empty()) eo.memorySettings = true;
+  engine::Engine e(eo);
   InstallTextLayout(e, text);
   if (!text.HasFont()) std::fprintf(stderr, "doctor shot: DejaVuSans.ttf not found; labels are not drawn\n");
   if (!LoadStart(e, o.scene, "shot")) return 1;
