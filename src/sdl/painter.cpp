@@ -46,6 +46,15 @@ void Painter::Blit(SDL_Texture* t, const SDL_FRect& dst, engine::Color tint) {
   SDL_RenderCopyF(r_, t, nullptr, &dst);
 }
 
+void Painter::BlitTurned(SDL_Texture* t, const SDL_FRect& dst, double degrees, engine::Color tint) {
+  if (!t || tint.a <= 0.002f) return;
+  Flush();
+  SDL_Color c = ToSdl(tint);
+  SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(t, c.a);
+  SDL_RenderCopyExF(r_, t, nullptr, &dst, degrees, nullptr, SDL_FLIP_NONE);
+}
+
 void Painter::Flush() {
   if (v_.empty()) return;
   SDL_SetRenderDrawBlendMode(r_, opaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -24,6 +24,8 @@ class Painter {
   // A texture tinted by `tint` into dst; flushes the triangles first so the
   // order of drawing is kept.
   void Blit(SDL_Texture* t, const SDL_FRect& dst, engine::Color tint);
+  // The same, turned `degrees` clockwise on the target around dst's centre.
+  void BlitTurned(SDL_Texture* t, const SDL_FRect& dst, double degrees, engine::Color tint);
   void Flush();
   size_t TrianglesDrawn() const { return drawn_; }
 

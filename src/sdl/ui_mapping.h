@@ -36,6 +36,18 @@ class RectMapping {
     topRight = ToTarget(max);
     return true;
   }
+  // True for an overlay mapping that only turns and scales evenly; then
+  // `degrees` is the turn counter-clockwise and `scale` target pixels per
+  // local unit.
+  bool Similar(float& degrees, float& scale) const {
+    if (camera_) return false;
+    float lx = std::sqrt(ex_.x * ex_.x + ex_.y * ex_.y), ly = std::sqrt(ey_.x * ey_.x + ey_.y * ey_.y);
+    if (lx < 1e-6f || std::fabs(lx - ly) > 1e-3f * lx) return false;
+    if (std::fabs(ex_.x * ey_.x + ex_.y * ey_.y) > 1e-3f * lx * ly || ex_.x * ey_.y - ex_.y * ey_.x <= 0) return false;
+    degrees = std::atan2(ex_.y, ex_.x) * engine::kRad2Deg;
+    scale = lx * box_.scale;
+    return true;
+  }
   // Target pixels per local unit along the rectangle's width.
   float TargetPerUnit() const {
     engine::Vec2 a = ToTarget(rt_.LocalMin()), b = ToTarget({rt_.LocalMax().x, rt_.LocalMin().y});

@@ -123,17 +123,18 @@ void DrawImage(DrawContext& ctx, const engine::Image& img, const engine::Canvas*
   if (img.type == engine::ImageType::Filled && img.fillMethod != engine::FillMethod::None && img.fillAmount <= 0) return;
   RectMapping map(ctx, *rt, canvas);
   ctx.stats.uiGraphics++;
+  const bool radial = img.type == engine::ImageType::Filled && img.fillMethod == engine::FillMethod::Radial360;
   Vec2 ta, tb;
-  if (map.AxisAligned(a, b, ta, tb)) {
-    const bool radial = img.type == engine::ImageType::Filled && img.fillMethod == engine::FillMethod::Radial360;
-    if (PlainRect(sprite) && !(radial && img.IsPartial())) {
-      Vec2 fa = a, fb = b;
-      if (FillVariant(img)) img.FilledRect(fa, fb);
-      Vec2 p = map.ToTarget(fa), q = map.ToTarget(fb);
-      ctx.painter.AddRect(p.x, q.y, q.x, p.y, Mul(sprite ? sprite->fill : Color::White(), tint));
-      return;
-    }
-    const int w = int(std::lround(tb.x - ta.x)), h = int(std::lround(ta.y - tb.y));
+  if (map.AxisAligned(a, b, ta, tb) && PlainRect(sprite) && !(radial && img.IsPartial())) {
+    Vec2 fa = a, fb = b;
+    if (FillVariant(img)) img.FilledRect(fa, fb);
+    Vec2 p = map.ToTarget(fa), q = map.ToTarget(fb);
+    ctx.painter.AddRect(p.x, q.y, q.x, p.y, Mul(sprite ? sprite->fill : Color::White(), tint));
+    return;
+  }
+  float degrees = 0, scale = 1;
+  if (map.Similar(degrees, scale)) {
+    const int w = int(std::lround((b.x - a.x) * scale)), h = int(std::lround((b.y - a.y) * scale));
     if (w > 0 && h > 0 && w <= ShapeCache::kMaxSide && h <= ShapeCache::kMaxSide) {
       ShapeKey key{sprite ? (uint64_t(sprite->Id().index) << 32 | sprite->Id().generation) : 0, w, h, FillVariant(img)};
       ShapeTexture t = ctx.shapes.Get(ctx.renderer, key, tint, [&](Triangles& out) {
@@ -141,8 +142,16 @@ void DrawImage(DrawContext& ctx, const engine::Image& img, const engine::Canvas*
         for (auto& v : out) v.p = {(v.p.x - a.x) / (b.x - a.x) * float(w), (b.y - v.p.y) / (b.y - a.y) * float(h)};
       });
       if (t.texture) {
-        ctx.painter.Blit(t.texture, SDL_FRect{std::round(ta.x), std::round(tb.y), float(w), float(h)},
-                         t.tinted ? Color::White() : tint);
+        Color mod = t.tinted ? Color::White() : tint;
+        Vec2 c = map.ToTarget((a + b) * 0.5f);
+        SDL_FRect dst{c.x - float(w) * 0.5f, c.y - float(h) * 0.5f, float(w), float(h)};
+        if (std::fabs(degrees) < 0.01f) {
+          dst.x = std::round(dst.x);
+          dst.y = std::round(dst.y);
+          ctx.painter.Blit(t.texture, dst, mod);
+        } else {
+          ctx.painter.BlitTurned(t.texture, dst, -degrees, mod);
+        }
         return;
       }
     }
