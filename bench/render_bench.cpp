@@ -106,11 +106,8 @@ void BM_ClinicScreen(benchmark::State& state) {
   Setup s;
   const char* names[] = {"Hospital", "Home", "LevelSelection"};
   bool loaded = false;
-  for (const char* n : names) {
-    engine::EngineOptions probe;
-    if (loaded) break;
-    if (s.Load(n)) loaded = true;
-  }
+  for (const char* n : names)
+    if (!loaded && s.Load(n)) loaded = true;
   if (!loaded) {
     state.SkipWithError("no clinic scene in the build list yet");
     return;
@@ -122,9 +119,7 @@ BENCHMARK(BM_ClinicScreen)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 #else
-void BM_NoFrontEnd(benchmark::State& state) {
-  for (auto _ : state) state.SkipWithError("built without SDL2");
-}
+void BM_NoFrontEnd(benchmark::State& state) { state.SkipWithError("built without SDL2"); }
 BENCHMARK(BM_NoFrontEnd);
 #endif
 
