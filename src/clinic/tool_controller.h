@@ -13,7 +13,7 @@ class ToolController : public engine::Component {
   engine::Quat startRotation;
 
   // Each step of the snap-back counts at least this long, so the steps end
-  // when the frame time is 0 (time scale 0): 361 steps then. Any frame rate
+  // when the frame time is 0 (time scale 0): about 360 steps then. Any frame rate
   // up to 240 per second has longer frames, so there nothing changes.
   static constexpr float kMinStep = 1.0f / 240.0f;
 

@@ -5,6 +5,11 @@
 
 namespace engine {
 
+// Frame times are floats, so 25 frames of 0.02 s add up to a hair under
+// 0.5 s. Timed calls and waits count a due time within this slack as
+// reached, so "0.5 s later" is the 25th such frame, not the 26th.
+inline constexpr double kTimeSlack = 1e-6;
+
 class Time {
  public:
   float TimeScale() const { return scale_; }

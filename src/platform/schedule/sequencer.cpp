@@ -30,8 +30,8 @@ bool Sequencer::Ready(const Entry& e) const {
   if (t.FrameCount() <= e.suspendedFrame) return false;
   switch (w.kind) {
     case WaitState::Kind::Frame: return true;
-    case WaitState::Kind::Scaled: return t.TimeSinceStart() >= w.until;
-    case WaitState::Kind::Real: return t.RealTimeSinceStart() >= w.until;
+    case WaitState::Kind::Scaled: return t.TimeSinceStart() + kTimeSlack >= w.until;
+    case WaitState::Kind::Real: return t.RealTimeSinceStart() + kTimeSlack >= w.until;
     case WaitState::Kind::Condition: return !w.ready || w.ready();
   }
   return true;

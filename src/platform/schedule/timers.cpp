@@ -38,7 +38,7 @@ bool TimerQueue::Has(const Component& owner, const std::string& handler) const {
 void TimerQueue::RunDue(Engine& engine, double now, uint64_t frame) {
   std::vector<std::pair<double, uint64_t>> due;  // (due, seq) of the calls to run
   for (const auto& e : entries_)
-    if (!e.cancelled && e.frame < frame && e.due <= now) due.emplace_back(e.due, e.seq);
+    if (!e.cancelled && e.frame < frame && e.due <= now + kTimeSlack) due.emplace_back(e.due, e.seq);
   if (!due.empty()) {
     std::sort(due.begin(), due.end());
     for (const auto& [when, seq] : due) {
