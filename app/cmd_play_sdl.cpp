@@ -12,6 +12,7 @@ sdlfront::RunOptions Options(const CommandLine& cl) {
   o.engine.assetsDir = FindAssetsDir(cl.assetsDir);
   o.engine.dataDir = cl.dataDir;
   o.engine.platform = cl.platform;
+  o.engine.logFile = cl.logFile;
   o.engine.echoLog = true;
   o.scene = cl.scene;
   o.verbose = cl.verbose;

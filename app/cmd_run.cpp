@@ -14,6 +14,7 @@ int RunScenarios(const CommandLine& cl) {
   o.dataDir = cl.dataDir;
   o.platform = cl.platform;
   o.verbose = cl.verbose;
+  o.logFile = cl.logFile;
   engine::ScenarioRunner runner(o);
   int failed = 0;
   for (const auto& f : cl.files) {

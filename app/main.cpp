@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
     if (cl.command == "run") return RunScenarios(cl);
     if (cl.command == "play") return RunPlay(cl);
     if (cl.command == "shot") return RunShot(cl);
+    if (cl.command == "types") return RunTypes(cl);
+    if (cl.command == "demo") return RunDemo(cl);
     if (cl.command == "help") {
       PrintUsage();
       return 0;

@@ -13,7 +13,9 @@ void PrintUsage() {
                "  doctor run FILE.scn...                  scenario scripts, headless\n"
                "  doctor check FILE.json...               validate scene and asset files\n"
                "  doctor shot --scene NAME --after SECONDS OUT.png\n"
-               "options: --assets DIR  --data-dir DIR  --platform android|desktop  --verbose\n");
+               "  doctor demo [DIR]                       play every level headless, report each\n"
+               "  doctor types                            the scene reference (Markdown)\n"
+               "options: --assets DIR  --data-dir DIR  --platform android|desktop  --log FILE  --verbose\n");
 }
 
 CommandLine ParseCommandLine(int argc, char** argv) {

@@ -10,6 +10,7 @@ struct CommandLine {
   std::string dataDir;
   std::string platform = "desktop";
   std::string scene;
+  std::string logFile;
   double after = 0;
   bool verbose = false;
   std::string error;  // a malformed command line
@@ -24,3 +25,5 @@ int RunCheck(const CommandLine& cl);
 int RunScenarios(const CommandLine& cl);
 int RunPlay(const CommandLine& cl);
 int RunShot(const CommandLine& cl);
+int RunTypes(const CommandLine& cl);
+int RunDemo(const CommandLine& cl);

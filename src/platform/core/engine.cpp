@@ -32,6 +32,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), app_(log_)
   g_current = this;
   RegisterPlatformModules();
   log_.SetEcho(options_.echoLog);
+  if (!options_.logFile.empty() && !log_.OpenFile(options_.logFile))
+    log_.Write(LogLevel::Error, "Cannot open the log file " + options_.logFile);
   app_.SetPlatform(options_.platform);
   settings_ = std::make_unique<SettingsStore>(SettingsPath(options_), log_);
   assets_ = std::make_unique<AssetDb>(options_.assetsDir);

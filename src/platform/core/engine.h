@@ -36,6 +36,8 @@ struct EngineOptions {
   // Folder that holds scenes/, the build list and asset files.
   std::string assetsDir;
   bool echoLog = true;
+  // Also append log lines to this file (empty: none).
+  std::string logFile;
 };
 
 class Engine {

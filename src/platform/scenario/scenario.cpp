@@ -527,6 +527,7 @@ ScenarioResult ScenarioRunner::RunText(const std::string& text, const std::strin
   o.dataDir = options_.dataDir.empty() ? FreshDataDir() : options_.dataDir;
   o.platform = options_.platform;
   o.echoLog = options_.verbose;
+  o.logFile = options_.logFile;
   engine_ = std::make_unique<Engine>(o);
   Session s(*engine_, name, baseDir.empty() ? "." : baseDir, r);
   s.Run(ParseScript(text));

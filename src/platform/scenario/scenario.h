@@ -15,6 +15,7 @@ struct ScenarioOptions {
   std::string dataDir;  // empty: a fresh temporary folder per scenario
   std::string platform = "desktop";
   bool verbose = false;  // echo the engine's log
+  std::string logFile;   // also append the log there
 };
 
 struct ScenarioResult {
