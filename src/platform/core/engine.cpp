@@ -204,7 +204,7 @@ void Engine::DontDestroyOnLoad(SceneObject* o) {
   persistent_->AddRoot(std::move(owned));
 }
 
-SceneObject* Engine::FindWithTag(std::string_view tag) const {
+void Engine::ForEachActiveObject(const std::function<bool(SceneObject&)>& fn) const {
   for (Scene* s : LoadedScenes()) {
     std::vector<SceneObject*> stack;
     for (auto it = s->Roots().rbegin(); it != s->Roots().rend(); ++it) stack.push_back(it->get());
@@ -212,26 +212,27 @@ SceneObject* Engine::FindWithTag(std::string_view tag) const {
       SceneObject* o = stack.back();
       stack.pop_back();
       if (!o->ActiveInHierarchy()) continue;
-      if (o->Tag() == tag) return o;
+      if (!fn(*o)) return;
       for (size_t i = o->ChildCount(); i-- > 0;) stack.push_back(o->Child(i));
     }
   }
-  return nullptr;
+}
+
+SceneObject* Engine::FindWithTag(std::string_view tag) const {
+  SceneObject* found = nullptr;
+  ForEachActiveObject([&](SceneObject& o) {
+    if (o.Tag() == tag) found = &o;
+    return !found;
+  });
+  return found;
 }
 
 std::vector<SceneObject*> Engine::FindObjectsWithTag(std::string_view tag) const {
   std::vector<SceneObject*> out;
-  for (Scene* s : LoadedScenes()) {
-    std::vector<SceneObject*> stack;
-    for (auto it = s->Roots().rbegin(); it != s->Roots().rend(); ++it) stack.push_back(it->get());
-    while (!stack.empty()) {
-      SceneObject* o = stack.back();
-      stack.pop_back();
-      if (!o->ActiveInHierarchy()) continue;
-      if (o->Tag() == tag) out.push_back(o);
-      for (size_t i = o->ChildCount(); i-- > 0;) stack.push_back(o->Child(i));
-    }
-  }
+  ForEachActiveObject([&](SceneObject& o) {
+    if (o.Tag() == tag) out.push_back(&o);
+    return true;
+  });
   return out;
 }
 

@@ -3,6 +3,7 @@
 // (docs/frame-order.md). Tests and scenarios drive it with Step(dt);
 // nothing here reads the wall clock.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -87,6 +88,9 @@ class Engine {
   T* FindObjectOfType(bool includeInactive = false) const;
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  // Depth first over the active objects of the loaded scenes until `fn`
+  // returns false.
+  void ForEachActiveObject(const std::function<bool(SceneObject&)>& fn) const;
   SceneObject* FindWithTag(std::string_view tag) const;  // active objects only
   std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag) const;
   // "/A/B" in the active scene, then in the persistent objects.

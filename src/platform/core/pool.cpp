@@ -16,27 +16,19 @@ namespace engine {
 namespace {
 
 constexpr size_t kGranule = 16;
-constexpr size_t kMaxPooled = 1024;       // bigger objects use the heap
+constexpr size_t kMaxPooled = 1024;  // bigger objects use the heap
 constexpr size_t kChunkBytes = 64 * 1024;
 
 struct FreeNode {
   FreeNode* next;
 };
 
-struct SizeClass {
-  FreeNode* free = nullptr;
-  char* cursor = nullptr;
-  char* end = nullptr;
-};
+size_t Rounded(size_t size) { return (size + kGranule - 1) / kGranule * kGranule; }
 
-struct Pools {
-  SizeClass classes[kMaxPooled / kGranule + 1];
-  std::vector<void*> chunks;  // kept for the life of the process
-};
-
-Pools& GetPools() {
-  static Pools* p = new Pools();
-  return *p;
+// Pools by size for types that have none of their own.
+PoolState& SizeClass(size_t size) {
+  static auto* classes = new PoolState[kMaxPooled / kGranule + 1];
+  return classes[Rounded(size) / kGranule];
 }
 
 }  // namespace
@@ -47,17 +39,16 @@ void* PoolAllocate(PoolState& pool, size_t size) {
   return ::operator new(size);
 #else
   if (size > kMaxPooled) return ::operator new(size);
-  size_t rounded = (size + kGranule - 1) / kGranule * kGranule;
   if (pool.free) {
     auto* n = static_cast<FreeNode*>(pool.free);
     pool.free = n->next;
     return n;
   }
+  size_t rounded = Rounded(size);
   if (pool.cursor + rounded > pool.end) {
-    char* chunk = static_cast<char*>(::operator new(kChunkBytes));
-    GetPools().chunks.push_back(chunk);
-    pool.cursor = chunk;
-    pool.end = chunk + kChunkBytes;
+    // Chunks live as long as the process; freed objects go back on the list.
+    pool.cursor = static_cast<char*>(::operator new(kChunkBytes));
+    pool.end = pool.cursor + kChunkBytes;
   }
   void* p = pool.cursor;
   pool.cursor += rounded;
@@ -82,46 +73,7 @@ void PoolFree(PoolState& pool, void* p, size_t size) noexcept {
 #endif
 }
 
-void* PoolAllocate(size_t size) {
-#ifdef ENGINE_NO_POOLS
-  return ::operator new(size);
-#else
-  if (size > kMaxPooled) return ::operator new(size);
-  size_t rounded = (size + kGranule - 1) / kGranule * kGranule;
-  SizeClass& c = GetPools().classes[rounded / kGranule];
-  if (c.free) {
-    FreeNode* n = c.free;
-    c.free = n->next;
-    return n;
-  }
-  if (c.cursor + rounded > c.end) {
-    char* chunk = static_cast<char*>(::operator new(kChunkBytes));
-    GetPools().chunks.push_back(chunk);
-    c.cursor = chunk;
-    c.end = chunk + kChunkBytes;
-  }
-  void* p = c.cursor;
-  c.cursor += rounded;
-  return p;
-#endif
-}
-
-void PoolFree(void* p, size_t size) noexcept {
-#ifdef ENGINE_NO_POOLS
-  ::operator delete(p);
-  (void)size;
-#else
-  if (!p) return;
-  if (size > kMaxPooled) {
-    ::operator delete(p);
-    return;
-  }
-  size_t rounded = (size + kGranule - 1) / kGranule * kGranule;
-  SizeClass& c = GetPools().classes[rounded / kGranule];
-  auto* n = static_cast<FreeNode*>(p);
-  n->next = c.free;
-  c.free = n;
-#endif
-}
+void* PoolAllocate(size_t size) { return PoolAllocate(SizeClass(size), size); }
+void PoolFree(void* p, size_t size) noexcept { PoolFree(SizeClass(size), p, size); }
 
 }  // namespace engine
