@@ -9,6 +9,7 @@ int RunScenarios(const CommandLine& cl) {
     std::fprintf(stderr, "doctor run: give one or more .scn files\n");
     return 2;
   }
+  if (cl.window) return RunScenariosInWindow(cl, cl.files);
   engine::ScenarioOptions o;
   o.assetsDir = FindAssetsDir(cl.assetsDir);
   o.dataDir = cl.dataDir;

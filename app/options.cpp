@@ -10,7 +10,7 @@ void PrintUsage() {
   std::fprintf(stderr,
                "usage:\n"
                "  doctor [play] [--scene NAME]            the game in a window\n"
-               "  doctor run FILE.scn...                  scenario scripts, headless\n"
+               "  doctor run [--window [--shots DIR]] FILE.scn...  scenario scripts, headless or in a window\n"
                "  doctor check FILE.json...               validate scene and asset files\n"
                "  doctor shot --scene NAME --after SECONDS OUT.png\n"
                "  doctor demo [DIR]                       play every level headless, report each\n"
@@ -44,6 +44,9 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       cl.after = std::strtod(s.c_str(), &end);
       if (s.empty() || *end || cl.after < 0) cl.error = "--after takes seconds";
     } else if (a == "--verbose") cl.verbose = true;
+    else if (a == "--log") value(cl.logFile);
+    else if (a == "--window") cl.window = true;
+    else if (a == "--shots") value(cl.shotsDir);
     else if (a.rfind("--", 0) == 0) cl.error = "unknown option " + a;
     else cl.files.push_back(a);
     if (!cl.error.empty()) break;

@@ -11,8 +11,10 @@ struct CommandLine {
   std::string platform = "desktop";
   std::string scene;
   std::string logFile;
+  std::string shotsDir;  // run --window: where `shot NAME` lines save pictures
   double after = 0;
   bool verbose = false;
+  bool window = false;  // run: play the scripts in a window
   std::string error;  // a malformed command line
 };
 
@@ -23,6 +25,8 @@ void PrintUsage();
 
 int RunCheck(const CommandLine& cl);
 int RunScenarios(const CommandLine& cl);
+// Scenario scripts through the window's event path; 2 without a display.
+int RunScenariosInWindow(const CommandLine& cl, const std::vector<std::string>& files);
 int RunPlay(const CommandLine& cl);
 int RunShot(const CommandLine& cl);
 int RunTypes(const CommandLine& cl);

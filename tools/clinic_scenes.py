@@ -630,9 +630,9 @@ def braces_steps(L, brace_slots, rubber_slots, fade, tray_back=False):
     trays = L.root + "/Trays"
     slots = L.root + "/Mouth/Slots"
     teeth = tooth_paths(L)
-    braces_hint = node("BracesHint", (0, -230), (70, 90),
+    braces_hint = node("BracesHint", (860, 110), (70, 90),
                        [image("Hand", raycast=False), {"type": "Animator", "controller": "Hint"}])
-    rubber_hint = node("RubberHint", (0, -230), (70, 90),
+    rubber_hint = node("RubberHint", (860, 110), (70, 90),
                        [image("Hand", raycast=False), {"type": "Animator", "controller": "Hint"}])
     braces = tray("BracesTray", braces_pieces(L, "Bracket", brace_slots, trays + "/BracesHint"),
                   [{"type": "BracesTrayEmpty", "ruberTray": trays + "/RubberTray",

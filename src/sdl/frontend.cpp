@@ -89,36 +89,61 @@ void InstallTextLayout(engine::Engine& e, TextRenderer& text) {
   if (auto* ui = e.GetSystem<engine::UiSystem>()) ui->SetTextLayout(std::make_unique<TtfTextLayout>(text));
 }
 
-int PlayInWindow(const RunOptions& o) {
+GameWindow OpenGameWindow(const char* who) {
+  GameWindow w;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "doctor play: no display to open a window on (%s)\n", SDL_GetError());
-    return 2;
+    std::fprintf(stderr, "doctor %s: no display to open a window on (%s)\n", who, SDL_GetError());
+    return w;
   }
   // Drivers that show nothing count as no display unless asked for by name.
   const char* driver = SDL_GetCurrentVideoDriver();
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   if (driver && (!asked || !*asked) &&
       (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0 || SDL_strcmp(driver, "evdev") == 0)) {
-    std::fprintf(stderr, "doctor play: no display to open a window on (only the %s video driver)\n", driver);
+    std::fprintf(stderr, "doctor %s: no display to open a window on (only the %s video driver)\n", who, driver);
     SDL_Quit();
-    return 2;
+    return w;
   }
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
-  SDL_Window* window = SDL_CreateWindow("Doctor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window) {
-    std::fprintf(stderr, "doctor play: no display to open a window on (%s)\n", SDL_GetError());
+  w.window = SDL_CreateWindow("Doctor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!w.window) {
+    std::fprintf(stderr, "doctor %s: no display to open a window on (%s)\n", who, SDL_GetError());
     SDL_Quit();
-    return 2;
+    return w;
   }
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer) {
-    std::fprintf(stderr, "doctor play: no renderer for the window (%s)\n", SDL_GetError());
-    SDL_DestroyWindow(window);
+  w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!w.renderer) {
+    std::fprintf(stderr, "doctor %s: no renderer for the window (%s)\n", who, SDL_GetError());
+    SDL_DestroyWindow(w.window);
+    w.window = nullptr;
     SDL_Quit();
-    return 2;
   }
+  return w;
+}
+
+void CloseGameWindow(GameWindow& w) {
+  if (w.renderer) SDL_DestroyRenderer(w.renderer);
+  if (w.window) SDL_DestroyWindow(w.window);
+  if (w.window || w.renderer) SDL_Quit();
+  w = GameWindow{};
+}
+
+Letterbox FitWindow(const GameWindow& w, InputMapper& mapper) {
+  int ww = 0, wh = 0, ow = 0, oh = 0;
+  SDL_GetWindowSize(w.window, &ww, &wh);
+  SDL_GetRendererOutputSize(w.renderer, &ow, &oh);
+  const Letterbox box = Letterbox::Fit(ow, oh);
+  mapper.SetWindow(ww, wh, box);
+  return box;
+}
+
+int PlayInWindow(const RunOptions& o) {
+  GameWindow gw = OpenGameWindow("play");
+  if (!gw.window) return 2;
+  SDL_Window* window = gw.window;
+  SDL_Renderer* renderer = gw.renderer;
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
   const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -145,11 +170,7 @@ int PlayInWindow(const RunOptions& o) {
       uint64_t frames = 0;
       bool typing = false;
       for (bool running = true; running;) {
-        int ww = 0, wh = 0, ow = 0, oh = 0;
-        SDL_GetWindowSize(window, &ww, &wh);
-        SDL_GetRendererOutputSize(renderer, &ow, &oh);
-        const Letterbox box = Letterbox::Fit(ow, oh);
-        mapper.SetWindow(ww, wh, box);
+        const Letterbox box = FitWindow(gw, mapper);
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) {
           if (ev.type == SDL_QUIT) running = false;
@@ -186,9 +207,7 @@ int PlayInWindow(const RunOptions& o) {
     e.Shutdown();
     text.ReleaseTextures();
   }
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
-  SDL_Quit();
+  CloseGameWindow(gw);
   return status;
 }
 

@@ -5,6 +5,9 @@
 
 #include "platform/core/engine.h"
 
+struct SDL_Window;
+struct SDL_Renderer;
+
 namespace sdlfront {
 
 struct RunOptions {
@@ -27,5 +30,18 @@ std::string StartScene(engine::Engine& e, const std::string& asked);
 // Installs the front end's text layout in the engine's UI system.
 class TextRenderer;
 void InstallTextLayout(engine::Engine& e, TextRenderer& text);
+
+// The game's window and its renderer; both null when there is no display
+// (after one line on stderr naming `who`).
+struct GameWindow {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+};
+GameWindow OpenGameWindow(const char* who);
+void CloseGameWindow(GameWindow& w);
+// The letterbox of the window's current size, also given to `mapper`.
+class InputMapper;
+struct Letterbox;
+Letterbox FitWindow(const GameWindow& w, InputMapper& mapper);
 
 }  // namespace sdlfront

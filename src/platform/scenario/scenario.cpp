@@ -75,10 +75,17 @@ Json ValueJson(const std::string& text) {
 
 }  // namespace
 
+void ScenarioDriver::Pointer(Engine& e, const PointerEvent& event) { e.GetInput().QueuePointer(event); }
+void ScenarioDriver::Key(Engine& e, const std::string& key, bool down) { e.GetInput().QueueKey(key, down); }
+void ScenarioDriver::Frame(Engine& e, float dt) { e.Step(dt); }
+bool ScenarioDriver::Screenshot(Engine&, const std::string&) { return false; }
+
 class Session {
  public:
-  Session(Engine& e, std::string file, std::string baseDir, ScenarioResult& r)
-      : e_(e), file_(std::move(file)), baseDir_(std::move(baseDir)), r_(r) {
+  Session(Engine& e, ScenarioDriver& driver, std::string file, std::string baseDir, std::string shotsDir,
+          ScenarioResult& r)
+      : e_(e), driver_(driver), file_(std::move(file)), baseDir_(std::move(baseDir)), shotsDir_(std::move(shotsDir)),
+        r_(r) {
     logStart_ = e_.GetLog().LineCount();
   }
 
@@ -119,7 +126,12 @@ class Session {
   }
 
   void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) e_.Step(dt_);
+    for (int i = 0; i < frames; ++i) driver_.Frame(e_, dt_);
+  }
+  // Frames of dt until `seconds` of real time have passed.
+  void Advance(double seconds) {
+    double target = e_.GetTime().RealTimeSinceStart() + seconds - 1e-9;
+    while (e_.GetTime().RealTimeSinceStart() < target) driver_.Frame(e_, dt_);
   }
 
   std::string Resolve(const std::string& p) const {
@@ -176,7 +188,7 @@ class Session {
   }
 
   void Pointer(PointerEventType type, Vec2 at) {
-    e_.GetInput().QueuePointer({type, at});
+    driver_.Pointer(e_, {type, at});
     pointer_ = at;
     Step();
   }
@@ -197,6 +209,7 @@ class Session {
         {"click", &Session::Click},       {"axis", &Session::Axis},       {"key", &Session::Key},
         {"call", &Session::Call},         {"set", &Session::Set},         {"expect", &Session::ExpectCmd},
         {"print", &Session::Print},       {"platform", &Session::Platform}, {"errors", &Session::Errors},
+        {"shot", &Session::Shot},
     };
     auto it = commands.find(w[0]);
     if (it == commands.end()) return Fail("unknown command '" + w[0] + "'");
@@ -242,7 +255,7 @@ class Session {
     double d;
     if (!Need(w, 2, "wait SECONDS")) return;
     if (!ParseFloat(w[1], d) || d < 0) return Fail("wait takes seconds");
-    e_.Advance(d, dt_);
+    Advance(d);
   }
 
   void Press(const Words& w) {
@@ -291,7 +304,7 @@ class Session {
 
   void Key(const Words& w) {
     if (!Need(w, 3, "key down|up NAME") || (w[1] != "down" && w[1] != "up")) return;
-    e_.GetInput().QueueKey(w[2], w[1] == "down");
+    driver_.Key(e_, w[2], w[1] == "down");
     Step();
   }
 
@@ -389,6 +402,15 @@ class Session {
     Component* comp;
     if (const FieldInfo* f = Field(w[1], comp))
       std::printf("%s:%d: %s = %s\n", file_.c_str(), line_, w[1].c_str(), f->write(comp).c_str());
+  }
+
+  // Pictures only when asked for (--shots DIR), and only from a window run:
+  // headless runs draw nothing.
+  void Shot(const Words& w) {
+    if (!Need(w, 2, "shot NAME")) return;
+    if (shotsDir_.empty()) return;
+    std::string path = (fs::path(shotsDir_) / (w[1] + ".png")).string();
+    if (driver_.Screenshot(e_, path)) std::printf("saved %s\n", path.c_str());
   }
 
   void Platform(const Words& w) {
@@ -492,7 +514,8 @@ class Session {
   }
 
   Engine& e_;
-  std::string file_, baseDir_;
+  ScenarioDriver& driver_;
+  std::string file_, baseDir_, shotsDir_;
   ScenarioResult& r_;
   int line_ = 0;
   float dt_ = 1.0f / 60.0f;
@@ -529,8 +552,12 @@ ScenarioResult ScenarioRunner::RunText(const std::string& text, const std::strin
   o.echoLog = options_.verbose;
   o.logFile = options_.logFile;
   engine_ = std::make_unique<Engine>(o);
-  Session s(*engine_, name, baseDir.empty() ? "." : baseDir, r);
+  ScenarioDriver headless;
+  ScenarioDriver& driver = options_.driver ? *options_.driver : headless;
+  driver.Begin(*engine_);
+  Session s(*engine_, driver, name, baseDir.empty() ? "." : baseDir, options_.shotsDir, r);
   s.Run(ParseScript(text));
+  driver.End(*engine_);
   engine_->Shutdown();
   if (options_.dataDir.empty()) {
     std::error_code ec;

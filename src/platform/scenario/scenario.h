@@ -9,6 +9,24 @@
 namespace engine {
 
 class Engine;
+struct PointerEvent;
+
+// How a scenario reaches the game. The default plays headless: events go
+// straight into the engine's input queue and a frame is Engine::Step. A
+// front end can replace it to play through its own window and event path.
+class ScenarioDriver {
+ public:
+  virtual ~ScenarioDriver() = default;
+  // A scenario's engine was made / is about to go.
+  virtual void Begin(Engine&) {}
+  virtual void End(Engine&) {}
+  // Delivered before the next frame, as a player's device would.
+  virtual void Pointer(Engine& e, const PointerEvent& event);
+  virtual void Key(Engine& e, const std::string& key, bool down);
+  virtual void Frame(Engine& e, float dt);
+  // Saves the last frame shown; false (nothing written) when headless.
+  virtual bool Screenshot(Engine& e, const std::string& pngPath);
+};
 
 struct ScenarioOptions {
   std::string assetsDir;
@@ -16,6 +34,8 @@ struct ScenarioOptions {
   std::string platform = "desktop";
   bool verbose = false;  // echo the engine's log
   std::string logFile;   // also append the log there
+  ScenarioDriver* driver = nullptr;  // null: headless
+  std::string shotsDir;              // where `shot NAME` saves pictures; empty: nowhere
 };
 
 struct ScenarioResult {
