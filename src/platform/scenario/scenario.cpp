@@ -371,12 +371,12 @@ class Session {
     e_.Guard(target, h->name, [&] { h->call(*target, a); });
   }
 
-  const FieldInfo* Field(const std::string& spec, Component*& comp) {
+  const FieldInfo* Field(const std::string& member, Component*& comp) {
     SceneObject* obj;
     std::string field;
-    if (!SplitMember(spec, obj, comp, field)) return nullptr;
+    if (!SplitMember(member, obj, comp, field)) return nullptr;
     if (!comp) {
-      Fail("fields belong to components: " + spec);
+      Fail("fields belong to components: " + member);
       return nullptr;
     }
     const FieldInfo* f = comp->GetType().FindField(field);
