@@ -1,6 +1,7 @@
 // Instruments and the plaque, cavity and brushing step detectors.
 #include <gtest/gtest.h>
 
+#include "clinic/drag_handeler.h"
 #include "clinic/next_tool.h"
 #include "clinic/pointer_check.h"
 #include "clinic/tool_controller.h"
@@ -11,6 +12,7 @@
 #include "platform/physics/collider2d.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 
 using namespace engine;
@@ -296,6 +298,52 @@ TEST_F(Instrument, EffectCopiesRemoveThemselvesAfterTheirTimeUnlessTimeStands) {
   E().GetTime().SetTimeScale(0);
   Steps(500);
   EXPECT_NE(Find("/Canvas/Fx"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Pieces dragged by the pointer dispatcher itself, with real pointer events.
+struct Dragged : StepTest {
+  void Drag(Vec2 from, Vec2 to) {
+    Input& in = E().GetInput();
+    in.QueuePointer({PointerEventType::Down, from});
+    Steps(1);
+    for (int i = 1; i <= 5; ++i) {
+      in.QueuePointer({PointerEventType::Move, from + (to - from) * (float(i) / 5)});
+      Steps(1);
+    }
+    in.QueuePointer({PointerEventType::Up, to});
+    Steps(1);
+  }
+};
+
+TEST_F(Dragged, AnItemDraggedByItselfFollowsThePointerAndStaysWhereDropped) {
+  Load(R"({"name": "Item", "position": [0, 0, 0], "components": [{"type": "RectTransform", "size": [50, 50]},
+          {"type": "Image"}, {"type": "CanvasGroup"}, {"type": "DragHandeler"}]})");
+  Drag({640, 360}, {740, 400});
+  EXPECT_NEAR(At("/Canvas/Item").GetTransform().Position().x, 740, 1e-3);
+  EXPECT_NEAR(At("/Canvas/Item").GetTransform().Position().y, 400, 1e-3);
+  EXPECT_FALSE(Get<CanvasGroup>("/Canvas/Item").blocksRaycasts);
+  EXPECT_EQ(DragHandeler::ItemBeingDragged.Get(), nullptr);
+}
+
+TEST_F(Dragged, APieceThatFollowsTheFingerJumpsHomeWhenItLifts) {
+  Load(R"({"name": "Piece", "components": [{"type": "RectTransform", "size": [50, 50]}, {"type": "Image"},
+          {"type": "Draging"}, {"type": "EventTrigger", "triggers": [
+            {"eventID": "Drag", "callback": [{"target": "/Canvas/Piece#Draging", "method": "OnUIDrag"}]},
+            {"eventID": "EndDrag", "callback": [{"target": "/Canvas/Piece#Draging", "method": "OnUIEndDrag"}]}]}]})");
+  Input& in = E().GetInput();
+  in.QueuePointer({PointerEventType::Down, {640, 360}});
+  Steps(1);
+  in.QueuePointer({PointerEventType::Move, {700, 380}});
+  Steps(1);
+  EXPECT_NEAR(Pos("/Canvas/Piece").x, 60, 1e-3);
+  EXPECT_NEAR(Pos("/Canvas/Piece").y, 20, 1e-3);
+  in.QueuePointer({PointerEventType::Up, {700, 380}});
+  Steps(1);
+  EXPECT_NEAR(Pos("/Canvas/Piece").x, 0, 1e-3);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ std::string TempDir(const std::string& tag) {
 void EngineTest::SetUp() {
   engine::EngineOptions o;
   o.memorySettings = true;
-  o.assetsDir = SourceDir() + "/assets";
+  o.assetsDir = (std::filesystem::path(SourceDir()) / "assets").string();
   o.echoLog = false;
   engine = std::make_unique<engine::Engine>(o);
 }
