@@ -1,0 +1,130 @@
+// One run of a scenario script against one engine: the commands, the
+// expectations, and the failures they report.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/input/input.h"
+#include "platform/loader/path_resolver.h"
+#include "platform/reflect/type_info.h"
+#include "platform/scenario/scenario.h"
+#include "platform/scenario/script.h"
+
+namespace engine {
+
+class Component;
+class SceneObject;
+
+// Frames a `move` takes to glide there.
+inline constexpr int kMoveFrames = 8;
+
+class Session {
+ public:
+  Session(Engine& e, ScenarioDriver& driver, std::string file, std::string baseDir, std::string shotsDir,
+          ScenarioResult& r)
+      : e_(e), driver_(driver), file_(std::move(file)), baseDir_(std::move(baseDir)), shotsDir_(std::move(shotsDir)),
+        r_(r) {
+    logStart_ = e_.GetLog().LineCount();
+  }
+
+  void Run(const std::vector<ScriptLine>& lines);
+
+ private:
+  using Words = std::vector<std::string>;
+
+  void Fail(const std::string& message);
+  void Expect(bool ok, const std::string& what, const std::string& expected, const std::string& actual);
+  bool Need(const Words& w, size_t n, const char* usage);
+
+  void Step(int frames = 1);
+  // Frames of dt until `seconds` of real time have passed.
+  void Advance(double seconds);
+
+  std::string Resolve(const std::string& p) const;
+
+  SceneObject* FindObject(const std::string& path);
+
+  // "/A/B#Type.member" -> object, component type, member.
+  bool SplitMember(const std::string& s, SceneObject*& obj, Component*& comp, std::string& member);
+
+  bool ScreenPoint(const std::string& target, Vec2& out);
+
+  void Pointer(PointerEventType type, Vec2 at);
+
+  void Glide(Vec2 to);
+
+  void Dispatch(const Words& w);
+
+  void Load(const Words& w);
+
+  void Prefs(const Words& w);
+
+  void FramesCmd(const Words& w);
+
+  void Dt(const Words& w);
+
+  void WaitCmd(const Words& w);
+
+  void Press(const Words& w);
+
+  void Move(const Words& w);
+
+  void Drag(const Words& w);
+
+  void Release(const Words& w);
+
+  void Click(const Words& w);
+
+  void Axis(const Words& w);
+
+  void Key(const Words& w);
+
+  bool ArgFor(const HandlerInfo& h, const Words& w, size_t i, HandlerArg& a);
+
+  std::vector<const RootList*> RootLists();
+
+  void Call(const Words& w);
+
+  const FieldInfo* Field(const std::string& member, Component*& comp);
+
+  void Set(const Words& w);
+
+  void Print(const Words& w);
+
+  // Pictures only when asked for (--shots DIR), and only from a window run:
+  // headless runs draw nothing.
+  void Shot(const Words& w);
+
+  void Platform(const Words& w);
+
+  void Errors(const Words& w);
+
+  size_t LogCountSinceStart(const std::string& needle) const;
+
+  void ExpectCmd(const Words& w);
+  void ExpectActive(const Words& w);
+  void ExpectText(const Words& w);
+  void ExpectField(const Words& w);
+  void ExpectChildCount(const Words& w);
+  void ExpectPref(const Words& w);
+  void ExpectLog(const Words& w);
+  void ExpectLogCount(const Words& w);
+  void ExpectScene(const Words& w);
+  void ExpectTimescale(const Words& w);
+  void ExpectLink(const Words& w);
+
+  Engine& e_;
+  ScenarioDriver& driver_;
+  std::string file_, baseDir_, shotsDir_;
+  ScenarioResult& r_;
+  int line_ = 0;
+  float dt_ = 1.0f / 60.0f;
+  Vec2 pointer_{kScreenWidth / 2, kScreenHeight / 2};
+  bool held_ = false;
+  bool errorsAllowed_ = false;
+  size_t logStart_ = 0;
+};
+
+
+}  // namespace engine
