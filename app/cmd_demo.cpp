@@ -20,10 +20,7 @@ int RunDemo(const CommandLine& cl) {
     return 2;
   }
   std::sort(scripts.begin(), scripts.end());
-  engine::ScenarioOptions o;
-  o.assetsDir = FindAssetsDir(cl.assetsDir);
-  o.platform = cl.platform;
-  engine::ScenarioRunner runner(o);
+  engine::ScenarioRunner runner(ScenarioOptionsFrom(cl));
   int failed = 0;
   for (const auto& s : scripts) {
     engine::ScenarioResult r = runner.RunFile(s);

@@ -28,24 +28,9 @@ int RunPlay(const CommandLine& cl) { return sdlfront::PlayInWindow(Options(cl));
 int RunScenariosInWindow(const CommandLine& cl, const std::vector<std::string>& files) {
   sdlfront::WindowScenarioDriver driver;
   if (!driver.Ok()) return 2;
-  engine::ScenarioOptions o;
-  o.assetsDir = FindAssetsDir(cl.assetsDir);
-  o.dataDir = cl.dataDir;
-  o.platform = cl.platform;
-  o.verbose = cl.verbose;
-  o.logFile = cl.logFile;
+  engine::ScenarioOptions o = ScenarioOptionsFrom(cl);
   o.driver = &driver;
-  o.shotsDir = cl.shotsDir;
-  engine::ScenarioRunner runner(o);
-  int failed = 0;
-  for (const auto& f : files) {
-    engine::ScenarioResult r = runner.RunFile(f);
-    for (const auto& m : r.failures) std::printf("%s\n", m.c_str());
-    std::printf("%s: %s in a window (%d commands, %d expectations, %zu failures)\n", f.c_str(),
-                r.Passed() ? "passed" : "FAILED", r.commands, r.expectations, r.failures.size());
-    failed += r.Passed() ? 0 : 1;
-  }
-  return failed ? 1 : 0;
+  return RunScenarioFiles(o, files, " in a window");
 }
 
 int RunShot(const CommandLine& cl) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/scenario/scenario.h"
+
 struct CommandLine {
   std::string command = "play";
   std::vector<std::string> files;
@@ -25,6 +27,12 @@ void PrintUsage();
 
 int RunCheck(const CommandLine& cl);
 int RunScenarios(const CommandLine& cl);
+// Scenario options from the command line (assets, data folder, platform,
+// log, pictures).
+engine::ScenarioOptions ScenarioOptionsFrom(const CommandLine& cl);
+// Runs the scripts and prints each one's failures and outcome; 1 if any
+// failed. `how` is added to the outcome (" in a window").
+int RunScenarioFiles(const engine::ScenarioOptions& o, const std::vector<std::string>& files, const char* how = "");
 // Scenario scripts through the window's event path; 2 without a display.
 int RunScenariosInWindow(const CommandLine& cl, const std::vector<std::string>& files);
 int RunPlay(const CommandLine& cl);

@@ -83,7 +83,12 @@ void Engine::Step(float realDt) {
   time_.delta_ = realDt * time_.scale_;
   time_.realTime_ += realDt;
   time_.time_ += time_.delta_;
-  settings_->RefreshIfChangedOnDisk();
+  // Another run may have written the settings; looking costs a stat, so
+  // look twice a second rather than every frame.
+  if (time_.realTime_ >= nextSettingsCheck_) {
+    settings_->RefreshIfChangedOnDisk();
+    nextSettingsCheck_ = time_.realTime_ + 0.5;
+  }
 
   PhaseInput();
   PhaseFixed();
@@ -115,7 +120,7 @@ void Engine::PhaseFixed() {
     time_.fixedAccumulator_ -= step;
     time_.fixedTime_ += step;
     time_.inFixedStep_ = true;
-    fixedUpdate_.Run([](Component* c) { c->FixedUpdate(); }, [this](Component* c) { ReportCallbackError(c, "FixedUpdate"); });
+    fixedUpdate_.Run([](Component* c) { c->FixedUpdate(); }, [](Component* c) { ReportCallbackError(c, "FixedUpdate"); });
     for (auto& s : systems_) s->OnFixedStep(float(step));
     time_.inFixedStep_ = false;
   }
@@ -136,7 +141,7 @@ void Engine::PhaseUpdate() {
     Guard(c, "Start", [c] { c->Start(); });
     if (c->live_ && r.Get()) JoinPhaseLists(*c);  // per-frame calls only once started
   }
-  update_.Run([](Component* c) { c->Update(); }, [this](Component* c) { ReportCallbackError(c, "Update"); });
+  update_.Run([](Component* c) { c->Update(); }, [](Component* c) { ReportCallbackError(c, "Update"); });
 }
 
 void Engine::PhaseTimers() {
@@ -149,7 +154,7 @@ void Engine::PhaseAnimate() {
 }
 
 void Engine::PhaseLateUpdate() {
-  lateUpdate_.Run([](Component* c) { c->LateUpdate(); }, [this](Component* c) { ReportCallbackError(c, "LateUpdate"); });
+  lateUpdate_.Run([](Component* c) { c->LateUpdate(); }, [](Component* c) { ReportCallbackError(c, "LateUpdate"); });
 }
 
 void Engine::PhaseRender() {
@@ -162,10 +167,6 @@ void Engine::RunEndOfFrame() {
   FlushDestroyed();
   for (auto& s : systems_) s->OnEndOfFrame();
   settings_->Save();
-}
-
-void Engine::ReportCallbackError(const Object* who, std::string_view callback) {
-  engine::ReportCallbackError(who, callback);
 }
 
 std::vector<Scene*> Engine::LoadedScenes() const {

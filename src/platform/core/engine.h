@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/app/application.h"
+#include "platform/core/guard.h"
 #include "platform/core/log.h"
 #include "platform/core/phase_list.h"
 #include "platform/core/system.h"
@@ -104,15 +105,8 @@ class Engine {
   // Returns false when it caught one.
   template <class F>
   bool Guard(const Object* who, std::string_view callback, F&& fn) {
-    try {
-      fn();
-      return true;
-    } catch (...) {
-      ReportCallbackError(who, callback);
-      return false;
-    }
+    return Guarded(who, callback, std::forward<F>(fn));
   }
-  void ReportCallbackError(const Object* who, std::string_view callback);
 
   Sequencer& Sequences() { return sequencer_; }
   TimerQueue& Timers() { return timers_; }
@@ -162,6 +156,7 @@ class Engine {
   std::vector<std::unique_ptr<System>> systems_;
   std::unordered_map<std::type_index, System*> systemsByType_;
   uint64_t creationCounter_ = 0;
+  double nextSettingsCheck_ = 0;
   bool shutDown_ = false;
 };
 

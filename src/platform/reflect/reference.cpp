@@ -19,7 +19,7 @@ std::string Cell(std::string s) {
     else if (c == '\n') out += ' ';
     else out += c;
   }
-  if (out.size() > 60) out = out.substr(0, 57) + "...";
+  if (out.size() > 60) out.replace(57, std::string::npos, "...");
   return out;
 }
 

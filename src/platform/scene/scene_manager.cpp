@@ -97,13 +97,15 @@ std::shared_ptr<LoadState> SceneManager::Request(std::string_view nameOrFile, bo
 
 void SceneManager::LoadScene(std::string_view nameOrFile) { Request(nameOrFile, false); }
 
+const BuildEntry* SceneManager::EntryAt(int buildIndex) const {
+  if (buildIndex >= 0 && buildIndex < int(build_.size())) return &build_[size_t(buildIndex)];
+  Log::Error("Scene with build index " + std::to_string(buildIndex) + " cannot be loaded: the build list has " +
+             std::to_string(build_.size()) + " scenes");
+  return nullptr;
+}
+
 void SceneManager::LoadScene(int buildIndex) {
-  if (buildIndex < 0 || buildIndex >= int(build_.size())) {
-    Log::Error("Scene with build index " + std::to_string(buildIndex) + " cannot be loaded: the build list has " +
-               std::to_string(build_.size()) + " scenes");
-    return;
-  }
-  LoadScene(build_[size_t(buildIndex)].name);
+  if (const BuildEntry* e = EntryAt(buildIndex)) LoadScene(e->name);
 }
 
 LoadOperation SceneManager::LoadSceneAsync(std::string_view nameOrFile) {
@@ -111,14 +113,10 @@ LoadOperation SceneManager::LoadSceneAsync(std::string_view nameOrFile) {
 }
 
 LoadOperation SceneManager::LoadSceneAsync(int buildIndex) {
-  if (buildIndex < 0 || buildIndex >= int(build_.size())) {
-    Log::Error("Scene with build index " + std::to_string(buildIndex) + " cannot be loaded: the build list has " +
-               std::to_string(build_.size()) + " scenes");
-    auto s = std::make_shared<LoadState>();
-    s->done = s->failed = true;
-    return LoadOperation(s);
-  }
-  return LoadSceneAsync(build_[size_t(buildIndex)].name);
+  if (const BuildEntry* e = EntryAt(buildIndex)) return LoadSceneAsync(e->name);
+  auto s = std::make_shared<LoadState>();
+  s->done = s->failed = true;
+  return LoadOperation(s);
 }
 
 void SceneManager::Fail(const std::vector<Diagnostic>& errors) {

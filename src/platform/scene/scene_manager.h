@@ -82,6 +82,8 @@ class SceneManager {
 
  private:
   struct Pending;
+  // The entry at a build index, or null (and an error line).
+  const BuildEntry* EntryAt(int buildIndex) const;
   bool Resolve(std::string_view nameOrFile, std::string& file, int& index);
   std::shared_ptr<LoadState> Request(std::string_view nameOrFile, bool async);
   void SwitchTo(std::unique_ptr<Scene> scene);

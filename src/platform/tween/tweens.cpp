@@ -27,31 +27,25 @@ TweenHandle Tweens::Add(Tween t, float seconds) {
   return {*this, tweens_.back().id};
 }
 
-TweenHandle Tweens::Move(Transform& tr, Vec3 target, float seconds) {
+TweenHandle Tweens::AddVector(Kind kind, Transform& tr, Vec3 from, Vec3 to, float seconds) {
   Tween t;
-  t.kind = Kind::Move;
+  t.kind = kind;
   t.target.Reset(&tr);
-  t.v0 = tr.Position();
-  t.v1 = target;
+  t.v0 = from;
+  t.v1 = to;
   return Add(std::move(t), seconds);
+}
+
+TweenHandle Tweens::Move(Transform& tr, Vec3 target, float seconds) {
+  return AddVector(Kind::Move, tr, tr.Position(), target, seconds);
 }
 
 TweenHandle Tweens::LocalMove(Transform& tr, Vec3 target, float seconds) {
-  Tween t;
-  t.kind = Kind::LocalMove;
-  t.target.Reset(&tr);
-  t.v0 = tr.LocalPosition();
-  t.v1 = target;
-  return Add(std::move(t), seconds);
+  return AddVector(Kind::LocalMove, tr, tr.LocalPosition(), target, seconds);
 }
 
 TweenHandle Tweens::Scale(Transform& tr, Vec3 target, float seconds) {
-  Tween t;
-  t.kind = Kind::Scale;
-  t.target.Reset(&tr);
-  t.v0 = tr.LocalScale();
-  t.v1 = target;
-  return Add(std::move(t), seconds);
+  return AddVector(Kind::Scale, tr, tr.LocalScale(), target, seconds);
 }
 
 TweenHandle Tweens::Rotate(Transform& tr, Vec3 euler, float seconds) {

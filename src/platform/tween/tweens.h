@@ -105,6 +105,7 @@ class Tweens : public System {
     bool dead = false;
   };
   TweenHandle Add(Tween t, float seconds);
+  TweenHandle AddVector(Kind kind, Transform& tr, Vec3 from, Vec3 to, float seconds);
   // Writes the value at eased progress e; false when the target is gone.
   bool Apply(Tween& t, float e, bool atEnd);
   Tween* Find(TweenId id);

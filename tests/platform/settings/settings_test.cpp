@@ -50,9 +50,10 @@ TEST(Settings, TwoEnginesOverOneFolderSeeEachOthersValues) {
   std::string dir = testing_support::TempDir("settings");
   auto a = StartRun(dir);
   auto b = StartRun(dir);
+  b->Step(1.0f / 60);
   a->Settings().SetInt("UnlockedLevels", 4);
   a->Step(1.0f / 60);
-  b->Step(1.0f / 60);
+  b->Advance(0.5);  // a run looks at the file twice a second
   EXPECT_EQ(b->Settings().GetInt("UnlockedLevels"), 4);
 }
 
