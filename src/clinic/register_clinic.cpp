@@ -22,7 +22,9 @@
 #include "clinic/yello_teeth_check.h"
 #include "clinic/yellow_tooth_check.h"
 
-void RegisterClinicTypes() {
+namespace game {
+
+void RegisterClinic() {
   using engine::TypeOf;
   TypeOf<UIManager>();
   TypeOf<LevelManager>();
@@ -46,3 +48,5 @@ void RegisterClinicTypes() {
   TypeOf<RemoveDust>();
   RegisterClinicLateSteps();
 }
+
+}  // namespace game

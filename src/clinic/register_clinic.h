@@ -1,4 +1,6 @@
 #pragma once
 
 // The dental clinic's component types.
-void RegisterClinicTypes();
+namespace game {
+void RegisterClinic();
+}

@@ -10,7 +10,9 @@
 #include "scripting/on_event.h"
 #include "scripting/trigger_event.h"
 
-void RegisterScriptingTypes() {
+namespace game {
+
+void RegisterScripting() {
   using engine::TypeOf;
   TypeOf<TriggerEvent>();
   TypeOf<ColliderTriggerEvent>();
@@ -22,3 +24,5 @@ void RegisterScriptingTypes() {
   TypeOf<InvokeEventAfterWait>();
   TypeOf<EventManager>();
 }
+
+}  // namespace game

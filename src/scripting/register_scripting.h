@@ -1,4 +1,6 @@
 #pragma once
 
 // The scene scripting relays (trigger, animation and timer events).
-void RegisterScriptingTypes();
+namespace game {
+void RegisterScripting();
+}

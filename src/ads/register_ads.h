@@ -1,0 +1,6 @@
+#pragma once
+
+// Consent screen, the ad layer and the analytics hooks.
+namespace game {
+void RegisterAds();
+}

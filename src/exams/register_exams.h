@@ -1,0 +1,6 @@
+#pragma once
+
+// The examination modules and the switcher that opens them on the HUD.
+namespace game {
+void RegisterExams();
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// Singletons and the player's record in the settings store.
+namespace game {
+void RegisterFoundation();
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// The sea: shark, underwater look, swimmers and buoyancy.
+namespace game {
+void RegisterMarine();
+}
