@@ -1,6 +1,6 @@
 #include "clinic/level_lock.h"
 
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 
 void LevelLock::Reflect(engine::TypeBuilder<LevelLock>& b) { b.Field("Locked", &LevelLock::Locked); }
 

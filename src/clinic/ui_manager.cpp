@@ -3,7 +3,7 @@
 #include "ads/zelt_analytics_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 
 using namespace engine;
 

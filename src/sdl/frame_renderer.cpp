@@ -1,6 +1,6 @@
 #include "sdl/frame_renderer.h"
 
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "sdl/shape_cache.h"
 #include "sdl/text_renderer.h"
 

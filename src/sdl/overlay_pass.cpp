@@ -2,7 +2,7 @@
 // ads sandbox's placeholders with their close button.
 #include "platform/ads/ads_sandbox.h"
 #include "platform/anim/animator.h"
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/render/camera.h"
 #include "sdl/frame_renderer.h"
 #include "sdl/world_raster.h"

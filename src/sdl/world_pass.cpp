@@ -1,7 +1,7 @@
 // Camera background and the 3D world from the render model.
 #include <map>
 
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/input/input.h"
 #include "platform/joystick/joystick_system.h"
 #include "platform/reflect/builder.h"

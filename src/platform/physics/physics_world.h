@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/physics/broad_phase.h"
 #include "platform/physics/contact_dispatch.h"
 #include "platform/physics/contact_tracker.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/input/input.h"
 #include "platform/reflect/builder.h"
 #include "platform/scene/transform.h"

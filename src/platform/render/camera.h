@@ -8,12 +8,6 @@
 
 namespace engine {
 
-struct Ray {
-  Vec3 origin;
-  Vec3 direction;  // unit length
-  Vec3 At(float d) const { return origin + direction * d; }
-};
-
 // What a camera draws behind the world: the skybox (its background colour
 // when the scene has none), its background colour, or nothing.
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/scenario/scenario.h"
 #include "platform/scenario/script.h"
 #include "support/fixture.h"

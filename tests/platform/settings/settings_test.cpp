@@ -6,7 +6,7 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "support/fixture.h"
 
 using namespace engine;
