@@ -32,12 +32,18 @@ void Session::Run(const std::vector<ScriptLine>& lines) {
     Dispatch(l.words);
   }
   if (!errorsAllowed_) {
-    const auto& lines = e_.GetLog().Lines();
-    for (size_t i = logStart_; i < lines.size(); ++i)
-      if (lines[i].level == LogLevel::Error) {
+    size_t shown = 0;
+    for (const auto& l : e_.GetLog().Lines())
+      if (l.seq >= logStart_ && l.level == LogLevel::Error) {
         line_ = 0;
-        Fail("error logged: " + lines[i].text);
+        Fail("error logged: " + l.text);
+        ++shown;
       }
+    // Errors older than the log's recent lines are still counted.
+    if (size_t all = e_.GetLog().ErrorCount(logStart_); all > shown) {
+      line_ = 0;
+      Fail(std::to_string(all - shown) + " earlier error line(s) logged");
+    }
   }
 }
 

@@ -25,7 +25,7 @@ class Session {
           ScenarioResult& r)
       : e_(e), driver_(driver), file_(std::move(file)), baseDir_(std::move(baseDir)), shotsDir_(std::move(shotsDir)),
         r_(r) {
-    logStart_ = e_.GetLog().LineCount();
+    logStart_ = e_.GetLog().Mark();  // counts stay exact however long the run
   }
 
   void Run(const std::vector<ScriptLine>& lines);
