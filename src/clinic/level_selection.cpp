@@ -7,6 +7,7 @@
 void LevelSelection::Reflect(engine::TypeBuilder<LevelSelection>& b) {
   b.Field("Loading", &LevelSelection::Loading)
       .Handler("SelectLevel", &LevelSelection::SelectLevel)
+      .SceneNameArg()
       .Handler("Back", &LevelSelection::Back)
       .Sequence("Load", &LevelSelection::Load);
 }
