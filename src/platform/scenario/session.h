@@ -85,6 +85,8 @@ class Session {
   void TouchMove(int id, const Words& w);
   void TouchUp(int id, const Words& w);
   void TouchEvent(int id, PointerEventType type, Vec2 at);
+  // `expect axis NAME VALUE`: what the stick (or keys) made of an axis.
+  void ExpectAxis(const Words& w);
 
   void Key(const Words& w);
 

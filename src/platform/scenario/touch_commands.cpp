@@ -1,8 +1,10 @@
 // Scenario fingers: `touch down ID PATH|X,Y`, `touch move ID PATH|X,Y` and
 // `touch up ID`, so two-thumb play (a stick held while a button is tapped)
 // is scripted like the mouse. Ids are the engine's finger pointer ids.
+#include <cmath>
 #include <string>
 
+#include "platform/runtime/engine.h"
 #include "platform/scenario/session.h"
 #include "platform/scenario/values.h"
 
@@ -50,6 +52,14 @@ void Session::TouchEvent(int id, PointerEventType type, Vec2 at) {
   driver_.Pointer(e_, {type, at, id});
   if (auto it = touches_.find(id); it != touches_.end()) it->second = at;
   Step();
+}
+
+void Session::ExpectAxis(const Words& w) {
+  double want;
+  if (!Need(w, 4, "expect axis NAME VALUE")) return;
+  if (!ParseFloat(w[3], want)) return Fail("expect axis takes a number, got " + w[3]);
+  const float actual = e_.GetInput().GetAxis(w[2]);
+  Expect(std::fabs(actual - want) < 1e-3, "axis " + w[2], w[3], std::to_string(actual));
 }
 
 }  // namespace engine
