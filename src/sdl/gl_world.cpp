@@ -1,5 +1,7 @@
 #include "sdl/gl_world.h"
 
+#include "sdl/gl_context.h"
+
 #include <GLES3/gl3.h>
 
 #include <algorithm>
@@ -333,7 +335,11 @@ std::unique_ptr<GlWorld> GlWorld::Create(SDL_Renderer* renderer, std::string* wh
     if (why) *why = std::string("the renderer is ") + (info.name ? info.name : "unknown") + ", not OpenGL ES";
     return nullptr;
   }
-  SDL_RenderFlush(renderer);  // makes the renderer's context current
+  SDL_RenderFlush(renderer);
+  if (!MakeRendererContextCurrent(renderer)) {
+    if (why) *why = "the renderer's GL context is not known";
+    return nullptr;
+  }
   const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   int major = 0;
   if (!version || std::sscanf(version, "OpenGL ES %d", &major) != 1 || major < 3) {
@@ -350,6 +356,7 @@ GlWorld::GlWorld(SDL_Renderer* renderer) : renderer_(renderer), impl_(std::make_
 
 GlWorld::~GlWorld() {
   SDL_RenderFlush(renderer_);
+  if (!MakeRendererContextCurrent(renderer_)) return;
   SavedState saved;
   impl_->Release();
 }
@@ -357,6 +364,7 @@ GlWorld::~GlWorld() {
 size_t GlWorld::Draw(const std::vector<GlCameraPass>& passes, const WorldLighting& light,
                      const std::vector<WorldItem>& items, const Letterbox& box) {
   SDL_RenderFlush(renderer_);
+  if (!MakeRendererContextCurrent(renderer_)) return 0;
   SavedState saved;
   Impl& g = *impl_;
   const int w = std::max(1, int(1280 * box.scale + 0.5f)), h = std::max(1, int(720 * box.scale + 0.5f));
