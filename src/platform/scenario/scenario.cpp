@@ -49,13 +49,17 @@ ScenarioRunner::ScenarioRunner(ScenarioOptions options) : options_(std::move(opt
 ScenarioRunner::~ScenarioRunner() = default;
 
 ScenarioResult ScenarioRunner::RunFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  auto refuse = [&](const std::string& why) {
     ScenarioResult r;
     r.file = path;
-    r.failures.push_back(path + ": cannot open the file");
+    r.failures.push_back(path + ": " + why);
     return r;
-  }
+  };
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) return refuse("is a directory, not a script");
+  if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) return refuse("is not a regular file");
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return refuse("cannot open the file");
   std::stringstream ss;
   ss << in.rdbuf();
   return RunText(ss.str(), path, fs::path(path).parent_path().string());

@@ -22,6 +22,10 @@ namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
 void Session::Run(const std::vector<ScriptLine>& lines) {
+  if (lines.empty()) {
+    line_ = 1;
+    Fail("the script has no commands");
+  }
   for (const auto& l : lines) {
     line_ = l.number;
     if (!l.error.empty()) {
@@ -56,13 +60,26 @@ bool Session::Need(const Words& w, size_t n, const char* usage) {
   return false;
 }
 
+bool Session::OneOf(const std::string& word, const std::string& choices, const char* usage) {
+  size_t start = 0;
+  while (start <= choices.size()) {
+    size_t bar = choices.find('|', start);
+    if (bar == std::string::npos) bar = choices.size();
+    if (choices.compare(start, bar - start, word) == 0 && bar - start == word.size()) return true;
+    start = bar + 1;
+  }
+  Fail("'" + word + "' is not " + choices + " (usage: " + usage + ")");
+  return false;
+}
+
 void Session::Step(int frames) {
   for (int i = 0; i < frames; ++i) driver_.Frame(e_, dt_);
 }
 
 void Session::Advance(double seconds) {
   double target = e_.GetTime().RealTimeSinceStart() + seconds - 1e-9;
-  while (e_.GetTime().RealTimeSinceStart() < target) driver_.Frame(e_, dt_);
+  // Bounded even if real time stopped moving (WaitCmd refuses longer waits).
+  for (int n = 0; n <= kMaxCommandFrames && e_.GetTime().RealTimeSinceStart() < target; ++n) driver_.Frame(e_, dt_);
 }
 
 std::string Session::Resolve(const std::string& p) const {

@@ -18,6 +18,10 @@ class SceneObject;
 
 // Frames a `move` takes to glide there.
 inline constexpr int kMoveFrames = 8;
+// The most frames one command may run (`frames N`, `wait SECONDS` at the
+// current `dt`): about 28 minutes at 60 frames a second. A script asking for
+// more is a slip (`wait 1e300`), refused rather than left to run for ever.
+inline constexpr int kMaxCommandFrames = 100000;
 
 class Session {
  public:
@@ -36,6 +40,8 @@ class Session {
   void Fail(const std::string& message);
   void Expect(bool ok, const std::string& what, const std::string& expected, const std::string& actual);
   bool Need(const Words& w, size_t n, const char* usage);
+  // The word is one of `choices` ("true|false"); otherwise a usage failure.
+  bool OneOf(const std::string& word, const std::string& choices, const char* usage);
 
   void Step(int frames = 1);
   // Frames of dt until `seconds` of real time have passed.
