@@ -80,6 +80,7 @@ ScenarioResult ScenarioRunner::RunText(const std::string& text, const std::strin
   ScenarioDriver& driver = options_.driver ? *options_.driver : headless;
   driver.Begin(*engine_);
   Session s(*engine_, driver, name, baseDir.empty() ? "." : baseDir, options_.shotsDir, r);
+  s.SetFrameBudget(options_.frameBudget);
   s.Run(ParseScript(text));
   driver.End(*engine_);
   engine_->Shutdown();

@@ -34,6 +34,7 @@ void Session::Run(const std::vector<ScriptLine>& lines) {
     }
     ++r_.commands;
     Dispatch(l.words);
+    if (stopped_) break;
   }
   if (!errorsAllowed_) {
     const auto& lines = e_.GetLog().Lines();
@@ -72,14 +73,28 @@ bool Session::OneOf(const std::string& word, const std::string& choices, const c
   return false;
 }
 
+bool Session::Frame() {
+  if (stopped_) return false;
+  if (framesLeft_ == 0) {
+    stopped_ = true;
+    Fail("the script ran out of its frame budget");
+    return false;
+  }
+  if (framesLeft_ > 0) --framesLeft_;
+  driver_.Frame(e_, dt_);
+  return true;
+}
+
 void Session::Step(int frames) {
-  for (int i = 0; i < frames; ++i) driver_.Frame(e_, dt_);
+  for (int i = 0; i < frames && Frame(); ++i) {
+  }
 }
 
 void Session::Advance(double seconds) {
   double target = e_.GetTime().RealTimeSinceStart() + seconds - 1e-9;
   // Bounded even if real time stopped moving (WaitCmd refuses longer waits).
-  for (int n = 0; n <= kMaxCommandFrames && e_.GetTime().RealTimeSinceStart() < target; ++n) driver_.Frame(e_, dt_);
+  for (int n = 0; n <= kMaxCommandFrames && e_.GetTime().RealTimeSinceStart() < target && Frame(); ++n) {
+  }
 }
 
 std::string Session::Resolve(const std::string& p) const {

@@ -33,6 +33,9 @@ class Session {
   }
 
   void Run(const std::vector<ScriptLine>& lines);
+  // At most this many frames in all (0: no limit); the run stops with a
+  // failure when a command would go past it.
+  void SetFrameBudget(long frames) { framesLeft_ = frames > 0 ? frames : -1; }
 
  private:
   using Words = std::vector<std::string>;
@@ -44,6 +47,8 @@ class Session {
   bool OneOf(const std::string& word, const std::string& choices, const char* usage);
 
   void Step(int frames = 1);
+  // One frame of dt, unless the frame budget is spent.
+  bool Frame();
   // Frames of dt until `seconds` of real time have passed.
   void Advance(double seconds);
 
@@ -130,6 +135,8 @@ class Session {
   bool held_ = false;
   bool errorsAllowed_ = false;
   size_t logStart_ = 0;
+  long framesLeft_ = -1;  // -1: no budget
+  bool stopped_ = false;  // the budget ran out
 };
 
 
