@@ -3,6 +3,7 @@
 #include "platform/ads/module_ads.h"
 #include "platform/anim/module_anim.h"
 #include "platform/audio/module_audio.h"
+#include "platform/character/module_character.h"
 #include "platform/runtime/module_runtime.h"
 #include "platform/joystick/module_joystick.h"
 #include "platform/packages/module_packages.h"
@@ -27,6 +28,7 @@ void RegisterPlatformModules() {
   RegisterAdsModule();
   RegisterPackagesModule();
   RegisterJoystickModule();
+  RegisterCharacterModule();
 }
 
 }  // namespace engine
