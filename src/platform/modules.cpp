@@ -6,6 +6,7 @@
 #include "platform/character/module_character.h"
 #include "platform/runtime/module_runtime.h"
 #include "platform/joystick/module_joystick.h"
+#include "platform/navigation/module_navigation.h"
 #include "platform/packages/module_packages.h"
 #include "platform/physics/module_physics.h"
 #include "platform/render/module_render.h"
@@ -29,6 +30,7 @@ void RegisterPlatformModules() {
   RegisterPackagesModule();
   RegisterJoystickModule();
   RegisterCharacterModule();
+  RegisterNavigationModule();
 }
 
 }  // namespace engine
