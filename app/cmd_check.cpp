@@ -6,7 +6,7 @@
 
 #include "app/options.h"
 #include "platform/assets/asset_db.h"
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/loader/json_file.h"
 #include "platform/loader/scene_builder.h"
 #include "platform/scene/scene_manager.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/modules.h"
 #include "platform/reflect/builder.h"
 #include "platform/scene/scene.h"

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/capsule_collider.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "game/register.h"
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "sdl/frame_renderer.h"
 #include "sdl/frontend.h"

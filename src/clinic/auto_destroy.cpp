@@ -1,6 +1,6 @@
 #include "clinic/auto_destroy.h"
 
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 
 void autoDestroy::Reflect(engine::TypeBuilder<autoDestroy>& b) {
   b.Field("time", &autoDestroy::time).Timed("DestroySelf", &autoDestroy::DestroySelf);

@@ -1,7 +1,7 @@
 #include "clinic/braces_tray_empty.h"
 
 #include "clinic/ui_manager.h"
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/physics/collider2d.h"
 #include "platform/scene/transform.h"
 #include "platform/tween/tweens.h"

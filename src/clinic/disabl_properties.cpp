@@ -1,6 +1,6 @@
 #include "clinic/disabl_properties.h"
 
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/physics/collider2d.h"
 #include "platform/ui/image.h"
 

@@ -1,6 +1,6 @@
 #include "clinic/level_selection.h"
 
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/scene_manager.h"
 
 void LevelSelection::Reflect(engine::TypeBuilder<LevelSelection>& b) {

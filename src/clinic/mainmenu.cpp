@@ -1,6 +1,6 @@
 #include "clinic/mainmenu.h"
 
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/scene_manager.h"
 
 void Mainmenu::Reflect(engine::TypeBuilder<Mainmenu>& b) {

@@ -5,7 +5,7 @@
 #include "clinic/tool_controller.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/physics/collider2d.h"
 #include "platform/ui/image.h"
 

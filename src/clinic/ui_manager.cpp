@@ -3,7 +3,7 @@
 #include "ads/zelt_analytics_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 
 using namespace engine;
 
@@ -79,7 +79,7 @@ Sequence UIManager::Complete() {
   GPSound->Require<AudioSource>().Stop();
   LvlCompletePanel->SetActive(true);
   SettingsStore& s = GetEngine().Settings();
-  s.SetInt("Level", s.GetInt("Level", 0) + 1);
+  s.AddToInt("Level", 1);  // saturates: a counter at its limit stays there
 }
 
 Sequence UIManager::Fail() {

@@ -1,6 +1,6 @@
 #include "clinic/yello_teeth_check.h"
 
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/physics/collider2d.h"
 #include "platform/ui/image.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/player_prefs_manager.h"
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/core/log.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/button.h"

@@ -3,7 +3,7 @@
 #include "platform/ads/module_ads.h"
 #include "platform/anim/module_anim.h"
 #include "platform/audio/module_audio.h"
-#include "platform/core/module_core.h"
+#include "platform/runtime/module_runtime.h"
 #include "platform/joystick/module_joystick.h"
 #include "platform/packages/module_packages.h"
 #include "platform/physics/module_physics.h"

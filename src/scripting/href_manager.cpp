@@ -1,6 +1,6 @@
 #include "scripting/href_manager.h"
 
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 
 using namespace engine;
 

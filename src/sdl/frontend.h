@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

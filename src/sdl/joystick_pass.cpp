@@ -1,5 +1,5 @@
 // A default look for on-screen joysticks that the scene gives no images.
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/joystick/joystick.h"
 #include "platform/joystick/joystick_system.h"
 #include "platform/scene/scene_object.h"

@@ -2,7 +2,7 @@
 // ads sandbox's placeholders with their close button.
 #include "platform/ads/ads_sandbox.h"
 #include "platform/anim/animator.h"
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/render/camera.h"
 #include "sdl/frame_renderer.h"
 #include "sdl/world_raster.h"
@@ -81,7 +81,7 @@ bool FrameRenderer::HandleOverlayPress(engine::Engine& e, Vec2 at) {
       if (auto* ads = e.GetSystem<engine::AdsSandbox>()) ads->CloseFullScreenAd();
     return true;
   }
-  return HandleDropdownPress(e, at);
+  return false;  // an open drop-down list is the engine's own (a pointer claimer)
 }
 
 }  // namespace sdlfront

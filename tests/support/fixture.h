@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/reflect/builder.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/transform.h"

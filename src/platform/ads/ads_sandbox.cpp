@@ -5,7 +5,7 @@
 #include "platform/ads/ad_event.h"
 #include "platform/ads/banner_view.h"
 #include "platform/ads/full_screen_ad.h"
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/input/input.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "platform/anim/animation_system.h"
 
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // enabled animator and legacy player moves its clip, writes its curves and
 // sends its events, in creation order.
 #pragma once
-#include "platform/core/phase_list.h"
+#include "platform/runtime/phase_list.h"
 #include "platform/core/system.h"
 #include "platform/core/time.h"
 

@@ -5,7 +5,7 @@
 
 #include "platform/anim/ik_system.h"
 #include "platform/anim/state_machine_behaviour.h"
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 
 namespace engine {
 

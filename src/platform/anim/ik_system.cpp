@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/anim/animator.h"
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 // The inverse-kinematics pass, after the tweens: each active, enabled
 // animator clears its goal weights and calls the IK listeners on its object.
 #pragma once
-#include "platform/core/phase_list.h"
+#include "platform/runtime/phase_list.h"
 #include "platform/core/system.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "platform/audio/audio_listener.h"
 
 #include "platform/audio/audio_system.h"
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/reflect/builder.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/audio/audio_system.h"
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/reflect/builder.h"
 
 namespace engine {

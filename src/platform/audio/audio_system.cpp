@@ -4,7 +4,7 @@
 
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/transform.h"
 
 namespace engine {

@@ -121,4 +121,11 @@ struct Bounds {
   }
 };
 
+// A half line: camera picks, physics queries.
+struct Ray {
+  Vec3 origin;
+  Vec3 direction;  // unit length
+  Vec3 At(float d) const { return origin + direction * d; }
+};
+
 }  // namespace engine

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/joystick/joystick.h"
 
 namespace engine {
 
 void JoystickSystem::OnInput() {
-  for (Joystick* j : All()) engine_.Guard(j, "Feed", [&] { j->Feed(engine_.GetInput()); });
+  for (Joystick* j : All()) engine_.Guard(j, "KeepAxes", [&] { j->KeepAxes(engine_.GetInput()); });
 }
 
 void JoystickSystem::Add(Joystick& j) {

@@ -3,7 +3,7 @@
 // references into the template's hierarchy are pointed into the copy.
 #include <unordered_map>
 
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/reflect/type_info.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "platform/assets/asset_db.h"
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/reflect/type_info.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"

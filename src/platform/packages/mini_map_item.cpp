@@ -1,6 +1,6 @@
 #include "platform/packages/mini_map_item.h"
 
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/reflect/builder.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "platform/packages/ragdoll.h"
 
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/packages/ragdoll_body_part.h"
 #include "platform/reflect/builder.h"
 

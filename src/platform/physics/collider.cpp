@@ -1,6 +1,6 @@
 #include "platform/physics/collider.h"
 
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/physics/contact_listener.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics3d_system.h"

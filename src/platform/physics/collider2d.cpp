@@ -1,6 +1,6 @@
 #include "platform/physics/collider2d.h"
 
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/physics/contact_listener2d.h"
 #include "platform/physics/physics2d_system.h"
 #include "platform/physics/rigidbody2d.h"

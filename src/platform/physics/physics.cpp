@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/physics/physics3d_system.h"
 
 namespace engine {
@@ -31,6 +31,19 @@ bool Physics::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, int la
 bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, int layerMask) {
   Physics3DSystem* w = World();
   return w && w->Cast(ray, std::fabs(radius), maxDistance, layerMask, hit);
+}
+
+void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
+  if (Physics3DSystem* w = World()) w->layers.Ignore(a, b, ignore);
+}
+
+bool Physics::GetIgnoreLayerCollision(int a, int b) {
+  Physics3DSystem* w = World();
+  return w && !w->layers.Collides(a, b);
+}
+
+void Physics::SyncTransforms() {
+  if (Physics3DSystem* w = World()) w->SyncTransforms();
 }
 
 std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, int layerMask) {

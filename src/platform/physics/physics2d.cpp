@@ -1,6 +1,6 @@
 #include "platform/physics/physics2d.h"
 
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/physics2d_system.h"
 

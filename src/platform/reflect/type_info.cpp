@@ -63,14 +63,6 @@ std::vector<const TypeInfo*> TypeRegistry::All() const {
   return out;
 }
 
-std::string FormatDiagnostic(const Diagnostic& d) {
-  std::string s = d.file.empty() ? std::string("<data>") : d.file;
-  if (d.line > 0) s += ":" + std::to_string(d.line) + ":" + std::to_string(d.column);
-  s += ": ";
-  if (!d.where.empty()) s += d.where + ": ";
-  return s + d.message;
-}
-
 void ReadContext::Error(const std::string& message) { errors_.push_back({Where(), message, 0, 0, ""}); }
 
 void ReadContext::ErrorAt(int line, int column, const std::string& message) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/diagnostic.h"
 #include "platform/core/object.h"
 #include "platform/reflect/json_view.h"
 
@@ -116,15 +117,6 @@ class Resolver {
   // assets. Returns null and fills `error` when it cannot.
   virtual Object* Resolve(const std::string& text, const RefTarget& target, std::string& error) = 0;
 };
-
-struct Diagnostic {
-  std::string where;    // object path and field, or empty
-  std::string message;
-  int line = 0, column = 0;  // 0 when not known
-  std::string file;
-};
-// "FILE:LINE:COL: message" or "FILE: where: message".
-std::string FormatDiagnostic(const Diagnostic& d);
 
 class ReadContext {
  public:

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/input/input.h"
 #include "platform/reflect/builder.h"
 #include "platform/scene/transform.h"
@@ -18,6 +18,8 @@ void Camera::Reflect(TypeBuilder<Camera>& b) {
       .Field("orthographicSize", &Camera::orthographicSize)
       .Field("backgroundColor", &Camera::backgroundColor)
       .Field("depth", &Camera::depth)
+      .Field("viewportOrigin", &Camera::viewportOrigin)
+      .Field("viewportSize", &Camera::viewportSize)
       .Field("clearFlags", &Camera::clearFlags);
 }
 

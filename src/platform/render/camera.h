@@ -8,12 +8,6 @@
 
 namespace engine {
 
-struct Ray {
-  Vec3 origin;
-  Vec3 direction;  // unit length
-  Vec3 At(float d) const { return origin + direction * d; }
-};
-
 // What a camera draws behind the world: the skybox (its background colour
 // when the scene has none), its background colour, or nothing.
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
@@ -30,6 +24,10 @@ class Camera : public Component {
   float orthographicSize = 5;  // half the view height in world units
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
   float depth = 0;  // cameras draw in rising depth
+  // The part of the screen the camera draws into, as fractions of the
+  // screen (origin bottom left); the whole screen by default.
+  Vec2 viewportOrigin{0, 0};
+  Vec2 viewportSize{1, 1};
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;
 
   // x, y in screen pixels; z the distance in front of the camera (negative

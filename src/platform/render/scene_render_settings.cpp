@@ -1,6 +1,6 @@
 #include "platform/render/scene_render_settings.h"
 
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/reflect/builder.h"
 #include "platform/render/render_settings.h"
 

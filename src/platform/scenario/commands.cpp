@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/asset_db.h"
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/loader/path_resolver.h"
 #include "platform/reflect/type_info.h"
 #include "platform/scenario/screen_locator.h"

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/asset_db.h"
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/loader/path_resolver.h"
 #include "platform/reflect/type_info.h"
 #include "platform/scenario/screen_locator.h"
@@ -30,6 +30,7 @@ void Session::ExpectCmd(const Words& w) {
       {"log", &Session::ExpectLog},         {"nolog", &Session::ExpectLog},
       {"logcount", &Session::ExpectLogCount}, {"scene", &Session::ExpectScene},
       {"timescale", &Session::ExpectTimescale}, {"link", &Session::ExpectLink},
+      {"axis", &Session::ExpectAxis},
   };
   if (w.size() < 2) return Fail("usage: expect WHAT ...");
   auto it = expectations.find(w[1]);

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/asset_db.h"
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/loader/path_resolver.h"
 #include "platform/reflect/type_info.h"
 #include "platform/scenario/screen_locator.h"
@@ -139,7 +139,7 @@ void Session::Dispatch(const Words& w) {
       {"click", &Session::Click},       {"axis", &Session::Axis},       {"key", &Session::Key},
       {"call", &Session::Call},         {"set", &Session::Set},         {"expect", &Session::ExpectCmd},
       {"print", &Session::Print},       {"platform", &Session::Platform}, {"errors", &Session::Errors},
-      {"shot", &Session::Shot},
+      {"shot", &Session::Shot},         {"touch", &Session::Touch},
   };
   auto it = commands.find(w[0]);
   if (it == commands.end()) return Fail("unknown command '" + w[0] + "'");

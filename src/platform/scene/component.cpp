@@ -1,6 +1,6 @@
 #include "platform/scene/component.h"
 
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/reflect/builder.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/loader/json_file.h"
 #include "platform/loader/scene_builder.h"
 #include "platform/scene/scene.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"

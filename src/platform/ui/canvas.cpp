@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/input/input.h"
 #include "platform/reflect/builder.h"
 #include "platform/ui/rect_transform.h"

@@ -1,6 +1,6 @@
 #include "platform/ui/pointer_handlers.h"
 
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/component.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "platform/ui/screen_point.h"
 
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"

@@ -1,6 +1,6 @@
 #include "platform/ui/text.h"
 
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/reflect/builder.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"

@@ -7,7 +7,7 @@
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_ik.h"
 #include "platform/anim/state_machine_behaviour.h"
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/core/system.h"
 #include "platform/reflect/builder.h"
 #include "platform/reflect/event.h"

@@ -1,4 +1,4 @@
-#include "platform/core/module_core.h"
+#include "platform/runtime/module_runtime.h"
 
 #include "platform/reflect/builder.h"
 #include "platform/scene/scene_object.h"

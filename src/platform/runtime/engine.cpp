@@ -1,4 +1,4 @@
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 
 #include <algorithm>
 #include <filesystem>

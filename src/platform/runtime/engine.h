@@ -14,7 +14,7 @@
 #include "platform/app/application.h"
 #include "platform/core/guard.h"
 #include "platform/core/log.h"
-#include "platform/core/phase_list.h"
+#include "platform/runtime/phase_list.h"
 #include "platform/core/system.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"

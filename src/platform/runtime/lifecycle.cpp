@@ -2,7 +2,7 @@
 // about it. See docs/frame-order.md.
 #include <algorithm>
 
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/reflect/type_info.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
