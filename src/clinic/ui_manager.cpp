@@ -79,7 +79,7 @@ Sequence UIManager::Complete() {
   GPSound->Require<AudioSource>().Stop();
   LvlCompletePanel->SetActive(true);
   SettingsStore& s = GetEngine().Settings();
-  s.SetInt("Level", s.GetInt("Level", 0) + 1);
+  s.AddToInt("Level", 1);  // saturates: a counter at its limit stays there
 }
 
 Sequence UIManager::Fail() {

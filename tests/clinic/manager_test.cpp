@@ -143,4 +143,28 @@ TEST_F(Manager, LockOverlaysFollowTheStoredLevelCount) {
   }
 }
 
+TEST_F(Manager, ALevelStoredAsAnotherKindLeavesTheFirstLevelOpen) {
+  for (int kind = 0; kind < 2; ++kind) {
+    SCOPED_TRACE(kind);
+    Restart();
+    if (kind == 0) E().Settings().SetString("Level", "three");
+    else E().Settings().SetFloat("Level", 2.0f);
+    Load(R"({"name": "Select", "components": [{"type": "RectTransform"},
+            {"type": "LevelLock", "Locked": ["/Canvas/L1", "/Canvas/L2", "/Canvas/L3"]}]},)" +
+         Plain("L1") + "," + Plain("L2") + "," + Plain("L3"));
+    EXPECT_FALSE(Active("/Canvas/L1"));
+    EXPECT_TRUE(Active("/Canvas/L2"));
+    EXPECT_TRUE(Active("/Canvas/L3"));
+  }
+}
+
+TEST_F(Manager, ACompletionAtTheLargestLevelCountKeepsItThere) {
+  LoadManager();
+  E().Settings().SetInt("Level", 2147483647);
+  E().GetTime().SetTimeScale(1);
+  M().Level_Complete();
+  Steps(151);
+  EXPECT_EQ(E().Settings().GetInt("Level", 0), 2147483647);
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "platform/assets/asset_db.h"
+#include "platform/loader/data_file.h"
 #include "platform/runtime/engine.h"
 #include "platform/loader/path_resolver.h"
 #include "platform/reflect/type_info.h"
@@ -49,16 +50,14 @@ ScenarioRunner::ScenarioRunner(ScenarioOptions options) : options_(std::move(opt
 ScenarioRunner::~ScenarioRunner() = default;
 
 ScenarioResult ScenarioRunner::RunFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (DataFileResult read = ReadDataFile(path, kMaxScriptBytes, text); !read.ok()) {
     ScenarioResult r;
     r.file = path;
-    r.failures.push_back(path + ": cannot open the file");
+    r.failures.push_back(path + ": cannot open the file: " + read.why);
     return r;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return RunText(ss.str(), path, fs::path(path).parent_path().string());
+  return RunText(text, path, fs::path(path).parent_path().string());
 }
 
 ScenarioResult ScenarioRunner::RunText(const std::string& text, const std::string& name, const std::string& baseDir) {

@@ -139,7 +139,7 @@ void Session::Dispatch(const Words& w) {
       {"click", &Session::Click},       {"axis", &Session::Axis},       {"key", &Session::Key},
       {"call", &Session::Call},         {"set", &Session::Set},         {"expect", &Session::ExpectCmd},
       {"print", &Session::Print},       {"platform", &Session::Platform}, {"errors", &Session::Errors},
-      {"shot", &Session::Shot},
+      {"shot", &Session::Shot},         {"touch", &Session::Touch},
   };
   auto it = commands.find(w[0]);
   if (it == commands.end()) return Fail("unknown command '" + w[0] + "'");
