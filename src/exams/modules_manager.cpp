@@ -1,6 +1,7 @@
 #include "exams/modules_manager.h"
 
 #include "exams/module_type.h"
+#include "foundation/singleton_rules.h"
 #include "platform/scene/scene_object.h"
 
 using namespace engine;
@@ -17,7 +18,7 @@ void ModulesManager::Reflect(TypeBuilder<ModulesManager>& b) {
 }
 
 void ModulesManager::Awake() {
-  if (!instance) instance = this;
+  singleton::RegisterIfAbsent(instance, this);
 }
 
 void ModulesManager::EnableModule(Modules type) {

@@ -19,7 +19,7 @@
 #include <string>
 
 #include "foundation/singleton_rules.h"
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/core/log.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene_object.h"

@@ -1,6 +1,6 @@
 #include "foundation/player_prefs_manager.h"
 
-#include "platform/core/engine.h"
+#include "platform/runtime/engine.h"
 
 namespace {
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "ads/zelt_analytics_manager.h"
+#include "foundation/active_scene_manager.h"
+#include "foundation/player_prefs_manager.h"
+#include "foundation/singleton_rules.h"
 #include "levels/gameplay_links.h"
 #include "levels/muted_sounds.h"
 #include "platform/audio/audio_source.h"
@@ -81,7 +84,7 @@ int KelvaroGameManager::N() const { return gameplay_links::SelectedLevelNumber()
 
 void KelvaroGameManager::Awake() {
   isLevelComplete = false;
-  if (!instance) instance = this;
+  singleton::RegisterIfAbsent(instance, this);
 }
 
 void KelvaroGameManager::Start() {
@@ -92,7 +95,7 @@ void KelvaroGameManager::Start() {
   if (!canTestLevels) levelNumber = std::min(N(), totalLevels);
   CustomSceneManager& level = *Scenes.at(size_t(levelNumber));
   level.Owner().SetActive(true);
-  gameplay_links::SetCurrentScene(&level);
+  if (singleton::IsRegistered(ActiveSceneManager::instance)) ActiveSceneManager::instance->currentScene = &level;
   for (size_t i = 0; i < Scenes.size(); ++i)
     if (int(i) != levelNumber)
       if (CustomSceneManager* other = Scenes[i].Get()) GetEngine().Destroy(&other->Owner());
@@ -138,7 +141,7 @@ void KelvaroGameManager::LevelComplete() {
 
 Sequence KelvaroGameManager::RateUs() {
   co_await Wait::Seconds(0.5);
-  if (gameplay_links::RatingCount(GetEngine()) == 0 && N() > 1) {
+  if (PlayerPrefsManager::RatingCount() == 0 && N() > 1) {
     ZeltAnalyticsManager::ratePopUpShown();
     rateUsPanel->SetActive(true);
   } else {
@@ -148,7 +151,7 @@ Sequence KelvaroGameManager::RateUs() {
 
 void KelvaroGameManager::OpenLink(std::string url) {
   ZeltAnalyticsManager::ratePopRateUsClicked();
-  gameplay_links::SetRatingCount(GetEngine(), 1);
+  PlayerPrefsManager::SetRatingCount(1);
   GetEngine().App().OpenURL(url);
   StartAdCountdown();
 }
@@ -182,8 +185,8 @@ void KelvaroGameManager::ShowLevelCompletePanel() {
     levelCompleteNextButton->SetActive(false);
   } else {
     // Replaying an earlier level never takes progress away.
-    int stored = gameplay_links::UnlockedLevels(GetEngine());
-    gameplay_links::SetUnlockedLevels(GetEngine(), std::max(stored, levelNumber + 2));
+    int stored = PlayerPrefsManager::UnlockedLevels();
+    PlayerPrefsManager::SetUnlockedLevels(std::max(stored, levelNumber + 2));
   }
   GetEngine().GetTime().SetTimeScale(0);
   levelCompletePanel->SetActive(true);

@@ -1,5 +1,6 @@
 #include "levels/objective_setter.h"
 
+#include "foundation/singleton_rules.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/scene_object.h"
 
@@ -14,10 +15,7 @@ void ObjectiveSetter::Reflect(TypeBuilder<ObjectiveSetter>& b) {
 }
 
 void ObjectiveSetter::Awake() {
-  if (!instance)
-    instance = this;
-  else if (instance.Get() != this)
-    GetEngine().Destroy(&Owner());
+  singleton::KeepFirstDestroyNewcomer(instance, this);
 }
 
 void ObjectiveSetter::SetObjective(std::string text) {

@@ -19,7 +19,7 @@ void SliderAndMessageManager::Reflect(TypeBuilder<SliderAndMessageManager>& b) {
 }
 
 void SliderAndMessageManager::Awake() {
-  if (!instance) instance = Owner().GetComponent<SliderAndMessageManager>();
+  singleton::RegisterIfAbsent(instance, Owner().GetComponent<SliderAndMessageManager>());
   isSliderFilled = false;
 }
 

@@ -1,5 +1,6 @@
 #include "levels/timming.h"
 
+#include "foundation/singleton_rules.h"
 #include "levels/kelvaro_game_manager.h"
 #include "platform/core/log.h"
 #include "platform/runtime/engine.h"
@@ -16,7 +17,7 @@ void timming::Reflect(TypeBuilder<timming>& b) {
 }
 
 void timming::Start() {
-  instance = this;
+  singleton::RegisterAlways(instance, this);
   TimeSlider->maxValue = count;
 }
 
