@@ -1,7 +1,6 @@
 #include "platform/loader/json_file.h"
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 
 namespace engine {
 
@@ -84,16 +83,15 @@ std::string Explain(const std::string& what) {
 }
 }  // namespace
 
-bool JsonFile::Load(const std::string& path, std::vector<Diagnostic>& errors) {
+bool JsonFile::Load(const std::string& path, std::vector<Diagnostic>& errors, size_t maxBytes) {
   name_ = path;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    errors.push_back({"", "cannot open the file", 0, 0, path});
+  std::string text;
+  DataFileResult r = ReadDataFile(path, maxBytes, text);
+  if (!r.ok()) {
+    errors.push_back({"", "cannot open the file: " + r.why, 0, 0, path});
     return false;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return Parse(ss.str(), path, errors);
+  return Parse(text, path, errors);
 }
 
 bool JsonFile::Parse(const std::string& text, const std::string& name, std::vector<Diagnostic>& errors) {
