@@ -27,8 +27,10 @@ TEST(Analytics, RoundOffGoesToTheNearestMultipleWithHalvesToEven) {
   // INT_MAX to float itself follows the mode).
   for (int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
     ASSERT_EQ(std::fesetround(mode), 0);
-    for (const auto& c : cases)
-      if (c.i != INT_MAX) EXPECT_EQ(ZeltAnalyticsManager::RoundOff(c.i, c.roundTo), c.expected) << c.i << "/" << c.roundTo;
+    for (const auto& c : cases) {
+      if (c.i == INT_MAX) continue;
+      EXPECT_EQ(ZeltAnalyticsManager::RoundOff(c.i, c.roundTo), c.expected) << c.i << "/" << c.roundTo;
+    }
     EXPECT_EQ(std::fegetround(), mode);
   }
   std::fesetround(FE_TONEAREST);
