@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "app/options.h"
@@ -17,6 +18,11 @@ namespace {
 std::vector<engine::Diagnostic> CheckFile(const std::string& file, const std::string& assetsDir,
                                           std::vector<engine::Diagnostic>& warnings) {
   std::vector<engine::Diagnostic> errors;
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) {
+    errors.push_back({"", "is a directory; give the files in it (" + file + "/*.json)", 0, 0, file});
+    return errors;
+  }
   engine::JsonFile doc;
   if (!doc.Load(file, errors)) return errors;
   engine::EngineOptions o;

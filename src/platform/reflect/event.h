@@ -93,7 +93,7 @@ class EventOf : public EventBase {
       InvokeCalls(nullptr);
     }
     auto snapshot = listeners_;
-    for (auto& [id, fn] : snapshot) Guarded(nullptr, "event listener", [&] { fn(a...); });
+    for (auto& entry : snapshot) Guarded(nullptr, "event listener", [&] { entry.second(a...); });
   }
 
  private:

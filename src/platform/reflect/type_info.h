@@ -112,11 +112,19 @@ class TypeInfo {
   void ForEachField(const std::function<void(const FieldInfo&)>& fn) const;
 };
 
+// Component types are registered at start-up (the modules' and game
+// folders' registration functions), before the first engine is made: an
+// engine builds its view of the types (scene files name them, per-frame
+// lists come from them) from a registry that no longer changes. The first
+// engine closes the registry; a type registered after that is an error
+// line naming it (it is still added, so nothing else breaks).
 class TypeRegistry {
  public:
   static TypeRegistry& Get();
   const TypeInfo* Find(std::string_view name) const;
   TypeInfo& Add(std::string name);
+  void Close() { closed_ = true; }
+  bool IsClosed() const { return closed_; }
   std::vector<const TypeInfo*> All() const;
   // Handlers that scene data can call on a scene object itself (SetActive).
   TypeInfo& SceneObjectMethods() { return sceneObject_; }
@@ -124,6 +132,7 @@ class TypeRegistry {
  private:
   std::vector<std::unique_ptr<TypeInfo>> types_;
   TypeInfo sceneObject_;
+  bool closed_ = false;
 };
 
 // Errors, locations and deferred reference resolution while reading data.
