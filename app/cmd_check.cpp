@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/options.h"
+#include "app/scene_lint.h"
 #include "platform/assets/asset_db.h"
 #include "platform/runtime/engine.h"
 #include "platform/loader/json_file.h"
@@ -14,7 +15,8 @@
 
 namespace {
 
-std::vector<engine::Diagnostic> CheckFile(const std::string& file, const std::string& assetsDir) {
+std::vector<engine::Diagnostic> CheckFile(const std::string& file, const std::string& assetsDir,
+                                          std::vector<engine::Diagnostic>& warnings) {
   std::vector<engine::Diagnostic> errors;
   std::error_code ec;
   if (std::filesystem::is_directory(file, ec)) {
@@ -40,6 +42,13 @@ std::vector<engine::Diagnostic> CheckFile(const std::string& file, const std::st
     engine::SceneBuilder b(e, file);
     b.BuildAll();
     errors = b.Errors();
+    if (errors.empty())
+      if (auto scene = b.TakeScene()) {
+        LintFindings found;
+        LintScene(*scene, e.Scenes().BuildList(), file, found);
+        errors = std::move(found.errors);
+        warnings = std::move(found.warnings);
+      }
   }
   return errors;
 }
@@ -54,12 +63,13 @@ int RunCheck(const CommandLine& cl) {
   std::string assets = FindAssetsDir(cl.assetsDir);
   size_t total = 0, bad = 0;
   for (const auto& f : cl.files) {
-    std::vector<engine::Diagnostic> errors;
+    std::vector<engine::Diagnostic> errors, warnings;
     try {
-      errors = CheckFile(f, assets);
+      errors = CheckFile(f, assets, warnings);
     } catch (const std::exception& ex) {
       errors.push_back({"", std::string("internal error while checking: ") + ex.what(), 0, 0, f});
     }
+    for (const auto& d : warnings) std::printf("%s\n", engine::FormatDiagnostic(d).c_str());
     for (const auto& d : errors) std::printf("%s\n", engine::FormatDiagnostic(d).c_str());
     total += errors.size();
     bad += errors.empty() ? 0 : 1;

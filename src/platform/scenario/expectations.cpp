@@ -30,6 +30,7 @@ void Session::ExpectCmd(const Words& w) {
       {"log", &Session::ExpectLog},         {"nolog", &Session::ExpectLog},
       {"logcount", &Session::ExpectLogCount}, {"scene", &Session::ExpectScene},
       {"timescale", &Session::ExpectTimescale}, {"link", &Session::ExpectLink},
+      {"axis", &Session::ExpectAxis},
   };
   if (w.size() < 2) return Fail("usage: expect WHAT ...");
   auto it = expectations.find(w[1]);

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "platform/assets/asset_db.h"
+#include "platform/loader/data_file.h"
 #include "platform/runtime/engine.h"
 #include "platform/loader/path_resolver.h"
 #include "platform/reflect/type_info.h"
@@ -57,12 +58,10 @@ ScenarioResult ScenarioRunner::RunFile(const std::string& path) {
   };
   std::error_code ec;
   if (fs::is_directory(path, ec)) return refuse("is a directory, not a script");
-  if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) return refuse("is not a regular file");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return refuse("cannot open the file");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return RunText(ss.str(), path, fs::path(path).parent_path().string());
+  std::string text;
+  if (DataFileResult read = ReadDataFile(path, kMaxScriptBytes, text); !read.ok())
+    return refuse("cannot open the file: " + read.why);
+  return RunText(text, path, fs::path(path).parent_path().string());
 }
 
 ScenarioResult ScenarioRunner::RunText(const std::string& text, const std::string& name, const std::string& baseDir) {

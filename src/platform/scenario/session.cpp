@@ -37,12 +37,18 @@ void Session::Run(const std::vector<ScriptLine>& lines) {
     if (stopped_) break;
   }
   if (!errorsAllowed_) {
-    const auto& lines = e_.GetLog().Lines();
-    for (size_t i = logStart_; i < lines.size(); ++i)
-      if (lines[i].level == LogLevel::Error) {
+    size_t shown = 0;
+    for (const auto& l : e_.GetLog().Lines())
+      if (l.seq >= logStart_ && l.level == LogLevel::Error) {
         line_ = 0;
-        Fail("error logged: " + lines[i].text);
+        Fail("error logged: " + l.text);
+        ++shown;
       }
+    // Errors older than the log's recent lines are still counted.
+    if (size_t all = e_.GetLog().ErrorCount(logStart_); all > shown) {
+      line_ = 0;
+      Fail(std::to_string(all - shown) + " earlier error line(s) logged");
+    }
   }
 }
 
@@ -171,7 +177,7 @@ void Session::Dispatch(const Words& w) {
       {"click", &Session::Click},       {"axis", &Session::Axis},       {"key", &Session::Key},
       {"call", &Session::Call},         {"set", &Session::Set},         {"expect", &Session::ExpectCmd},
       {"print", &Session::Print},       {"platform", &Session::Platform}, {"errors", &Session::Errors},
-      {"shot", &Session::Shot},
+      {"shot", &Session::Shot},         {"touch", &Session::Touch},
   };
   auto it = commands.find(w[0]);
   if (it == commands.end()) return Fail("unknown command '" + w[0] + "'");

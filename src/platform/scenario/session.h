@@ -1,6 +1,7 @@
 // One run of a scenario script against one engine: the commands, the
 // expectations, and the failures they report.
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ class Session {
           ScenarioResult& r)
       : e_(e), driver_(driver), file_(std::move(file)), baseDir_(std::move(baseDir)), shotsDir_(std::move(shotsDir)),
         r_(r) {
-    logStart_ = e_.GetLog().LineCount();
+    logStart_ = e_.GetLog().Mark();  // counts stay exact however long the run
   }
 
   void Run(const std::vector<ScriptLine>& lines);
@@ -89,6 +90,15 @@ class Session {
 
   void Axis(const Words& w);
 
+  // Fingers with ids (touch_commands.cpp): down, move (a glide) and up.
+  void Touch(const Words& w);
+  void TouchDown(int id, const Words& w);
+  void TouchMove(int id, const Words& w);
+  void TouchUp(int id, const Words& w);
+  void TouchEvent(int id, PointerEventType type, Vec2 at);
+  // `expect axis NAME VALUE`: what the stick (or keys) made of an axis.
+  void ExpectAxis(const Words& w);
+
   void Key(const Words& w);
 
   bool ArgFor(const HandlerInfo& h, const Words& w, size_t i, HandlerArg& a);
@@ -133,6 +143,7 @@ class Session {
   float dt_ = 1.0f / 60.0f;
   Vec2 pointer_{kScreenWidth / 2, kScreenHeight / 2};
   bool held_ = false;
+  std::map<int, Vec2> touches_;  // fingers down, by id, where they are
   bool errorsAllowed_ = false;
   size_t logStart_ = 0;
   long framesLeft_ = -1;  // -1: no budget

@@ -149,3 +149,32 @@ TEST_F(Scenarios, AnEmptyScriptADirectoryOrAMissingFileIsAFailure) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Scenarios, MistakenTouchesFailWithTheirLine) {
+  struct Case {
+    const char* script;
+    const char* failure;  // a part of the one failure
+  } cases[] = {
+      {"touch down 0 10,10\n", "touch ids are 1 to 10, got 0"},
+      {"touch down 11 10,10\n", "touch ids are 1 to 10, got 11"},
+      {"touch down one 10,10\n", "touch ids are 1 to 10, got one"},
+      {"touch up 3\n", "t.scn:1: touch up 3 without touch down"},
+      {"touch move 2 10,10\n", "touch move 2 without touch down"},
+      {"touch down 1 10,10\ntouch down 1 20,20\n", "t.scn:2: touch 1 is already down"},
+      {"touch press 1 10,10\n", "usage: touch down ID"},
+      {"touch down 1\n", "usage: touch down ID PATH|X,Y"},
+      {"touch up 1 10,10\n", "usage: touch up ID"},
+      {"expect axis Horizontal 1\n", "axis Horizontal: expected 1, got 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    auto r = Run(c.script);
+    ASSERT_EQ(r.failures.size(), 1u);
+    EXPECT_NE(r.failures[0].find(c.failure), std::string::npos) << r.failures[0];
+  }
+  EXPECT_TRUE(Run("touch down 1 10,10\ntouch down 2 30,30\ntouch up 1\ntouch move 2 40,40\ntouch up 2\n").Passed());
+}
+
+}  // namespace
