@@ -8,6 +8,8 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core fonts-sil-andika
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libtinygltf-dev
   xvfb xauth
+  clang
+  librecast-dev
 )
 
 missing=()

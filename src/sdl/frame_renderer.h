@@ -48,7 +48,7 @@ class FrameRenderer {
   const OverlayButtons& Buttons() const { return buttons_; }
 
   // A press at a reference point that belongs to the front end's own
-  // overlays (an ad's close button, an open drop-down's list); handles it
+  // overlays (a full-screen ad and its close button); handles it
   // and returns true, so the game never sees that press.
   bool HandleOverlayPress(engine::Engine& e, engine::Vec2 at);
 
@@ -83,8 +83,6 @@ void DrawIkMarkers(DrawContext& ctx);
 void DrawUi(DrawContext& ctx);
 void DrawJoysticks(DrawContext& ctx);
 void DrawAds(DrawContext& ctx, OverlayButtons& buttons);
-// Picks an option of an open drop-down under the press; true when it did.
-bool HandleDropdownPress(engine::Engine& e, engine::Vec2 at);
 
 // Text in reference pixels (y up) with its top-left at `topLeft`; for the
 // front end's own captions.

@@ -9,7 +9,9 @@ void BoxCollider::Reflect(TypeBuilder<BoxCollider>& b) { b.Field("size", &BoxCol
 
 Shape3D BoxCollider::WorldShape() const {
   WorldFrame f = WorldFrame::Of(GetTransform());
-  Vec3 c = f.Point(center), e = f.Extents(size * 0.5f);
+  Vec3 c = f.Point(center);
+  if (!(f.rotation == Quat::Identity())) return Shape3D::OrientedBox(c, f.rotation, Vec3::Scale(size * 0.5f, f.scale));
+  Vec3 e = f.Extents(size * 0.5f);
   return Shape3D::Box({c - e, c + e});
 }
 

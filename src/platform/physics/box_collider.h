@@ -1,5 +1,6 @@
-// A 3D box of `size` around `center`. Rotated boxes collide as the
-// axis-aligned box around them, which is also their world bounds.
+// A 3D box of `size` around `center`. A rotated box keeps its turn against
+// capsules, spheres and rays (a ramp); against other boxes it collides as
+// the axis-aligned box around it, which is also its world bounds.
 #pragma once
 #include "platform/physics/collider.h"
 

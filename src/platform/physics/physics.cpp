@@ -33,6 +33,19 @@ bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float ma
   return w && w->Cast(ray, std::fabs(radius), maxDistance, layerMask, hit);
 }
 
+void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
+  if (Physics3DSystem* w = World()) w->layers.Ignore(a, b, ignore);
+}
+
+bool Physics::GetIgnoreLayerCollision(int a, int b) {
+  Physics3DSystem* w = World();
+  return w && !w->layers.Collides(a, b);
+}
+
+void Physics::SyncTransforms() {
+  if (Physics3DSystem* w = World()) w->SyncTransforms();
+}
+
 std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, int layerMask) {
   Physics3DSystem* w = World();
   return w ? w->OverlapSphere(center, radius, layerMask) : std::vector<Collider*>{};

@@ -34,6 +34,11 @@ class Physics {
   // centre travelled. Colliders it starts in are not hit.
   static bool SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance = kInfinity,
                          int layerMask = kAllLayers);
+  // Layers whose colliders never meet in contacts (both ways).
+  static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+  static bool GetIgnoreLayerCollision(int layerA, int layerB);
+  // Queries see transforms moved since the last physics step or phase.
+  static void SyncTransforms();
   // Colliders touching the sphere, in creation order.
   static std::vector<Collider*> OverlapSphere(Vec3 center, float radius, int layerMask = kAllLayers);
 };

@@ -18,6 +18,7 @@
 #include "platform/physics/broad_phase.h"
 #include "platform/physics/contact_dispatch.h"
 #include "platform/physics/contact_tracker.h"
+#include "platform/physics/layer_matrix.h"
 #include "platform/physics/world_frame.h"
 
 namespace engine {
@@ -33,6 +34,8 @@ class PhysicsWorld {
 
   Vec gravity = T::DefaultGravity();
   bool queriesHitTriggers = true;
+  // Which layers touch which: pairs whose layers do not collide never meet.
+  LayerMatrix layers;
 
   // Pairs overlapping after the last step.
   size_t ContactCount() const { return tracker_.Count(); }
@@ -40,17 +43,22 @@ class PhysicsWorld {
   // Registration, from the components' OnEnable and OnDisable.
   void Add(Body& b) { bodiesChanged_ |= Insert(bodies_, b); }
   void Remove(Body& b) { bodiesChanged_ |= Erase(bodies_, b); }
-  void Add(Col& c) { Insert(colliders_, c); }
-  void Remove(Col& c) { Erase(colliders_, c); }
+  void Add(Col& c) { colliderChanges_ += Insert(colliders_, c); }
+  void Remove(Col& c) { colliderChanges_ += Erase(colliders_, c); }
 
  protected:
   explicit PhysicsWorld(Engine& e) : engine_(e) {}
+  virtual ~PhysicsWorld() = default;
+  // Between integration and push-out (the 3D world sweeps fast bodies).
+  virtual void AfterIntegrate(float /*dt*/) {}
+  const std::vector<Body*>& Bodies() const { return bodies_; }
 
   void Step(float dt) {
     if (stepping_) return;  // a callback that steps the engine again
     stepping_ = true;
     for (Body* b : bodies_)
       if (!DestroyPending(*b)) T::Integrate(*b, gravity, dt);
+    AfterIntegrate(dt);
     Gather();
     FindCandidates();
     PushOut();
@@ -66,6 +74,8 @@ class PhysicsWorld {
     return !rb || T::Simulated(*rb);
   }
   const std::vector<Col*>& Colliders() const { return colliders_; }
+  // Counts additions and removals of colliders.
+  uint64_t ColliderChanges() const { return colliderChanges_; }
 
   Engine& engine_;
 
@@ -77,6 +87,7 @@ class PhysicsWorld {
     uint64_t order;
     bool trigger, moving, dynamic;
     int freeAxes;
+    int layer;
   };
   struct Candidate {
     uint32_t a = 0, b = 0;  // entries; a is the older collider
@@ -132,7 +143,7 @@ class PhysicsWorld {
       Body* rb = body >= 0 ? bodies_[size_t(body)] : nullptr;
       if (rb && (!T::Simulated(*rb) || DestroyPending(*rb))) continue;
       Entry e{c, body, c->WorldShape(), c->CreationOrder(), c->isTrigger, rb && T::Moving(*rb),
-              rb && T::Dynamic(*rb), rb ? T::FreeAxes(*rb) : 0};
+              rb && T::Dynamic(*rb), rb ? T::FreeAxes(*rb) : 0, c->Owner().Layer()};
       entries_.push_back(e);
       boxes_.push_back(T::BoxOf(e.shape));
     }
@@ -145,6 +156,7 @@ class PhysicsWorld {
       const Entry &a = entries_[i], &b = entries_[j];
       if (a.body >= 0 && a.body == b.body) continue;  // one body does not touch itself
       if (!a.moving && !b.moving) continue;           // a pair needs a body that can move
+      if (!layers.Collides(a.layer, b.layer)) continue;
       Candidate c;
       c.a = a.order < b.order ? i : j;
       c.b = a.order < b.order ? j : i;
@@ -261,6 +273,7 @@ class PhysicsWorld {
   std::vector<Body*> bodies_;
   std::vector<Col*> colliders_;
   bool bodiesChanged_ = true;  // bodyByObject_ needs a rebuild
+  uint64_t colliderChanges_ = 0;
   std::unordered_map<const SceneObject*, int> bodyByObject_;
 
   // Per-step scratch, kept to reuse its memory.

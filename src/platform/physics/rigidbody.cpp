@@ -24,26 +24,32 @@ void Rigidbody::Reflect(TypeBuilder<Rigidbody>& b) {
 }
 
 namespace {
-// The change a force makes: to the velocity now (impulse, velocity change)
-// or as an acceleration over the next step (force, acceleration).
-void Apply(Vec3 f, ForceMode mode, float mass, Vec3& now, Vec3& overStep) {
+// The change a force makes: a velocity change at the next integration
+// (impulse, velocity change) or an acceleration over the next step (force,
+// acceleration).
+void Apply(Vec3 f, ForceMode mode, float mass, Vec3& kick, Vec3& overStep) {
   float invMass = 1.0f / std::max(mass, 1e-6f);
   switch (mode) {
     case ForceMode::Force: overStep += f * invMass; break;
     case ForceMode::Acceleration: overStep += f; break;
-    case ForceMode::Impulse: now += f * invMass; break;
-    case ForceMode::VelocityChange: now += f; break;
+    case ForceMode::Impulse: kick += f * invMass; break;
+    case ForceMode::VelocityChange: kick += f; break;
   }
 }
 }  // namespace
 
-void Rigidbody::AddForce(Vec3 force, ForceMode mode) { Apply(force, mode, mass, velocity, force_); }
+void Rigidbody::AddForce(Vec3 force, ForceMode mode) { Apply(force, mode, mass, impulse_, force_); }
 
 void Rigidbody::AddRelativeForce(Vec3 force, ForceMode mode) {
   AddForce(GetTransform().TransformDirection(force), mode);
 }
 
-void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) { Apply(torque, mode, mass, angularVelocity, torque_); }
+void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) { Apply(torque, mode, mass, angularImpulse_, torque_); }
+
+void Rigidbody::AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode) {
+  AddForce(force, mode);
+  AddTorque(Vec3::Cross(worldPoint - GetTransform().Position(), force), mode);
+}
 
 void Rigidbody::OnEnable() {
   if (auto* s = GetEngine().GetSystem<Physics3DSystem>()) s->Add(*this);
@@ -52,6 +58,8 @@ void Rigidbody::OnEnable() {
 void Rigidbody::OnDisable() {
   force_ = {};
   torque_ = {};
+  impulse_ = {};
+  angularImpulse_ = {};
   if (auto* s = GetEngine().GetSystem<Physics3DSystem>()) s->Remove(*this);
 }
 

@@ -4,6 +4,9 @@
 // moved. It drives the colliders on its object and on descendants that
 // have no body of their own. Angular velocity is in radians per second;
 // torque acts with an inertia equal to the mass on every axis.
+// Forces and impulses add up during the step and act at integration,
+// after the components' FixedUpdate: a velocity set there and an impulse
+// added there both count.
 #pragma once
 #include "platform/core/math.h"
 #include "platform/physics/physics_types.h"
@@ -32,6 +35,9 @@ class Rigidbody : public Component {
   // `force` in the body's own axes.
   void AddRelativeForce(Vec3 force, ForceMode mode = ForceMode::Force);
   void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
+  // A force at a world point: the force, and the torque it makes about
+  // the body's position.
+  void AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode = ForceMode::Force);
 
   void SetKinematic(bool k) { isKinematic = k; }
   void SetUseGravity(bool g) { useGravity = g; }
@@ -44,7 +50,8 @@ class Rigidbody : public Component {
   template <class>
   friend class PhysicsWorld;
   friend struct World3DTraits;
-  Vec3 force_, torque_;  // accelerations over the next step
+  Vec3 force_, torque_;        // accelerations over the next step
+  Vec3 impulse_, angularImpulse_;  // velocity changes at the next integration
   int slot_ = -1;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/physics/shape3d_oriented.h"
+
 namespace engine {
 
 Shape3D Shape3D::Box(Bounds b) {
@@ -29,6 +31,7 @@ void Shape3D::Translate(Vec3 d) {
   box.max += d;
   a += d;
   b += d;
+  center += d;
 }
 
 Vec3 ClosestPointOnSegment(Vec3 p, Vec3 a, Vec3 b) {
@@ -40,6 +43,7 @@ Vec3 ClosestPointOnSegment(Vec3 p, Vec3 a, Vec3 b) {
 }
 
 bool Shape3D::Contains(Vec3 p) const {
+  if (kind == Kind::Box && oriented) return OrientedContains(*this, p);
   if (kind == Kind::Box) return box.Contains(p);
   return (p - ClosestPointOnSegment(p, a, b)).SqrLength() <= radius * radius;
 }
@@ -97,6 +101,8 @@ float NearestSegmentParam(const Bounds& box, Vec3 a, Vec3 b) {
 }
 
 // Box a, capsule b.
+}  // namespace
+
 bool BoxCapsule(const Shape3D& a, const Shape3D& b, Manifold3D& m, int freeAxes) {
   float t = NearestSegmentParam(a.box, b.a, b.b);
   Vec3 p = b.a + (b.b - b.a) * t, q = Clamp(p, a.box);
@@ -113,6 +119,8 @@ bool BoxCapsule(const Shape3D& a, const Shape3D& b, Manifold3D& m, int freeAxes)
   // The segment runs through the box: separate the boxes instead.
   return BoxBox(a.box, b.box, m, freeAxes);
 }
+
+namespace {
 
 // Closest points of two segments (Ericson, Real-Time Collision Detection 5.1.9).
 void ClosestSegmentPoints(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2, Vec3& c1, Vec3& c2) {
@@ -161,6 +169,8 @@ Vec3 Masked(Vec3 v, int freeAxes) {
   return {(freeAxes & 1) ? v.x : 0, (freeAxes & 2) ? v.y : 0, (freeAxes & 4) ? v.z : 0};
 }
 
+}  // namespace
+
 bool RayBox(const Bounds& b, Vec3 o, Vec3 dir, float maxDistance, float& distance, Vec3& normal) {
   float tmin = 0, tmax = maxDistance;
   Vec3 n;
@@ -186,6 +196,8 @@ bool RayBox(const Bounds& b, Vec3 o, Vec3 dir, float maxDistance, float& distanc
   normal = n;
   return true;
 }
+
+namespace {
 
 bool RaySphere(Vec3 c, float r, Vec3 o, Vec3 dir, float& t) {
   Vec3 m = o - c;
@@ -231,9 +243,9 @@ bool Collide(const Shape3D& a, const Shape3D& b, Manifold3D& out, int freeAxes) 
   if (!a.box.Intersects(b.box)) return false;
   bool hit;
   if (a.kind == K::Box && b.kind == K::Box) return BoxBox(a.box, b.box, out, freeAxes);
-  if (a.kind == K::Box) hit = BoxCapsule(a, b, out, freeAxes);
+  if (a.kind == K::Box) hit = a.oriented ? OrientedBoxCapsule(a, b, out) : BoxCapsule(a, b, out, freeAxes);
   else if (b.kind == K::Box) {
-    hit = BoxCapsule(b, a, out, freeAxes);
+    hit = b.oriented ? OrientedBoxCapsule(b, a, out) : BoxCapsule(b, a, out, freeAxes);
     out.normal = -out.normal;
   } else {
     hit = CapsuleCapsule(a, b, out);
@@ -253,6 +265,7 @@ bool Collide(const Shape3D& a, const Shape3D& b, Manifold3D& out, int freeAxes) 
 
 bool RaycastShape(const Shape3D& s, Vec3 o, Vec3 dir, float maxDistance, float inflate, float& distance,
                   Vec3& normal) {
+  if (s.kind == Shape3D::Kind::Box && s.oriented) return OrientedRaycast(s, o, dir, maxDistance, inflate, distance, normal);
   if (s.kind == Shape3D::Kind::Box) {
     Vec3 g{inflate, inflate, inflate};
     Bounds b{s.box.min - g, s.box.max + g};

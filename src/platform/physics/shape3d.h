@@ -1,7 +1,8 @@
 // World-space shapes of 3D colliders and the tests between them. A sphere
-// is a capsule whose segment is a point. Boxes are the axis-aligned box
-// around the (possibly rotated) collider, as its world bounds report; every
-// test is inclusive, so touching counts.
+// is a capsule whose segment is a point. A rotated box keeps its turn
+// (`oriented`) for capsules, spheres and rays, so ramps are ramps; box
+// against box uses the axis-aligned boxes around them, as their world
+// bounds report. Every test is inclusive, so touching counts.
 #pragma once
 #include "platform/core/math.h"
 
@@ -13,8 +14,13 @@ struct Shape3D {
   Bounds box;   // the shape's world bounds
   Vec3 a, b;    // capsule segment
   float radius = 0;
+  // Oriented boxes: centre, rotation and half size in the box's own axes.
+  bool oriented = false;
+  Vec3 center, half;
+  Quat rotation;
 
   static Shape3D Box(Bounds b);
+  static Shape3D OrientedBox(Vec3 center, Quat rotation, Vec3 half);
   static Shape3D Capsule(Vec3 a, Vec3 b, float r);
   static Shape3D Sphere(Vec3 c, float r) { return Capsule(c, c, r); }
   void Translate(Vec3 d);

@@ -6,13 +6,15 @@ namespace engine {
 
 void World3DTraits::Integrate(Rigidbody& b, Vec3 gravity, float dt) {
   using C = RigidbodyConstraints;
-  Vec3 accel = b.force_, angularAccel = b.torque_;
+  Vec3 accel = b.force_, angularAccel = b.torque_, kick = b.impulse_, spin = b.angularImpulse_;
   b.force_ = {};
   b.torque_ = {};
+  b.impulse_ = {};
+  b.angularImpulse_ = {};
   if (b.isKinematic) return;
   // Velocity first, then the position moves by the new velocity.
-  Vec3 v = b.velocity + ((b.useGravity ? gravity : Vec3{}) + accel) * dt;
-  Vec3 w = b.angularVelocity + angularAccel * dt;
+  Vec3 v = b.velocity + kick + ((b.useGravity ? gravity : Vec3{}) + accel) * dt;
+  Vec3 w = b.angularVelocity + spin + angularAccel * dt;
   if (b.drag > 0) v *= 1.0f / (1.0f + dt * b.drag);
   if (b.angularDrag > 0) w *= 1.0f / (1.0f + dt * b.angularDrag);
   if (HasAll(b.constraints, C::FreezePositionX)) v.x = 0;
