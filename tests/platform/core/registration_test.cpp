@@ -17,7 +17,7 @@ class LateArrival : public engine::Component {
 struct Registration : testing_support::EngineTest {};
 
 TEST_F(Registration, ATypeRegisteredAfterTheFirstEngineIsAnErrorButStillKnown) {
-  const std::string late = std::string("\"LateArrival\" ") + kLateRegistration;
+  const char* late = "\"LateArrival\" was registered after the first engine was made";
   EXPECT_TRUE(engine::TypeRegistry::Get().IsClosed());
   struct Step {
     const char* what;
