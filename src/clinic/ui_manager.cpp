@@ -15,8 +15,11 @@ void UIManager::Reflect(TypeBuilder<UIManager>& b) {
       .Field("ObjectivePanel", &UIManager::ObjectivePanel)
       .Field("OkBtn", &UIManager::OkBtn)
       .Field("GPSound", &UIManager::GPSound)
+      .Needs("AudioSource")
       .Field("LvlFailSound", &UIManager::LvlFailSound)
+      .Needs("AudioSource")
       .Field("LvlCompleteSOund", &UIManager::LvlCompleteSOund)
+      .Needs("AudioSource")
       .Field("LastFade", &UIManager::LastFade)
       .Field("ObjText", &UIManager::ObjText)
       .Handler("Level_Complete", &UIManager::Level_Complete)
@@ -79,7 +82,7 @@ Sequence UIManager::Complete() {
   GPSound->Require<AudioSource>().Stop();
   LvlCompletePanel->SetActive(true);
   SettingsStore& s = GetEngine().Settings();
-  s.SetInt("Level", s.GetInt("Level", 0) + 1);
+  s.AddToInt("Level", 1);  // saturates: a counter at its limit stays there
 }
 
 Sequence UIManager::Fail() {

@@ -1,6 +1,7 @@
 #include "sdl/frame_renderer.h"
 
 #include "platform/runtime/engine.h"
+#include "sdl/gl_world.h"
 #include "sdl/shape_cache.h"
 #include "sdl/text_renderer.h"
 
@@ -10,14 +11,17 @@ using engine::Color;
 using engine::Vec2;
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, TextRenderer& text)
-    : renderer_(renderer), text_(text), shapes_(std::make_unique<ShapeCache>()) {}
+    : renderer_(renderer), text_(text), shapes_(std::make_unique<ShapeCache>()) {
+  const char* forced = SDL_getenv("DOCTOR_RENDER");
+  if (!forced || SDL_strcmp(forced, "software") != 0) gl_ = GlWorld::Create(renderer_);
+}
 
 FrameRenderer::~FrameRenderer() = default;
 
 void FrameRenderer::Render(engine::Engine& e, const Letterbox& box) {
   stats_ = {};
   Painter painter(renderer_);
-  DrawContext ctx{e, renderer_, painter, text_, *shapes_, box, stats_};
+  DrawContext ctx{e, renderer_, painter, text_, *shapes_, box, stats_, gl_.get()};
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);  // the letterbox bars
   SDL_Rect screen{int(box.offsetX + 0.5f), int(box.offsetY + 0.5f), int(1280 * box.scale + 0.5f),

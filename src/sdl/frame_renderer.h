@@ -1,5 +1,7 @@
 // Draws one frame of the engine's model into an SDL renderer, the same for
-// the window and the offscreen surface: camera background, the 3D world,
+// the window and the offscreen surface: camera background, the 3D world
+// (with OpenGL ES when the renderer draws with it, else as sorted
+// triangles through the painter),
 // IK hand-goal markers, canvases in order (and UI images outside any
 // canvas), on-screen joysticks, then the ads sandbox's placeholders.
 #pragma once
@@ -21,6 +23,7 @@ namespace sdlfront {
 
 class TextRenderer;
 class ShapeCache;
+class GlWorld;
 
 struct FrameStats {
   size_t worldTriangles = 0;
@@ -45,16 +48,20 @@ class FrameRenderer {
   const OverlayButtons& Buttons() const { return buttons_; }
 
   // A press at a reference point that belongs to the front end's own
-  // overlays (an ad's close button, an open drop-down's list); handles it
+  // overlays (a full-screen ad and its close button); handles it
   // and returns true, so the game never sees that press.
   bool HandleOverlayPress(engine::Engine& e, engine::Vec2 at);
 
   SDL_Renderer* Renderer() const { return renderer_; }
+  // True when the 3D world is drawn with OpenGL ES (the renderer draws
+  // with it), false on the software path.
+  bool DrawsWithGl() const { return gl_ != nullptr; }
 
  private:
   SDL_Renderer* renderer_;
   TextRenderer& text_;
   std::unique_ptr<ShapeCache> shapes_;
+  std::unique_ptr<GlWorld> gl_;
   FrameStats stats_;
   OverlayButtons buttons_;
 };
@@ -68,6 +75,7 @@ struct DrawContext {
   ShapeCache& shapes;
   Letterbox box;
   FrameStats& stats;
+  GlWorld* gl = nullptr;  // null: the world goes through the painter
 };
 
 void DrawBackgroundAndWorld(DrawContext& ctx);
@@ -75,8 +83,6 @@ void DrawIkMarkers(DrawContext& ctx);
 void DrawUi(DrawContext& ctx);
 void DrawJoysticks(DrawContext& ctx);
 void DrawAds(DrawContext& ctx, OverlayButtons& buttons);
-// Picks an option of an open drop-down under the press; true when it did.
-bool HandleDropdownPress(engine::Engine& e, engine::Vec2 at);
 
 // Text in reference pixels (y up) with its top-left at `topLeft`; for the
 // front end's own captions.

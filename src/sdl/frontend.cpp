@@ -13,6 +13,7 @@
 #include "platform/ui/ui_system.h"
 #include "sdl/audio_output.h"
 #include "sdl/frame_renderer.h"
+#include "sdl/gl_context.h"
 #include "sdl/input_mapper.h"
 #include "sdl/offscreen.h"
 #include "sdl/text_renderer.h"
@@ -105,15 +106,32 @@ GameWindow OpenGameWindow(const char* who) {
     return w;
   }
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
-  w.window = SDL_CreateWindow("Doctor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!w.window) {
-    std::fprintf(stderr, "doctor %s: no display to open a window on (%s)\n", who, SDL_GetError());
-    SDL_Quit();
-    return w;
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  std::string noGl;
+  const char* forced = SDL_getenv("DOCTOR_RENDER");
+  if (!forced || SDL_strcmp(forced, "software") != 0) {
+    RequestGlContext();
+    w.window = SDL_CreateWindow("Doctor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                                flags | SDL_WINDOW_OPENGL);
+    if (w.window) w.renderer = CreateGlRenderer(w.window, &noGl, true);
+    else noGl = SDL_GetError();
+    if (!w.renderer && w.window) {
+      SDL_DestroyWindow(w.window);
+      w.window = nullptr;
+    }
   }
-  w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!w.renderer) {
+    // The documented fallback: SDL's own renderer and the sorted software world.
+    if (!noGl.empty()) std::fprintf(stderr, "doctor %s: no OpenGL ES 3, drawing in software (%s)\n", who, noGl.c_str());
+    w.window = SDL_CreateWindow("Doctor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, flags);
+    if (!w.window) {
+      std::fprintf(stderr, "doctor %s: no display to open a window on (%s)\n", who, SDL_GetError());
+      SDL_Quit();
+      return w;
+    }
+    w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!w.renderer) {
     std::fprintf(stderr, "doctor %s: no renderer for the window (%s)\n", who, SDL_GetError());
     SDL_DestroyWindow(w.window);
@@ -225,9 +243,11 @@ int RenderShot(const RunOptions& o, double seconds, const std::string& pngPath) 
   for (long i = 0; i < frames; ++i) e.Step(dt);
   Offscreen off(1280, 720);
   if (!off.Ok()) {
-    std::fprintf(stderr, "doctor shot: no software renderer (%s)\n", SDL_GetError());
+    std::fprintf(stderr, "doctor shot: no renderer (%s)\n", SDL_GetError());
     return 2;
   }
+  if (!off.UsesGl() && !off.Why().empty())
+    std::fprintf(stderr, "doctor shot: no OpenGL ES 3, drawing in software (%s)\n", off.Why().c_str());
   FrameRenderer frame(off.Renderer(), text);
   frame.Render(e, Letterbox::Fit(1280, 720));
   off.Finish();

@@ -36,22 +36,38 @@ Vec2 InputMapper::WindowToReference(float x, float y) const {
   return box_.ToReference(x * pixelsX_, y * pixelsY_);
 }
 
-bool InputMapper::Pointer(PointerEventType type, Vec2 at, Source from, engine::Input& input) {
+bool InputMapper::Pointer(PointerEventType type, Vec2 at, int id, engine::Input& input) {
+  Slot& slot = slots_[id];
   if (type == PointerEventType::Down) {
-    if (holder_ != Source::None) return false;  // one pointer at a time
-    holder_ = from;
-    swallowing_ = filter_ && filter_(at);
-  } else if (holder_ != Source::None && holder_ != from) {
-    return false;
+    if (slot.held) return false;
+    slot.held = true;
+    slot.swallowing = filter_ && filter_(at);
+  } else if (!slot.held) {
+    if (type == PointerEventType::Up) return false;
+    input.QueuePointer({type, at, id});  // a mouse hovering
+    return true;
   }
-  const bool swallow = swallowing_ && holder_ != Source::None;
-  if (type == PointerEventType::Up) {
-    if (holder_ == Source::None) return false;
-    holder_ = Source::None;
-    swallowing_ = false;
-  }
-  if (!swallow) input.QueuePointer({type, at});
+  const bool swallow = slot.swallowing;
+  if (type == PointerEventType::Up) slot.held = slot.swallowing = false;
+  if (!swallow) input.QueuePointer({type, at, id});
   return true;
+}
+
+bool InputMapper::Finger(const SDL_TouchFingerEvent& f, Uint32 type, engine::Input& input) {
+  Vec2 at = box_.ToReference(f.x * float(box_.targetWidth), f.y * float(box_.targetHeight));
+  int id = 0;
+  for (int i = 1; i <= engine::kMaxTouches && !id; ++i)
+    if (slots_[i].held && slots_[i].finger == f.fingerId) id = i;
+  if (type == SDL_FINGERDOWN) {
+    if (id) return false;  // already down
+    for (int i = 1; i <= engine::kMaxTouches && !id; ++i)
+      if (!slots_[i].held) id = i;
+    if (!id) return false;  // more fingers than pointers
+    slots_[id].finger = f.fingerId;
+    return Pointer(PointerEventType::Down, at, id, input);
+  }
+  if (!id) return false;
+  return Pointer(type == SDL_FINGERUP ? PointerEventType::Up : PointerEventType::Move, at, id, input);
 }
 
 bool InputMapper::Handle(const SDL_Event& e, engine::Input& input) {
@@ -61,29 +77,15 @@ bool InputMapper::Handle(const SDL_Event& e, engine::Input& input) {
       // Touches also arrive as mouse events; the finger events carry them.
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
       return Pointer(e.type == SDL_MOUSEBUTTONDOWN ? PointerEventType::Down : PointerEventType::Up,
-                     WindowToReference(float(e.button.x), float(e.button.y)), Source::Mouse, input);
+                     WindowToReference(float(e.button.x), float(e.button.y)), engine::kMousePointer, input);
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
-      if (holder_ == Source::Finger) return false;
-      if (holder_ == Source::None) {
-        input.QueuePointer({PointerEventType::Move, WindowToReference(float(e.motion.x), float(e.motion.y))});
-        return true;
-      }
       return Pointer(PointerEventType::Move, WindowToReference(float(e.motion.x), float(e.motion.y)),
-                     Source::Mouse, input);
+                     engine::kMousePointer, input);
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-      Vec2 at = box_.ToReference(e.tfinger.x * float(box_.targetWidth), e.tfinger.y * float(box_.targetHeight));
-      if (e.type == SDL_FINGERDOWN) {
-        if (holder_ != Source::None) return false;
-        finger_ = e.tfinger.fingerId;
-        return Pointer(PointerEventType::Down, at, Source::Finger, input);
-      }
-      if (holder_ != Source::Finger || e.tfinger.fingerId != finger_) return false;
-      return Pointer(e.type == SDL_FINGERUP ? PointerEventType::Up : PointerEventType::Move, at, Source::Finger,
-                     input);
-    }
+    case SDL_FINGERUP:
+      return Finger(e.tfinger, e.type, input);
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (e.key.repeat) return false;

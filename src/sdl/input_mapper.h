@@ -1,5 +1,7 @@
-// SDL events to the engine's input: the mouse and the first finger become
-// the pointer (reference pixels, y up, letterbox removed), keys become the
+// SDL events to the engine's input: the mouse is pointer 0 and each finger
+// on the screen takes the lowest free pointer id from 1 to
+// engine::kMaxTouches until it lifts (more fingers at once are ignored);
+// positions in reference pixels, y up, letterbox removed. Keys become the
 // engine's key names. The window's own events (close, resize) are the
 // caller's.
 #pragma once
@@ -25,8 +27,8 @@ class InputMapper {
   const Letterbox& Output() const { return box_; }
 
   // Decides whether a press at a reference point belongs to an overlay
-  // drawn by the front end (an ad's close button); such a press, its moves
-  // and its release never reach the engine.
+  // drawn by the front end (an ad's close button); such a press, that
+  // pointer's moves and its release never reach the engine.
   void SetPressFilter(std::function<bool(engine::Vec2)> filter) { filter_ = std::move(filter); }
 
   // Queues what the event means into `input`; false for events it ignores.
@@ -36,15 +38,18 @@ class InputMapper {
   engine::Vec2 WindowToReference(float x, float y) const;
 
  private:
-  enum class Source { None, Mouse, Finger };
-  bool Pointer(engine::PointerEventType type, engine::Vec2 at, Source from, engine::Input& input);
+  struct Slot {
+    bool held = false;
+    bool swallowing = false;  // the press went to a front-end overlay
+    SDL_FingerID finger = 0;
+  };
+  bool Pointer(engine::PointerEventType type, engine::Vec2 at, int id, engine::Input& input);
+  bool Finger(const SDL_TouchFingerEvent& f, Uint32 type, engine::Input& input);
 
   Letterbox box_ = Letterbox::Fit(1280, 720);
   float pixelsX_ = 1, pixelsY_ = 1;  // output pixels per window coordinate
   int windowW_ = 1280, windowH_ = 720;
-  Source holder_ = Source::None;
-  SDL_FingerID finger_ = 0;
-  bool swallowing_ = false;
+  Slot slots_[engine::kMaxTouches + 1];  // [0] the mouse
   std::function<bool(engine::Vec2)> filter_;
 };
 

@@ -2,16 +2,60 @@
 
 #include <SDL_image.h>
 
+#include "sdl/gl_context.h"
+
 namespace sdlfront {
 
-Offscreen::Offscreen(int width, int height) {
+OffscreenKind Offscreen::DefaultKind() {
+  const char* forced = SDL_getenv("DOCTOR_RENDER");
+  return forced && SDL_strcmp(forced, "software") == 0 ? OffscreenKind::Software : OffscreenKind::Any;
+}
+
+Offscreen::Offscreen(int width, int height, OffscreenKind kind) {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!surface_) return;
+  if (kind != OffscreenKind::Software && OpenGl(width, height)) return;
+  if (kind == OffscreenKind::Gl) return;
+  renderer_ = SDL_CreateSoftwareRenderer(surface_);
+}
+
+bool Offscreen::OpenGl(int width, int height) {
+  // Headless: EGL on the offscreen driver, whatever display there is. When
+  // video is up already (another frame, a window) its driver is kept; the
+  // subsystem is counted, so each frame holds it until it goes.
+  const bool fresh = !SDL_WasInit(SDL_INIT_VIDEO);
+  if (fresh) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  const bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (fresh) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (!ok) {
+    why_ = std::string("no offscreen video driver (") + SDL_GetError() + ")";
+    return false;
+  }
+  videoOwned_ = true;
+  RequestGlContext();
+  window_ = SDL_CreateWindow("Doctor", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  if (window_) renderer_ = CreateGlRenderer(window_, &why_);
+  else why_ = std::string("no GL window (") + SDL_GetError() + ")";
+  if (renderer_) return true;
+  if (window_) SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  if (videoOwned_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  videoOwned_ = false;
+  return false;
 }
 
 Offscreen::~Offscreen() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoOwned_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   if (surface_) SDL_FreeSurface(surface_);
+}
+
+void Offscreen::Finish() {
+  if (!renderer_) return;
+  SDL_RenderFlush(renderer_);
+  if (window_) MakeRendererContextCurrent(renderer_);
+  if (window_) SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface_->pixels, surface_->pitch);
 }
 
 SDL_Color Offscreen::Pixel(int x, int y) const {

@@ -81,7 +81,7 @@ bool FrameRenderer::HandleOverlayPress(engine::Engine& e, Vec2 at) {
       if (auto* ads = e.GetSystem<engine::AdsSandbox>()) ads->CloseFullScreenAd();
     return true;
   }
-  return HandleDropdownPress(e, at);
+  return false;  // an open drop-down list is the engine's own (a pointer claimer)
 }
 
 }  // namespace sdlfront

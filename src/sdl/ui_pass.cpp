@@ -223,38 +223,9 @@ void DrawCaret(DrawContext& ctx, const engine::InputField& f, const engine::Canv
   ctx.painter.Add(t);
 }
 
-// An open drop-down's options, under its rectangle (reference pixels).
-struct DropdownList {
-  Vec2 min, max;  // the whole list
-  float rowHeight;
-};
-
-bool ListOf(const engine::Dropdown& d, DropdownList& out) {
-  const auto* rt = dynamic_cast<const engine::RectTransform*>(&d.GetTransform());
-  const engine::Canvas* canvas = engine::Canvas::RootOf(d.Owner());
-  if (!rt || d.options.empty()) return false;
-  Vec3 c[4];
-  rt->WorldCorners(c);
-  Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
-  for (const Vec3& w : c) {
-    Vec3 s = canvas ? canvas->WorldToScreen(w) : w;
-    lo = {std::min(lo.x, s.x), std::min(lo.y, s.y)};
-    hi = {std::max(hi.x, s.x), std::max(hi.y, s.y)};
-  }
-  out.rowHeight = std::max(hi.y - lo.y, 36.0f);
-  float height = out.rowHeight * float(d.options.size());
-  out.max = {hi.x, lo.y};
-  out.min = {lo.x, lo.y - height};
-  if (out.min.y < 0) {  // no room below: open upwards
-    out.min = {lo.x, hi.y};
-    out.max = {hi.x, hi.y + height};
-  }
-  return true;
-}
-
 void DrawDropdownList(DrawContext& ctx, const engine::Dropdown& d) {
-  DropdownList l;
-  if (!d.IsExpanded() || !ListOf(d, l)) return;
+  engine::DropdownListRect l;
+  if (!d.IsExpanded() || !d.ListRect(l)) return;
   DrawPanel(ctx, l.min, l.max, 10, Color{1, 1, 1, 0.98f}, Color{0.3f, 0.5f, 0.9f, 1}, 3);
   for (size_t i = 0; i < d.options.size(); ++i) {
     float top = l.max.y - l.rowHeight * float(i);
@@ -288,18 +259,6 @@ void DrawUi(DrawContext& ctx) {
     if (f->IsActiveAndEnabled()) DrawCaret(ctx, *f, engine::Canvas::RootOf(f->Owner()));
   for (engine::Dropdown* d : ctx.engine.FindObjectsOfType<engine::Dropdown>())
     if (d->IsActiveAndEnabled()) DrawDropdownList(ctx, *d);
-}
-
-bool HandleDropdownPress(engine::Engine& e, Vec2 at) {
-  for (engine::Dropdown* d : e.FindObjectsOfType<engine::Dropdown>()) {
-    DropdownList l;
-    if (!d->IsActiveAndEnabled() || !d->IsExpanded() || !ListOf(*d, l)) continue;
-    if (at.x < l.min.x || at.x > l.max.x || at.y < l.min.y || at.y > l.max.y) continue;
-    int row = std::clamp(int((l.max.y - at.y) / l.rowHeight), 0, int(d->options.size()) - 1);
-    e.Guard(d, "Select", [&] { d->Select(row); });
-    return true;
-  }
-  return false;
 }
 
 }  // namespace sdlfront

@@ -44,10 +44,26 @@ void WindowScenarioDriver::End(engine::Engine&) {
   frame_.reset();
 }
 
+void WindowScenarioDriver::Touch(const engine::PointerEvent& event, const Letterbox& box) {
+  // Fingers report their place as a fraction of the output.
+  engine::Vec2 px = box.ToTarget(event.position);
+  SDL_Event ev{};
+  ev.type = event.type == engine::PointerEventType::Down ? SDL_FINGERDOWN
+            : event.type == engine::PointerEventType::Up ? SDL_FINGERUP
+                                                         : SDL_FINGERMOTION;
+  ev.tfinger.touchId = 1;
+  ev.tfinger.fingerId = event.id;
+  ev.tfinger.x = px.x / float(box.targetWidth);
+  ev.tfinger.y = px.y / float(box.targetHeight);
+  ev.tfinger.pressure = event.type == engine::PointerEventType::Up ? 0.0f : 1.0f;
+  SDL_PushEvent(&ev);
+}
+
 void WindowScenarioDriver::Pointer(engine::Engine&, const engine::PointerEvent& event) {
+  const Letterbox box = FitWindow(window_, mapper_);
+  if (event.id != engine::kMousePointer) return Touch(event, box);
   // Reference point -> output pixels -> window coordinates, as a mouse
   // would report it.
-  const Letterbox box = FitWindow(window_, mapper_);
   int ww = 0, wh = 0;
   SDL_GetWindowSize(window_.window, &ww, &wh);
   engine::Vec2 px = box.ToTarget(event.position);

@@ -1,5 +1,5 @@
 // Plays scenario scripts in a real window: the script's pointer and keys
-// go in as SDL events, through the same mapping as a player's mouse and
+// go in as SDL events (its touches as finger events), through the same mapping as a player's mouse and
 // keyboard, and every frame is drawn and shown. Frames take the script's
 // own frame time, so a run is as repeatable as a headless one.
 #pragma once
@@ -29,6 +29,8 @@ class WindowScenarioDriver : public engine::ScenarioDriver {
   bool Screenshot(engine::Engine& e, const std::string& pngPath) override;
 
  private:
+  void Touch(const engine::PointerEvent& event, const Letterbox& box);
+
   GameWindow window_;
   std::unique_ptr<TextRenderer> text_;
   std::unique_ptr<FrameRenderer> frame_;

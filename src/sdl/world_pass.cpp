@@ -1,4 +1,5 @@
 // Camera background and the 3D world from the render model.
+#include <algorithm>
 #include <map>
 
 #include "platform/runtime/engine.h"
@@ -6,15 +7,19 @@
 #include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/model_renderer.h"
 #include "platform/render/render_settings.h"
 #include "platform/scene/transform.h"
 #include "sdl/frame_renderer.h"
+#include "sdl/gl_world.h"
 #include "sdl/world_raster.h"
 
 namespace sdlfront {
 
 using engine::Color;
 using engine::Vec2;
+
+ViewCamera ViewOf(const engine::Camera& c);
 
 namespace {
 
@@ -50,7 +55,7 @@ Color MeanColor(const engine::Texture& t) {
   return cache[key] = mean;
 }
 
-Color MaterialColor(const engine::MeshRenderer& r) {
+Color MaterialColor(const engine::Renderer& r) {
   const engine::Material* m = r.GetSharedMaterial();
   if (!m) return Color::White();
   Color c = m->color;
@@ -65,6 +70,28 @@ void Clear(DrawContext& ctx, Color c) {
   c.a = 1;
   Vec2 a = ctx.box.ToTarget({0, 720}), b = ctx.box.ToTarget({1280, 0});
   ctx.painter.AddRect(a.x, a.y, b.x, b.y, c);
+}
+
+// The skybox material's sky: a gradient texture fades from its first
+// colour at the bottom to its second at the top, tinted by the material's
+// colour; any other material is a plain sky of its colour.
+void SkyColors(const engine::Material& sky, Color& bottom, Color& top) {
+  bottom = top = sky.color;
+  const engine::Texture* t = sky.mainTexture.Get();
+  if (!t || t->pattern != engine::TexturePattern::Gradient) return;
+  auto tint = [&](Color c) { return Color{c.r * sky.color.r, c.g * sky.color.g, c.b * sky.color.b, 1}; };
+  bottom = tint(t->color);
+  top = tint(t->secondColor);
+}
+
+void ClearSky(DrawContext& ctx, const engine::Material& sky) {
+  Color bottom, top;
+  SkyColors(sky, bottom, top);
+  bottom.a = top.a = 1;
+  Vec2 a = ctx.box.ToTarget({0, 720}), b = ctx.box.ToTarget({1280, 0});
+  Vertex tl{{a.x, a.y}, top}, tr{{b.x, a.y}, top}, bl{{a.x, b.y}, bottom}, br{{b.x, b.y}, bottom};
+  ctx.painter.AddTriangle(tl, tr, br);
+  ctx.painter.AddTriangle(tl, br, bl);
 }
 
 WorldLighting Lighting(engine::Engine& e) {
@@ -84,6 +111,34 @@ WorldLighting Lighting(engine::Engine& e) {
     break;
   }
   return l;
+}
+
+std::vector<GlCameraPass> GlPasses(const std::vector<engine::Camera*>& cameras, engine::RenderSettings* settings) {
+  std::vector<GlCameraPass> passes;
+  for (engine::Camera* cam : cameras) {
+    GlCameraPass p;
+    p.view = ViewOf(*cam);
+    p.clearColor = cam->backgroundColor;
+    p.viewX = std::clamp(cam->viewportOrigin.x, 0.0f, 1.0f);
+    p.viewY = std::clamp(cam->viewportOrigin.y, 0.0f, 1.0f);
+    p.viewW = std::clamp(cam->viewportSize.x, 0.0f, 1.0f - p.viewX);
+    p.viewH = std::clamp(cam->viewportSize.y, 0.0f, 1.0f - p.viewY);
+    switch (cam->clearFlags) {
+      case engine::CameraClearFlags::Skybox:
+        if (const engine::Material* sky = settings ? settings->skybox.Get() : nullptr) {
+          p.clear = GlClear::Sky;
+          SkyColors(*sky, p.skyBottom, p.skyTop);
+        } else {
+          p.clear = GlClear::Color;
+        }
+        break;
+      case engine::CameraClearFlags::SolidColor: p.clear = GlClear::Color; break;
+      case engine::CameraClearFlags::Depth: p.clear = GlClear::Depth; break;
+      case engine::CameraClearFlags::Nothing: p.clear = GlClear::Nothing; break;
+    }
+    if (p.viewW > 0 && p.viewH > 0) passes.push_back(p);
+  }
+  return passes;
 }
 
 }  // namespace
@@ -112,15 +167,25 @@ void DrawBackgroundAndWorld(DrawContext& ctx) {
   std::vector<WorldItem> items;
   for (engine::MeshRenderer* r : engine::MeshRenderer::AllVisible(e)) {
     const engine::Transform& t = r->GetTransform();
-    items.push_back({ShapeOf(r->mesh), t.Position(), t.Rotation(), t.LossyScale(), MaterialColor(*r)});
+    items.push_back({ShapeOf(r->mesh), nullptr, t.Position(), t.Rotation(), t.LossyScale(), MaterialColor(*r)});
+  }
+  for (engine::ModelPartRenderer* r : engine::ModelPartRenderer::AllVisible(e)) {
+    const engine::Transform& t = r->GetTransform();
+    items.push_back({MeshShape::Box, r->GetMesh(), t.Position(), t.Rotation(), t.LossyScale(), MaterialColor(*r)});
   }
   const WorldLighting light = Lighting(e);
+  if (ctx.gl) {
+    ctx.painter.Flush();
+    ctx.stats.worldTriangles += ctx.gl->Draw(GlPasses(cameras, settings), light, items, ctx.box);
+    return;
+  }
   bool first = true;
   for (engine::Camera* cam : cameras) {
     switch (cam->clearFlags) {
       case engine::CameraClearFlags::Skybox: {
         const engine::Material* sky = settings ? settings->skybox.Get() : nullptr;
-        Clear(ctx, sky ? sky->color : cam->backgroundColor);
+        if (sky) ClearSky(ctx, *sky);
+        else Clear(ctx, cam->backgroundColor);
         break;
       }
       case engine::CameraClearFlags::SolidColor: Clear(ctx, cam->backgroundColor); break;

@@ -3,6 +3,7 @@
 
 #include "clinic/level_lock.h"
 #include "clinic/level_manager.h"
+#include "clinic/level_selection.h"
 #include "clinic/ui_manager.h"
 #include "late_steps_fixture.h"
 
@@ -140,6 +141,45 @@ TEST_F(Manager, LockOverlaysFollowTheStoredLevelCount) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Active("/Canvas/L" + std::to_string(i + 1)), c.locked[i]) << i;
     EXPECT_EQ(E().Settings().GetInt("Level"), c.stored < 0 ? 1 : c.stored);
     EXPECT_EQ(Errors(), 0u);
+  }
+}
+
+TEST_F(Manager, ALevelStoredAsAnotherKindLeavesTheFirstLevelOpen) {
+  for (int kind = 0; kind < 2; ++kind) {
+    SCOPED_TRACE(kind);
+    Restart();
+    if (kind == 0) E().Settings().SetString("Level", "three");
+    else E().Settings().SetFloat("Level", 2.0f);
+    Load(R"({"name": "Select", "components": [{"type": "RectTransform"},
+            {"type": "LevelLock", "Locked": ["/Canvas/L1", "/Canvas/L2", "/Canvas/L3"]}]},)" +
+         Plain("L1") + "," + Plain("L2") + "," + Plain("L3"));
+    EXPECT_FALSE(Active("/Canvas/L1"));
+    EXPECT_TRUE(Active("/Canvas/L2"));
+    EXPECT_TRUE(Active("/Canvas/L3"));
+  }
+}
+
+TEST_F(Manager, ACompletionAtTheLargestLevelCountKeepsItThere) {
+  LoadManager();
+  E().Settings().SetInt("Level", 2147483647);
+  E().GetTime().SetTimeScale(1);
+  M().Level_Complete();
+  Steps(151);
+  EXPECT_EQ(E().Settings().GetInt("Level", 0), 2147483647);
+}
+
+TEST_F(Manager, ALevelThatCannotLoadTakesTheLoadingOverlayDownWithAnError) {
+  for (std::string level : {"NoSuchScene", "/nonexistent/missing.json"}) {
+    SCOPED_TRACE(level);
+    Restart();
+    Load(R"({"name": "Select", "components": [{"type": "RectTransform"},
+            {"type": "LevelSelection", "Loading": "/Canvas/Loading"}]},)" +
+         Plain("Loading", R"("active": false,)"));
+    Get<LevelSelection>("/Canvas/Select").SelectLevel(level);
+    EXPECT_TRUE(Active("/Canvas/Loading"));
+    Steps(2);
+    EXPECT_FALSE(Active("/Canvas/Loading"));
+    EXPECT_EQ(LogCount("Level \"" + level + "\" did not load; the loading overlay was taken down"), 1u);
   }
 }
 

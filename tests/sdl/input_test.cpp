@@ -85,22 +85,60 @@ TEST_F(InputTest, MouseDragBecomesDownMoveUp) {
   EXPECT_FALSE(E().GetInput().PointerHeld());
 }
 
-TEST_F(InputTest, FirstFingerIsThePointerAndOthersAreIgnored) {
+TEST_F(InputTest, EachFingerKeepsItsOwnPointerIdUntilItLifts) {
+  Window(1280, 720);
+  struct Step {
+    Uint32 type;
+    SDL_FingerID finger;
+    float x, y;
+    bool delivered;
+    int id;  // the engine's pointer id
+  } steps[] = {
+      {SDL_FINGERDOWN, 70, 0.5f, 0.5f, true, 1},
+      {SDL_FINGERDOWN, 80, 0.1f, 0.1f, true, 2},    // a second finger at once
+      {SDL_FINGERMOTION, 80, 0.2f, 0.2f, true, 2},
+      {SDL_FINGERMOTION, 70, 0.75f, 0.25f, true, 1},
+      {SDL_FINGERMOTION, 99, 0.3f, 0.3f, false, 0},  // never touched down
+      {SDL_FINGERUP, 70, 0.75f, 0.25f, true, 1},
+      {SDL_FINGERDOWN, 90, 0.6f, 0.6f, true, 1},    // the lowest free id again
+      {SDL_FINGERUP, 80, 0.2f, 0.2f, true, 2},
+      {SDL_FINGERUP, 80, 0.2f, 0.2f, false, 0},     // lifted already
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(testing::Message() << "finger " << s.finger << " event " << s.type);
+    Send(Finger(s.type, s.x, s.y, s.finger));
+    Frames(1);
+    ASSERT_EQ(Events().size(), s.delivered ? 1u : 0u);
+    if (!s.delivered) continue;
+    EXPECT_EQ(Events()[0].id, s.id);
+    EXPECT_NEAR(Events()[0].position.x, s.x * 1280, 0.01f);
+    EXPECT_NEAR(Events()[0].position.y, (1 - s.y) * 720, 0.01f);
+  }
+  EXPECT_TRUE(E().GetInput().PointerHeld(1));
+  EXPECT_FALSE(E().GetInput().PointerHeld(2));
+}
+
+TEST_F(InputTest, TheMouseIsPointerZeroBesideTheFingers) {
   Window(1280, 720);
   Send(Finger(SDL_FINGERDOWN, 0.5f, 0.5f, 7));
-  Send(Finger(SDL_FINGERDOWN, 0.1f, 0.1f, 8));  // a second finger
-  Send(Finger(SDL_FINGERMOTION, 0.2f, 0.2f, 8));
-  Send(Finger(SDL_FINGERMOTION, 0.75f, 0.25f, 7));
-  Send(Mouse(SDL_MOUSEBUTTONDOWN, 10, 10));     // the mouse waits its turn
+  Send(Mouse(SDL_MOUSEBUTTONDOWN, 10, 10));
+  Send(Mouse(SDL_MOUSEMOTION, 20, 10));
   Frames(1);
-  ASSERT_EQ(Events().size(), 2u);
-  EXPECT_EQ(Events()[0].position, (engine::Vec2{640, 360}));
-  EXPECT_EQ(Events()[1].position, (engine::Vec2{960, 540}));
-  EXPECT_TRUE(E().GetInput().PointerHeld());
-  Send(Finger(SDL_FINGERUP, 0.75f, 0.25f, 7));
+  ASSERT_EQ(Events().size(), 3u);
+  EXPECT_EQ(Events()[0].id, 1);
+  EXPECT_EQ(Events()[1].id, engine::kMousePointer);
+  EXPECT_EQ(Events()[2].id, engine::kMousePointer);
+  EXPECT_TRUE(E().GetInput().PointerHeld(0));
+  EXPECT_TRUE(E().GetInput().PointerHeld(1));
+}
+
+TEST_F(InputTest, AnEleventhFingerIsIgnored) {
+  Window(1280, 720);
+  for (int i = 0; i < engine::kMaxTouches + 1; ++i) Send(Finger(SDL_FINGERDOWN, 0.05f * float(i), 0.5f, 100 + i));
+  Send(Finger(SDL_FINGERMOTION, 0.9f, 0.9f, 100 + engine::kMaxTouches));
   Frames(1);
-  ASSERT_EQ(Events().size(), 1u);
-  EXPECT_EQ(Events()[0].type, PointerEventType::Up);
+  ASSERT_EQ(Events().size(), size_t(engine::kMaxTouches));
+  EXPECT_EQ(Events().back().id, engine::kMaxTouches);
 }
 
 TEST_F(InputTest, TouchEchoedAsMouseIsNotCountedTwice) {
@@ -116,13 +154,16 @@ TEST_F(InputTest, PressTakenByAnOverlayNeverReachesTheEngine) {
   Window(1280, 720);
   mapper.SetPressFilter([](engine::Vec2 p) { return p.x > 1000; });
   Send(Mouse(SDL_MOUSEBUTTONDOWN, 1200, 100));
+  Send(Finger(SDL_FINGERDOWN, 0.1f, 0.5f, 5));  // another pointer meanwhile is the game's
   Send(Mouse(SDL_MOUSEMOTION, 600, 100));
   Send(Mouse(SDL_MOUSEBUTTONUP, 600, 100));
   Send(Mouse(SDL_MOUSEBUTTONDOWN, 100, 100));
   Frames(1);
-  ASSERT_EQ(Events().size(), 1u);
-  EXPECT_EQ(Events()[0].type, PointerEventType::Down);
-  EXPECT_EQ(Events()[0].position, (engine::Vec2{100, 620}));
+  ASSERT_EQ(Events().size(), 2u);
+  EXPECT_EQ(Events()[0].id, 1);
+  EXPECT_EQ(Events()[1].type, PointerEventType::Down);
+  EXPECT_EQ(Events()[1].id, engine::kMousePointer);
+  EXPECT_EQ(Events()[1].position, (engine::Vec2{100, 620}));
 }
 
 TEST_F(InputTest, ArrowsAndWasdDriveTheAxes) {

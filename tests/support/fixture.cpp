@@ -1,5 +1,7 @@
 #include "support/fixture.h"
 
+#include "platform/assets/asset_db.h"
+
 #include <unistd.h>
 
 #include <atomic>
@@ -25,6 +27,7 @@ void EngineTest::SetUp() {
   o.assetsDir = (std::filesystem::path(SourceDir()) / "assets").string();
   o.echoLog = false;
   engine = std::make_unique<engine::Engine>(o);
+  engine->Assets().AllowFolder((std::filesystem::path(SourceDir()) / "tests").string());
 }
 
 bool EngineTest::LoadSceneText(const std::string& json) {

@@ -1,7 +1,7 @@
 #include "platform/assets/asset_db.h"
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <filesystem>
 
 #include "platform/loader/json_file.h"
 
@@ -59,13 +59,34 @@ class AssetResolver : public Resolver {
   const std::vector<std::unique_ptr<Asset>>& pending_;
 };
 
+bool Within(const std::filesystem::path& p, const std::string& folder) {
+  std::filesystem::path root = std::filesystem::absolute(folder).lexically_normal();
+  auto [r, q] = std::mismatch(root.begin(), root.end(), p.begin(), p.end());
+  return r == root.end() || (std::next(r) == root.end() && r->empty());  // "dir/" ends in an empty part
+}
+
 }  // namespace
+
+void AssetDb::AllowFolder(std::string folder) { allowed_.push_back(std::move(folder)); }
+
+bool AssetDb::StaysInside(const std::string& file) const {
+  if (file.empty() || std::filesystem::path(file).is_absolute()) return false;
+  auto p = std::filesystem::absolute(std::filesystem::path(dir_) / file).lexically_normal();
+  if (Within(p, dir_)) return true;
+  for (const auto& a : allowed_)
+    if (Within(p, a)) return true;
+  return false;
+}
 
 bool AssetDb::LoadFile(const std::string& file, std::vector<Diagnostic>& errors) {
   if (loaded_.count(file)) return true;
   std::string path = dir_.empty() ? file : dir_ + "/" + file;
+  if (!dir_.empty() && !StaysInside(file)) {  // "../../dev/zero" and the like
+    errors.push_back({"", "the asset file \"" + file + "\" is outside the assets folder; name it relative to the folder, without \"..\"", 0, 0, path});
+    return false;
+  }
   JsonFile doc;
-  if (!doc.Load(path, errors)) return false;
+  if (!doc.Load(path, errors, kMaxAssetFileBytes)) return false;
   std::vector<std::unique_ptr<Asset>> pending;
   AssetResolver resolver(*this, pending);
   ReadContext ctx(&resolver);

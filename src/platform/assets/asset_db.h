@@ -67,7 +67,9 @@ class AssetDb {
   const std::string& Dir() const { return dir_; }
 
   // Loads `file` (relative to the assets folder) unless already loaded.
-  // Nothing is added when the file has errors.
+  // Nothing is added when the file has errors. The file must lie inside
+  // the assets folder (or a folder allowed below), a regular file of at
+  // most kMaxAssetFileBytes.
   bool LoadFile(const std::string& file, std::vector<Diagnostic>& errors);
   Asset* Find(std::string_view name, const RefTarget& target) const;
   template <class T>
@@ -75,10 +77,15 @@ class AssetDb {
     return static_cast<T*>(Find(name, RefTargetOf<T>()));
   }
   Asset* Add(std::unique_ptr<Asset> a);
+  // A further folder that asset file names may lead into (tests keep their
+  // own asset files next to them).
+  void AllowFolder(std::string folder);
   const std::vector<std::unique_ptr<Asset>>& All() const { return assets_; }
 
  private:
+  bool StaysInside(const std::string& file) const;
   std::string dir_;
+  std::vector<std::string> allowed_;
   std::vector<std::unique_ptr<Asset>> assets_;
   std::set<std::string> loaded_;
 };

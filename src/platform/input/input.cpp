@@ -41,16 +41,19 @@ void Input::BeginFrame() {
     SetAxis("Vertical", float(h("up", "w")) - float(h("down", "s")));
   }
 
-  events_ = std::move(pointerQueue_);
+  events_.clear();
+  for (const auto& e : pointerQueue_)
+    if (IsPointerId(e.id)) events_.push_back(e);
   pointerQueue_.clear();
   wentDown_ = wentUp_ = false;
   for (const auto& e : events_) {
-    pointer_ = e.position;
+    pointer_ = positions_[size_t(e.id)] = e.position;
+    const unsigned bit = 1u << e.id;
     if (e.type == PointerEventType::Down) {
-      held_ = true;
+      heldMask_ |= bit;
       wentDown_ = true;
     } else if (e.type == PointerEventType::Up) {
-      held_ = false;
+      heldMask_ &= ~bit;
       wentUp_ = true;
     }
   }

@@ -16,11 +16,18 @@ namespace engine {
 
 enum class PointerEventType { Down, Move, Up };
 
+// Pointer ids: the mouse is pointer 0; fingers on the screen are 1 to
+// kMaxTouches, each keeping its id from touching down to lifting.
+inline constexpr int kMousePointer = 0;
+inline constexpr int kMaxTouches = 10;
+inline constexpr bool IsPointerId(int id) { return id >= 0 && id <= kMaxTouches; }
+
 // Screen positions are in reference pixels (1280 x 720), origin at the
 // bottom left, y up.
 struct PointerEvent {
   PointerEventType type = PointerEventType::Move;
   Vec2 position;
+  int id = kMousePointer;
 };
 
 inline constexpr float kScreenWidth = 1280;
@@ -38,10 +45,15 @@ class Input {
   bool GetKeyDown(std::string_view key) const;  // went down this frame
   bool GetKeyUp(std::string_view key) const;    // went up this frame
 
+  // The latest pointer event's position, whichever pointer it came from.
   Vec2 PointerPosition() const { return pointer_; }
-  bool PointerHeld() const { return held_; }
+  // Any pointer held / pressed / lifted this frame.
+  bool PointerHeld() const { return heldMask_ != 0; }
   bool PointerWentDown() const { return wentDown_; }
   bool PointerWentUp() const { return wentUp_; }
+  // One pointer by id (events with ids outside 0..kMaxTouches are dropped).
+  bool PointerHeld(int id) const { return IsPointerId(id) && (heldMask_ >> id & 1u) != 0; }
+  Vec2 PointerPosition(int id) const { return IsPointerId(id) ? positions_[size_t(id)] : Vec2{}; }
   // This frame's pointer events, in the order they happened.
   const std::vector<PointerEvent>& PointerEvents() const { return events_; }
 
@@ -60,7 +72,9 @@ class Input {
   std::set<std::string, std::less<>> held_keys_, down_, up_;
   std::map<std::string, float, std::less<>> axes_;
   Vec2 pointer_;
-  bool held_ = false, wentDown_ = false, wentUp_ = false;
+  Vec2 positions_[kMaxTouches + 1];
+  unsigned heldMask_ = 0;  // bit i: pointer i is held
+  bool wentDown_ = false, wentUp_ = false;
 };
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 #include "platform/input/input.h"
 #include "platform/joystick/joystick_system.h"
 #include "platform/reflect/builder.h"
+#include "platform/ui/pointer_dispatcher.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
 
 namespace engine {
 
@@ -21,10 +23,12 @@ void Joystick::Reflect(TypeBuilder<Joystick>& b) {
 
 void Joystick::OnEnable() {
   if (auto* s = GetEngine().GetSystem<JoystickSystem>()) s->Add(*this);
+  if (auto* ui = GetEngine().GetSystem<UiSystem>()) ui->Pointer().AddClaimer(*this);
 }
 
 void Joystick::OnDisable() {
   if (auto* s = GetEngine().GetSystem<JoystickSystem>()) s->Remove(*this);
+  if (auto* ui = GetEngine().GetSystem<UiSystem>()) ui->Pointer().RemoveClaimer(*this);
   if (held_) Release();
 }
 
@@ -44,6 +48,7 @@ float Joystick::ScreenRadius() const {
 
 void Joystick::Release() {
   held_ = false;
+  pointer_ = -1;
   value_ = {};
   Input& in = GetEngine().GetInput();
   in.SetAxis(horizontalAxis, 0);
@@ -62,31 +67,33 @@ void Joystick::Apply(Input& input, Vec2 pointer) {
   if (RectTransform* h = handle.Get()) h->SetLocalPosition({v.x * r, v.y * r, h->LocalPosition().z});
 }
 
-void Joystick::Feed(Input& input) {
-  for (const PointerEvent& e : input.PointerEvents()) {
-    if (e.type == PointerEventType::Down && !held_) {
-      bool inside = false;
-      if (auto* rt = dynamic_cast<const RectTransform*>(&GetTransform())) {
-        Bounds b = rt->WorldBounds();
-        inside = e.position.x >= b.min.x && e.position.x <= b.max.x && e.position.y >= b.min.y &&
-                 e.position.y <= b.max.y;
-      } else {
-        inside = (e.position - ScreenCenter()).Length() <= ScreenRadius();
-      }
-      if (!inside) continue;
-      held_ = true;
-      Apply(input, e.position);
-    } else if (e.type == PointerEventType::Move && held_) {
-      Apply(input, e.position);
-    } else if (e.type == PointerEventType::Up && held_) {
-      Release();
-    }
+bool Joystick::ClaimsPress(Vec2 p) const {
+  if (held_) return false;
+  if (auto* rt = dynamic_cast<const RectTransform*>(&GetTransform())) {
+    Bounds b = rt->WorldBounds();
+    return p.x >= b.min.x && p.x <= b.max.x && p.y >= b.min.y && p.y <= b.max.y;
   }
-  // Keep the axes while held, whatever the keys did this frame.
-  if (held_) {
-    input.SetAxis(horizontalAxis, value_.x);
-    input.SetAxis(verticalAxis, value_.y);
-  }
+  return (p - ScreenCenter()).Length() <= ScreenRadius();
+}
+
+void Joystick::OnClaimedDown(PointerEventData& data) {
+  held_ = true;
+  pointer_ = data.pointerId;
+  Apply(GetEngine().GetInput(), data.position);
+}
+
+void Joystick::OnClaimedMove(PointerEventData& data) {
+  if (held_ && data.pointerId == pointer_) Apply(GetEngine().GetInput(), data.position);
+}
+
+void Joystick::OnClaimedUp(PointerEventData& data) {
+  if (held_ && data.pointerId == pointer_) Release();
+}
+
+void Joystick::KeepAxes(Input& input) {
+  if (!held_) return;
+  input.SetAxis(horizontalAxis, value_.x);
+  input.SetAxis(verticalAxis, value_.y);
 }
 
 }  // namespace engine

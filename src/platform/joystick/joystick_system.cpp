@@ -8,7 +8,7 @@
 namespace engine {
 
 void JoystickSystem::OnInput() {
-  for (Joystick* j : All()) engine_.Guard(j, "Feed", [&] { j->Feed(engine_.GetInput()); });
+  for (Joystick* j : All()) engine_.Guard(j, "KeepAxes", [&] { j->KeepAxes(engine_.GetInput()); });
 }
 
 void JoystickSystem::Add(Joystick& j) {

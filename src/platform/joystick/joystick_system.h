@@ -1,5 +1,6 @@
-// Feeds the enabled joysticks this frame's pointer events in the input
-// phase, before the UI dispatches them, so the axes are current for the
+// Knows the enabled joysticks. In the input phase, before the UI dispatches
+// the frame's pointer events (which move the sticks), a held stick puts its
+// axes back over whatever the keys set, so the axes are the stick's for the
 // frame's per-frame calls.
 #pragma once
 #include <vector>

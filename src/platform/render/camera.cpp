@@ -18,6 +18,8 @@ void Camera::Reflect(TypeBuilder<Camera>& b) {
       .Field("orthographicSize", &Camera::orthographicSize)
       .Field("backgroundColor", &Camera::backgroundColor)
       .Field("depth", &Camera::depth)
+      .Field("viewportOrigin", &Camera::viewportOrigin)
+      .Field("viewportSize", &Camera::viewportSize)
       .Field("clearFlags", &Camera::clearFlags);
 }
 

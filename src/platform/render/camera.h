@@ -24,6 +24,10 @@ class Camera : public Component {
   float orthographicSize = 5;  // half the view height in world units
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
   float depth = 0;  // cameras draw in rising depth
+  // The part of the screen the camera draws into, as fractions of the
+  // screen (origin bottom left); the whole screen by default.
+  Vec2 viewportOrigin{0, 0};
+  Vec2 viewportSize{1, 1};
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;
 
   // x, y in screen pixels; z the distance in front of the camera (negative

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "platform/assets/asset_db.h"
+#include "platform/loader/data_file.h"
 #include "platform/runtime/engine.h"
 #include "platform/loader/path_resolver.h"
 #include "platform/reflect/type_info.h"
@@ -49,16 +50,18 @@ ScenarioRunner::ScenarioRunner(ScenarioOptions options) : options_(std::move(opt
 ScenarioRunner::~ScenarioRunner() = default;
 
 ScenarioResult ScenarioRunner::RunFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  auto refuse = [&](const std::string& why) {
     ScenarioResult r;
     r.file = path;
-    r.failures.push_back(path + ": cannot open the file");
+    r.failures.push_back(path + ": " + why);
     return r;
-  }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return RunText(ss.str(), path, fs::path(path).parent_path().string());
+  };
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) return refuse("is a directory, not a script");
+  std::string text;
+  if (DataFileResult read = ReadDataFile(path, kMaxScriptBytes, text); !read.ok())
+    return refuse("cannot open the file: " + read.why);
+  return RunText(text, path, fs::path(path).parent_path().string());
 }
 
 ScenarioResult ScenarioRunner::RunText(const std::string& text, const std::string& name, const std::string& baseDir) {
@@ -76,6 +79,7 @@ ScenarioResult ScenarioRunner::RunText(const std::string& text, const std::strin
   ScenarioDriver& driver = options_.driver ? *options_.driver : headless;
   driver.Begin(*engine_);
   Session s(*engine_, driver, name, baseDir.empty() ? "." : baseDir, options_.shotsDir, r);
+  s.SetFrameBudget(options_.frameBudget);
   s.Run(ParseScript(text));
   driver.End(*engine_);
   engine_->Shutdown();

@@ -1,6 +1,7 @@
 // One run of a scenario script against one engine: the commands, the
 // expectations, and the failures they report.
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ class SceneObject;
 
 // Frames a `move` takes to glide there.
 inline constexpr int kMoveFrames = 8;
+// The most frames one command may run (`frames N`, `wait SECONDS` at the
+// current `dt`): about 28 minutes at 60 frames a second. A script asking for
+// more is a slip (`wait 1e300`), refused rather than left to run for ever.
+inline constexpr int kMaxCommandFrames = 100000;
 
 class Session {
  public:
@@ -25,10 +30,13 @@ class Session {
           ScenarioResult& r)
       : e_(e), driver_(driver), file_(std::move(file)), baseDir_(std::move(baseDir)), shotsDir_(std::move(shotsDir)),
         r_(r) {
-    logStart_ = e_.GetLog().LineCount();
+    logStart_ = e_.GetLog().Mark();  // counts stay exact however long the run
   }
 
   void Run(const std::vector<ScriptLine>& lines);
+  // At most this many frames in all (0: no limit); the run stops with a
+  // failure when a command would go past it.
+  void SetFrameBudget(long frames) { framesLeft_ = frames > 0 ? frames : -1; }
 
  private:
   using Words = std::vector<std::string>;
@@ -36,8 +44,12 @@ class Session {
   void Fail(const std::string& message);
   void Expect(bool ok, const std::string& what, const std::string& expected, const std::string& actual);
   bool Need(const Words& w, size_t n, const char* usage);
+  // The word is one of `choices` ("true|false"); otherwise a usage failure.
+  bool OneOf(const std::string& word, const std::string& choices, const char* usage);
 
   void Step(int frames = 1);
+  // One frame of dt, unless the frame budget is spent.
+  bool Frame();
   // Frames of dt until `seconds` of real time have passed.
   void Advance(double seconds);
 
@@ -77,6 +89,15 @@ class Session {
   void Click(const Words& w);
 
   void Axis(const Words& w);
+
+  // Fingers with ids (touch_commands.cpp): down, move (a glide) and up.
+  void Touch(const Words& w);
+  void TouchDown(int id, const Words& w);
+  void TouchMove(int id, const Words& w);
+  void TouchUp(int id, const Words& w);
+  void TouchEvent(int id, PointerEventType type, Vec2 at);
+  // `expect axis NAME VALUE`: what the stick (or keys) made of an axis.
+  void ExpectAxis(const Words& w);
 
   void Key(const Words& w);
 
@@ -122,8 +143,11 @@ class Session {
   float dt_ = 1.0f / 60.0f;
   Vec2 pointer_{kScreenWidth / 2, kScreenHeight / 2};
   bool held_ = false;
+  std::map<int, Vec2> touches_;  // fingers down, by id, where they are
   bool errorsAllowed_ = false;
   size_t logStart_ = 0;
+  long framesLeft_ = -1;  // -1: no budget
+  bool stopped_ = false;  // the budget ran out
 };
 
 

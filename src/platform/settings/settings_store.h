@@ -1,15 +1,23 @@
 // Persistent key-value settings: integers, floats and strings by key.
 //
 // A value written is read back at once. The engine writes the file at the
-// end of any frame that changed it and at shutdown, atomically (temporary
-// file, flush, rename), so a crash never leaves a half-written file. A
-// corrupt or unreadable file is reported once, moved aside and replaced by
-// an empty store. With an empty path the store lives in memory only.
+// end of any frame that changed it and at shutdown. A save takes the
+// folder's advisory lock, reads what is on disk, lays this run's changes
+// (keys set or deleted, or the whole store erased) over it and replaces the
+// file atomically (an exclusive temporary file, fsync, rename, fsync of the
+// folder), so two runs on one folder keep each other's keys and a crash
+// never leaves a half-written file. Loading keeps every good key: a value
+// of the wrong kind is dropped alone, with a log line naming it and a copy
+// of the file set aside; a file that is not settings at all is moved aside
+// and the store starts empty. With an empty path the store lives in memory
+// only. See docs/facilities/settings.md.
 #pragma once
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -19,33 +27,55 @@ class SettingsStore {
  public:
   SettingsStore(std::string path, Log& log);
 
+  // A key stored with another kind reads as `fallback`.
   int GetInt(const std::string& key, int fallback = 0) const;
   float GetFloat(const std::string& key, float fallback = 0) const;
   std::string GetString(const std::string& key, const std::string& fallback = "") const;
   void SetInt(const std::string& key, int v);
+  // A non-finite value is refused with an error line (the file holds only
+  // finite numbers).
   void SetFloat(const std::string& key, float v);
   void SetString(const std::string& key, const std::string& v);
+  // Adds `by` to the integer under `key` (or to `fallback` when it has
+  // none), saturating at the integer range instead of wrapping.
+  void AddToInt(const std::string& key, int by, int fallback = 0);
   bool HasKey(const std::string& key) const { return values_.count(key) > 0; }
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
   bool Dirty() const { return dirty_; }
-  // Writes the file if anything changed; false if the write failed.
+  // Writes this run's changes if there are any; false if the write failed.
   bool Save();
-  // Reloads when another run changed the file and this store has no
-  // unsaved changes.
+  // Reloads when another run changed the file; this run's unsaved changes
+  // stay on top.
   void RefreshIfChangedOnDisk();
   const std::string& Path() const { return path_; }
 
  private:
   using Value = std::variant<int, float, std::string>;
+  using Values = std::map<std::string, Value>;
+  struct Dropped {
+    std::string key, section, why;
+  };
+  enum class ParseResult { Ok, Missing, Unusable };
+  // Parses the file's text; keys that cannot be used are left out and
+  // listed in `dropped`.
+  static ParseResult Parse(const std::string& text, Values& out, std::vector<Dropped>& dropped, std::string& why);
+  ParseResult ReadDisk(Values& out, std::vector<Dropped>& dropped, std::string& why, std::string* text) const;
   void Load();
+  void ApplyChanges(Values& v) const;
   void MoveAside(const std::string& why);
+  std::string CopyAside(const std::string& text);
   void Set(const std::string& key, Value v);
+  int OpenLock() const;
+  void RemoveStaleTemporaries();
 
   std::string path_;
   Log& log_;
-  std::map<std::string, Value> values_;
+  Values values_;
+  // This run's changes since the last save: a value, or none for a delete.
+  std::map<std::string, std::optional<Value>> changes_;
+  bool erasedAll_ = false;
   bool dirty_ = false;
   bool reportedWriteError_ = false;
   struct Stamp {

@@ -1,6 +1,9 @@
 // A choice among `options`. A click opens or closes the list while
-// interactable; drawing the list and picking from it is the front end's,
-// which calls Select. The caption label shows the chosen option.
+// interactable. The open list lies under the drop-down's rectangle (above
+// it when there is no room below), one row per option; a press on a row
+// picks it and closes the list, and that press reaches nothing else (the
+// list is a pointer claimer while open). Drawing the list is the front
+// end's (ListRect). The caption label shows the chosen option.
 #pragma once
 #include <string>
 #include <vector>
@@ -12,7 +15,13 @@ namespace engine {
 
 class Text;
 
-class Dropdown : public Selectable, public IPointerClickHandler {
+// The open list on the screen (reference pixels).
+struct DropdownListRect {
+  Vec2 min, max;  // the whole list
+  float rowHeight = 0;
+};
+
+class Dropdown : public Selectable, public IPointerClickHandler, public IPointerClaimer {
   ENGINE_COMPONENT(Dropdown, Selectable)
  public:
   static void Reflect(TypeBuilder<Dropdown>& b);
@@ -27,13 +36,20 @@ class Dropdown : public Selectable, public IPointerClickHandler {
   void SetValueWithoutNotify(int v);
   bool IsExpanded() const { return expanded_; }
   void Show();
-  void Hide() { expanded_ = false; }
+  void Hide();
   // Picks an option and closes the list.
   void Select(int index);
+
+  // Where the list lies when open; false without options or a rectangle.
+  bool ListRect(DropdownListRect& out) const;
+  // The row of the open list under a screen point, or -1.
+  int RowAt(Vec2 screen) const;
 
   void OnEnable() override { ShowCaption(); }
   void OnDisable() override;
   void OnPointerClick(PointerEventData& data) override;
+  bool ClaimsPress(Vec2 screen) const override { return RowAt(screen) >= 0; }
+  void OnClaimedDown(PointerEventData& data) override;
 
  private:
   void ShowCaption();

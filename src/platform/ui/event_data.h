@@ -14,8 +14,10 @@ struct BaseEventData : EventData {
 };
 
 // One pointer press, from down to up; the same object is updated and passed
-// to every handler of that press.
+// to every handler of that press. Each pointer (the mouse, each finger) has
+// its own.
 struct PointerEventData : BaseEventData {
+  int pointerId = 0;   // 0 the mouse, 1.. the fingers (see Input)
   Vec2 position;       // screen pixels, origin bottom left
   Vec2 delta;          // movement since the previous event delivered to this press
   Vec2 pressPosition;  // where the press began

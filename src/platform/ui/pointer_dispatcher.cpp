@@ -1,5 +1,8 @@
 #include "platform/ui/pointer_dispatcher.h"
 
+#include <algorithm>
+
+#include "platform/runtime/engine.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_system.h"
 
@@ -16,19 +19,45 @@ SceneObject* FindDragHandler(SceneObject* from) {
   return nullptr;
 }
 
+IPointerClaimer* AsClaimer(Component* c) {
+  return c && c->IsActiveAndEnabled() ? dynamic_cast<IPointerClaimer*>(c) : nullptr;
+}
+
 }  // namespace
 
 void PointerDispatcher::Handle(const PointerEvent& ev) {
+  if (!IsPointerId(ev.id)) return;
+  Press& p = presses_[size_t(ev.id)];
+  p.data.pointerId = ev.id;
   switch (ev.type) {
-    case PointerEventType::Down: Down(ev.position); break;
-    case PointerEventType::Move: Move(ev.position); break;
-    case PointerEventType::Up: Up(ev.position); break;
+    case PointerEventType::Down: Down(p, ev.position); break;
+    case PointerEventType::Move: Move(p, ev.position); break;
+    case PointerEventType::Up: Up(p, ev.position); break;
   }
 }
 
+bool PointerDispatcher::IsHeld(int id) const { return IsPointerId(id) && presses_[size_t(id)].held; }
+
+bool PointerDispatcher::IsClaimed(int id) const { return IsHeld(id) && presses_[size_t(id)].claimed; }
+
+const PointerEventData& PointerDispatcher::Data(int id) const {
+  return presses_[size_t(IsPointerId(id) ? id : kMousePointer)].data;
+}
+
 void PointerDispatcher::Reset() {
-  held_ = false;
-  data_ = PointerEventData{};
+  for (size_t i = 0; i < presses_.size(); ++i) {
+    presses_[i] = Press{};
+    presses_[i].data.pointerId = int(i);
+  }
+}
+
+void PointerDispatcher::AddClaimer(Component& c) {
+  RemoveClaimer(c);
+  claimers_.emplace_back(&c);
+}
+
+void PointerDispatcher::RemoveClaimer(Component& c) {
+  std::erase_if(claimers_, [&](const Ref<Component>& r) { return !r || r.Get() == &c; });
 }
 
 SceneObject* PointerDispatcher::Hit(Vec2 at) {
@@ -36,60 +65,96 @@ SceneObject* PointerDispatcher::Hit(Vec2 at) {
   return g ? &g->Owner() : nullptr;
 }
 
-void PointerDispatcher::Send(const Ref<SceneObject>& to, PointerEventKind kind) {
-  if (SceneObject* o = to.Get()) SendPointerEvent(engine_, *o, kind, data_);
+void PointerDispatcher::Send(Press& p, const Ref<SceneObject>& to, PointerEventKind kind) {
+  if (SceneObject* o = to.Get()) SendPointerEvent(engine_, *o, kind, p.data);
 }
 
-void PointerDispatcher::Down(Vec2 at) {
-  if (held_) Up(lastDelivered_);  // a lost release: end the old press first
-  data_ = PointerEventData{};
+bool PointerDispatcher::Claim(Press& p, Vec2 at) {
+  auto claimers = claimers_;  // a claimer may add or remove others
+  for (auto it = claimers.rbegin(); it != claimers.rend(); ++it) {
+    Component* c = it->Get();
+    IPointerClaimer* claimer = AsClaimer(c);
+    if (!claimer) continue;
+    bool takes = false;
+    engine_.Guard(c, "ClaimsPress", [&] { takes = claimer->ClaimsPress(at); });
+    if (!takes) continue;
+    p.claimer.Reset(c);
+    p.claimed = true;
+    return true;
+  }
+  return false;
+}
+
+void PointerDispatcher::ToClaimer(Press& p, PointerEventType type) {
+  Component* c = p.claimer.Get();
+  IPointerClaimer* claimer = AsClaimer(c);
+  if (!claimer) return;  // gone or disabled: the pointer stays its own until it lifts
+  switch (type) {
+    case PointerEventType::Down: engine_.Guard(c, "OnClaimedDown", [&] { claimer->OnClaimedDown(p.data); }); break;
+    case PointerEventType::Move: engine_.Guard(c, "OnClaimedMove", [&] { claimer->OnClaimedMove(p.data); }); break;
+    case PointerEventType::Up: engine_.Guard(c, "OnClaimedUp", [&] { claimer->OnClaimedUp(p.data); }); break;
+  }
+}
+
+void PointerDispatcher::Down(Press& p, Vec2 at) {
+  if (p.held) Up(p, p.lastDelivered);  // a lost release: end the old press first
+  const int id = p.data.pointerId;
+  p = Press{};
+  p.data.pointerId = id;
+  p.data.position = p.data.pressPosition = at;
+  p.held = true;
+  p.lastDelivered = at;
+  if (Claim(p, at)) return ToClaimer(p, PointerEventType::Down);
   SceneObject* hit = Hit(at);
-  data_.position = data_.pressPosition = at;
-  data_.hovered.Reset(hit);
+  p.data.hovered.Reset(hit);
   SceneObject* press = FindPointerHandler(hit, PointerEventKind::PointerDown);
   if (!press) press = FindPointerHandler(hit, PointerEventKind::PointerClick);
-  data_.pressed.Reset(press);
-  data_.dragged.Reset(FindDragHandler(hit));
-  held_ = true;
-  lastDelivered_ = at;
-  Send(data_.pressed, PointerEventKind::PointerDown);
+  p.data.pressed.Reset(press);
+  p.data.dragged.Reset(FindDragHandler(hit));
+  Send(p, p.data.pressed, PointerEventKind::PointerDown);
 }
 
-void PointerDispatcher::Move(Vec2 at) {
-  data_.position = at;
-  if (!held_) {
-    data_.hovered.Reset(Hit(at));
+void PointerDispatcher::Move(Press& p, Vec2 at) {
+  if (p.held && p.claimed) {
+    p.data.delta = at - p.lastDelivered;
+    p.data.position = p.lastDelivered = at;
+    return ToClaimer(p, PointerEventType::Move);
+  }
+  p.data.position = at;
+  p.data.hovered.Reset(Hit(at));
+  if (!p.held || !p.data.dragged) return;
+  if (!p.data.dragging) {
+    if ((at - p.data.pressPosition).Length() < kDragThreshold) return;
+    p.data.dragging = true;
+    p.data.delta = at - p.lastDelivered;
+    Send(p, p.data.dragged, PointerEventKind::BeginDrag);
+  } else if (at == p.lastDelivered) {
     return;
   }
-  data_.hovered.Reset(Hit(at));
-  if (!data_.dragged) return;
-  if (!data_.dragging) {
-    if ((at - data_.pressPosition).Length() < kDragThreshold) return;
-    data_.dragging = true;
-    data_.delta = at - lastDelivered_;
-    Send(data_.dragged, PointerEventKind::BeginDrag);
-  } else if (at == lastDelivered_) {
-    return;
-  }
-  data_.delta = at - lastDelivered_;
-  lastDelivered_ = at;
-  Send(data_.dragged, PointerEventKind::Drag);
+  p.data.delta = at - p.lastDelivered;
+  p.lastDelivered = at;
+  Send(p, p.data.dragged, PointerEventKind::Drag);
 }
 
-void PointerDispatcher::Up(Vec2 at) {
-  if (!held_) {
-    data_.position = at;
+void PointerDispatcher::Up(Press& p, Vec2 at) {
+  if (!p.held) {
+    p.data.position = at;
     return;
   }
-  Move(at);
-  held_ = false;
-  data_.delta = {0, 0};
-  Send(data_.pressed, PointerEventKind::PointerUp);
-  SceneObject* press = data_.pressed.Get();
-  if (press && !data_.dragging &&
-      FindPointerHandler(data_.hovered.Get(), PointerEventKind::PointerClick) == press)
-    Send(data_.pressed, PointerEventKind::PointerClick);
-  if (data_.dragging) Send(data_.dragged, PointerEventKind::EndDrag);
+  Move(p, at);
+  p.held = false;
+  p.data.delta = {0, 0};
+  if (p.claimed) {
+    ToClaimer(p, PointerEventType::Up);
+    p.claimer.Reset();
+    return;
+  }
+  Send(p, p.data.pressed, PointerEventKind::PointerUp);
+  SceneObject* press = p.data.pressed.Get();
+  if (press && !p.data.dragging &&
+      FindPointerHandler(p.data.hovered.Get(), PointerEventKind::PointerClick) == press)
+    Send(p, p.data.pressed, PointerEventKind::PointerClick);
+  if (p.data.dragging) Send(p, p.data.dragged, PointerEventKind::EndDrag);
 }
 
 }  // namespace engine

@@ -53,6 +53,21 @@ class IPointerEventFilter {
   virtual bool AcceptsPointerEvent(PointerEventKind kind) const = 0;
 };
 
+// Screen areas that take a whole press before the UI sees it: the
+// on-screen joystick, an open drop-down's list. When a pointer goes down
+// where a claimer `ClaimsPress`, that pointer belongs to it until it lifts:
+// its down, moves and up go to the claimer alone, never to the UI under it.
+// Other pointers are unaffected. A component registers itself with the UI
+// system's pointer dispatcher (AddClaimer) while it can claim.
+class IPointerClaimer {
+ public:
+  virtual ~IPointerClaimer() = default;
+  virtual bool ClaimsPress(Vec2 screen) const = 0;
+  virtual void OnClaimedDown(PointerEventData& data) = 0;
+  virtual void OnClaimedMove(PointerEventData& /*data*/) {}
+  virtual void OnClaimedUp(PointerEventData& /*data*/) {}
+};
+
 class Component;
 class Engine;
 

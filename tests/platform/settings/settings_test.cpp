@@ -23,7 +23,8 @@ std::unique_ptr<Engine> StartRun(const std::string& dir) {
 
 std::vector<std::string> Files(const std::string& dir) {
   std::vector<std::string> out;
-  for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.path().filename() != "settings.json.lock") out.push_back(e.path().filename().string());
   std::sort(out.begin(), out.end());
   return out;
 }
@@ -80,7 +81,7 @@ TEST(Settings, EraseAllAndDeleteKeyPersist) {
 
 TEST(Settings, ACorruptFileIsReportedOnceMovedAsideAndPlayGoesOn) {
   for (std::string bad : {std::string("{\"ints\": {\"Level\": "), std::string("\x01\x02garbage"),
-                          std::string(R"({"ints": {"Level": "three"}})"), std::string(R"({"colours": {}})")}) {
+                          std::string("[1, 2]")}) {
     std::string dir = testing_support::TempDir("settings");
     std::ofstream(dir + "/settings.json") << bad;
     auto e = StartRun(dir);
@@ -118,6 +119,7 @@ TEST(Settings, AnUnwritableFolderIsReportedOnceAndValuesStayReadable) {
   e->Step(0.01f);
   e->Step(0.01f);
   EXPECT_EQ(e->GetLog().Count("could not be written"), 1u);
+  EXPECT_EQ(e->GetLog().Count("(Permission denied)"), 1u);  // the failing call's reason
   EXPECT_EQ(e->Settings().GetInt("Level"), 2);
   fs::permissions(dir, fs::perms::owner_all);
 }

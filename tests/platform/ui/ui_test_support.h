@@ -1,6 +1,7 @@
 // Helpers of the UI tests: UI objects placed in screen pixels, a probe that
 // records pointer callbacks, and pointer input one frame at a time.
 #pragma once
+#include "support/test_types.h"
 #include <string>
 #include <vector>
 
@@ -42,15 +43,17 @@ class PointerProbe : public engine::Component,
   std::vector<engine::Vec2> dragDeltas;
 
   bool AcceptsPointerEvent(engine::PointerEventKind) const override { return interfaces; }
-  void OnPointerDown(engine::PointerEventData&) override { Rec("Down"); }
-  void OnPointerUp(engine::PointerEventData&) override { Rec("Up"); }
-  void OnPointerClick(engine::PointerEventData&) override { Rec("Click"); }
-  void OnBeginDrag(engine::PointerEventData&) override { Rec("BeginDrag"); }
+  std::vector<int> pointerIds;  // the pointer of every callback, in order
+
+  void OnPointerDown(engine::PointerEventData& d) override { Rec("Down", d); }
+  void OnPointerUp(engine::PointerEventData& d) override { Rec("Up", d); }
+  void OnPointerClick(engine::PointerEventData& d) override { Rec("Click", d); }
+  void OnBeginDrag(engine::PointerEventData& d) override { Rec("BeginDrag", d); }
   void OnDrag(engine::PointerEventData& d) override {
-    Rec("Drag");
+    Rec("Drag", d);
     Moved(d);
   }
-  void OnEndDrag(engine::PointerEventData&) override { Rec("EndDrag"); }
+  void OnEndDrag(engine::PointerEventData& d) override { Rec("EndDrag", d); }
 
   // Bound from scene data without "arg": receives the pointer data.
   void OnUIDrag(engine::BaseEventData* data) {
@@ -62,7 +65,10 @@ class PointerProbe : public engine::Component,
   void Say(std::string s) { Record().push_back(label + ".Say " + s); }
 
  private:
-  void Rec(const char* what) { Record().push_back(label + "." + what); }
+  void Rec(const char* what, const engine::PointerEventData& d) {
+    Record().push_back(label + "." + what);
+    pointerIds.push_back(d.pointerId);
+  }
   void Moved(const engine::PointerEventData& d) {
     dragDeltas.push_back(d.delta);
     if (followDrag) GetTransform().SetPosition(GetTransform().Position() + engine::Vec3(d.delta, 0));
@@ -109,7 +115,14 @@ struct UiTest : testing_support::EngineTest {
     engine::TypeOf<PointerProbe>();
     Record().clear();
   }
-  void Pointer(engine::PointerEventType t, engine::Vec2 p) { E().GetInput().QueuePointer({t, p}); }
+  void Pointer(engine::PointerEventType t, engine::Vec2 p, int id = engine::kMousePointer) {
+    E().GetInput().QueuePointer({t, p, id});
+  }
+  // One event of one pointer and a frame.
+  void Touch(engine::PointerEventType t, int id, engine::Vec2 p) {
+    Pointer(t, p, id);
+    Frames(1);
+  }
   void Down(engine::Vec2 p) {
     Pointer(engine::PointerEventType::Down, p);
     Frames(1);
@@ -132,5 +145,7 @@ struct UiTest : testing_support::EngineTest {
     return o ? o->GetComponent<T>() : nullptr;
   }
 };
+
+TEST_COMPONENT_TYPES(PointerProbe);
 
 }  // namespace ui_test

@@ -1,0 +1,3 @@
+#include "scripting/pe_destory_timed.h"
+
+void PEDestoryTimed::Reflect(engine::TypeBuilder<PEDestoryTimed>&) {}

@@ -1,0 +1,20 @@
+// The GL context the front end asks SDL for: OpenGL ES 3.0 with SDL's
+// GLES2 renderer on top, so SDL draws the UI and the world is drawn with
+// GL in the same context (see docs/rendering.md).
+#pragma once
+#include <SDL.h>
+
+#include <string>
+
+namespace sdlfront {
+
+// Sets the GL attributes and the render driver hint for the next window.
+void RequestGlContext();
+// SDL's GLES2 renderer on `window` (made with SDL_WINDOW_OPENGL), checked
+// to run on OpenGL ES 3; null and `why` when it cannot be had.
+SDL_Renderer* CreateGlRenderer(SDL_Window* window, std::string* why, bool vsync = false);
+// Makes the GL context of a renderer made by CreateGlRenderer current
+// (another one may have been made or deleted since); false for others.
+bool MakeRendererContextCurrent(SDL_Renderer* renderer);
+
+}  // namespace sdlfront

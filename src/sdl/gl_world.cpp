@@ -1,0 +1,554 @@
+#include "sdl/gl_world.h"
+
+#include "sdl/gl_context.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <map>
+
+namespace sdlfront {
+
+using engine::Color;
+using engine::Quat;
+using engine::Vec3;
+
+namespace {
+
+const char* kWorldVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewModel;
+uniform mat4 uProjection;
+uniform mat3 uNormal;
+out vec3 vNormal;
+out vec3 vView;
+out vec4 vColor;
+void main() {
+  vec4 v = uViewModel * vec4(aPosition, 1.0);
+  vView = v.xyz;
+  vColor = aColor;
+  vNormal = uNormal * aNormal;
+  gl_Position = uProjection * v;
+}
+)";
+
+const char* kWorldFragment = R"(#version 300 es
+precision highp float;
+in vec3 vNormal;
+in vec3 vView;
+in vec4 vColor;
+uniform vec4 uColor;
+uniform vec3 uToLight;
+uniform vec3 uLight;
+uniform vec3 uAmbient;
+uniform vec4 uFog;  // rgb, density (0: no fog)
+uniform bool uTwoSided;
+out vec4 outColor;
+void main() {
+  vec3 n = normalize(vNormal);
+  if (uTwoSided && !gl_FrontFacing) n = -n;
+  vec3 lit = min(vec3(1.0), uAmbient + uLight * max(0.0, dot(n, uToLight)));
+  vec4 base = uColor * vColor;
+  vec3 c = base.rgb * lit;
+  if (uFog.a > 0.0) c = mix(uFog.rgb, c, clamp(exp(-uFog.a * length(vView)), 0.0, 1.0));
+  outColor = vec4(c, base.a);
+}
+)";
+
+const char* kSkyVertex = R"(#version 300 es
+layout(location = 0) in vec2 aCorner;
+out float vHeight;
+void main() {
+  vHeight = aCorner.y * 0.5 + 0.5;
+  gl_Position = vec4(aCorner, 0.0, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(#version 300 es
+precision highp float;
+in float vHeight;
+uniform vec4 uBottom;
+uniform vec4 uTop;
+out vec4 outColor;
+void main() { outColor = vec4(mix(uBottom.rgb, uTop.rgb, vHeight), 1.0); }
+)";
+
+GLuint Compile(GLenum kind, const char* source, std::string* why) {
+  GLuint s = glCreateShader(kind);
+  glShaderSource(s, 1, &source, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[512] = {0};
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    if (why) *why = std::string("shader does not compile: ") + log;
+    glDeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+
+GLuint Link(const char* vs, const char* fs, std::string* why) {
+  GLuint v = Compile(GL_VERTEX_SHADER, vs, why);
+  if (!v) return 0;
+  GLuint f = Compile(GL_FRAGMENT_SHADER, fs, why);
+  if (!f) {
+    glDeleteShader(v);
+    return 0;
+  }
+  GLuint p = glCreateProgram();
+  glAttachShader(p, v);
+  glAttachShader(p, f);
+  glLinkProgram(p);
+  glDeleteShader(v);
+  glDeleteShader(f);
+  GLint ok = 0;
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[512] = {0};
+    glGetProgramInfoLog(p, sizeof log, nullptr, log);
+    if (why) *why = std::string("shaders do not link: ") + log;
+    glDeleteProgram(p);
+    return 0;
+  }
+  return p;
+}
+
+// The GL state SDL's renderer keeps in its cache, saved and put back.
+class SavedState {
+ public:
+  SavedState() {
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program_);
+    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer_);
+    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray_);
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawFramebuffer_);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer_);
+    glGetIntegerv(GL_RENDERBUFFER_BINDING, &renderbuffer_);
+    glGetIntegerv(GL_VIEWPORT, viewport_.data());
+    glGetIntegerv(GL_SCISSOR_BOX, scissor_.data());
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor_.data());
+    glGetIntegerv(GL_BLEND_SRC_RGB, &blend_[0]);
+    glGetIntegerv(GL_BLEND_DST_RGB, &blend_[1]);
+    glGetIntegerv(GL_BLEND_SRC_ALPHA, &blend_[2]);
+    glGetIntegerv(GL_BLEND_DST_ALPHA, &blend_[3]);
+    glGetIntegerv(GL_BLEND_EQUATION_RGB, &equation_[0]);
+    glGetIntegerv(GL_BLEND_EQUATION_ALPHA, &equation_[1]);
+    glGetIntegerv(GL_FRONT_FACE, &frontFace_);
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask_);
+    scissorOn_ = glIsEnabled(GL_SCISSOR_TEST);
+    blendOn_ = glIsEnabled(GL_BLEND);
+    depthOn_ = glIsEnabled(GL_DEPTH_TEST);
+    cullOn_ = glIsEnabled(GL_CULL_FACE);
+  }
+  ~SavedState() {
+    glUseProgram(GLuint(program_));
+    glBindVertexArray(GLuint(vertexArray_));
+    glBindBuffer(GL_ARRAY_BUFFER, GLuint(arrayBuffer_));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(drawFramebuffer_));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(readFramebuffer_));
+    glBindRenderbuffer(GL_RENDERBUFFER, GLuint(renderbuffer_));
+    glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
+    glScissor(scissor_[0], scissor_[1], scissor_[2], scissor_[3]);
+    glClearColor(clearColor_[0], clearColor_[1], clearColor_[2], clearColor_[3]);
+    glBlendFuncSeparate(GLenum(blend_[0]), GLenum(blend_[1]), GLenum(blend_[2]), GLenum(blend_[3]));
+    glBlendEquationSeparate(GLenum(equation_[0]), GLenum(equation_[1]));
+    glFrontFace(GLenum(frontFace_));
+    glDepthMask(depthMask_);
+    Set(GL_SCISSOR_TEST, scissorOn_);
+    Set(GL_BLEND, blendOn_);
+    Set(GL_DEPTH_TEST, depthOn_);
+    Set(GL_CULL_FACE, cullOn_);
+  }
+  SavedState(const SavedState&) = delete;
+  SavedState& operator=(const SavedState&) = delete;
+
+  GLuint DrawFramebuffer() const { return GLuint(drawFramebuffer_); }
+
+ private:
+  static void Set(GLenum cap, GLboolean on) { on ? glEnable(cap) : glDisable(cap); }
+  GLint program_ = 0, arrayBuffer_ = 0, vertexArray_ = 0, drawFramebuffer_ = 0, readFramebuffer_ = 0,
+        renderbuffer_ = 0, frontFace_ = GL_CCW;
+  std::array<GLint, 4> viewport_{}, scissor_{}, blend_{};
+  std::array<GLint, 2> equation_{};
+  std::array<GLfloat, 4> clearColor_{};
+  GLboolean depthMask_ = GL_TRUE, scissorOn_ = GL_FALSE, blendOn_ = GL_FALSE, depthOn_ = GL_FALSE,
+            cullOn_ = GL_FALSE;
+};
+
+// Column-major 4 x 4.
+using Mat4 = std::array<float, 16>;
+
+Mat4 Multiply(const Mat4& a, const Mat4& b) {
+  Mat4 r{};
+  for (int c = 0; c < 4; ++c)
+    for (int row = 0; row < 4; ++row) {
+      float s = 0;
+      for (int k = 0; k < 4; ++k) s += a[size_t(k * 4 + row)] * b[size_t(c * 4 + k)];
+      r[size_t(c * 4 + row)] = s;
+    }
+  return r;
+}
+
+// Columns x, y, z scaled, then the translation.
+Mat4 Affine(Vec3 x, Vec3 y, Vec3 z, Vec3 t) {
+  return {x.x, x.y, x.z, 0, y.x, y.y, y.z, 0, z.x, z.y, z.z, 0, t.x, t.y, t.z, 1};
+}
+
+Mat4 ViewMatrix(const ViewCamera& cam) {
+  Quat inv = Quat::Inverse(cam.rotation);
+  Vec3 t = inv * (-cam.position);
+  return Affine(inv * Vec3::Right(), inv * Vec3::Up(), inv * Vec3::Forward(), t);
+}
+
+// View space looks along +z; GL's clip space along -z with depth rising
+// away from the viewer, which is the same depth order here.
+Mat4 Projection(const ViewCamera& cam, float aspect) {
+  const float n = std::max(cam.nearClip, 1e-3f), f = std::max(cam.farClip, n + 1e-3f);
+  Mat4 m{};
+  if (cam.orthographic) {
+    float h = std::max(cam.orthographicSize, 1e-4f);
+    m[0] = 1 / (h * aspect);
+    m[5] = 1 / h;
+    m[10] = 2 / (f - n);
+    m[14] = -(f + n) / (f - n);
+    m[15] = 1;
+  } else {
+    float h = std::tan(cam.fieldOfView * engine::kDeg2Rad * 0.5f);
+    m[0] = 1 / (h * aspect);
+    m[5] = 1 / h;
+    m[10] = (f + n) / (f - n);
+    m[11] = 1;
+    m[14] = -2 * f * n / (f - n);
+  }
+  return m;
+}
+
+struct GpuMesh {
+  GLuint buffer = 0, elements = 0;
+  GLsizei indices = 0;
+  bool twoSided = false;
+  // What the mesh looked like when uploaded, to notice a different mesh
+  // at the same address.
+  size_t vertexCount = 0, indexCount = 0;
+  int unusedFrames = 0;
+};
+
+constexpr int kFloatsPerVertex = 10;  // position, normal, colour
+
+void Upload(GpuMesh& g, const engine::Mesh& m) {
+  std::vector<float> v;
+  v.reserve(m.vertices.size() * kFloatsPerVertex);
+  for (const engine::MeshVertex& c : m.vertices) {
+    Color col = m.hasColors ? c.color : Color::White();
+    v.insert(v.end(), {c.position.x, c.position.y, c.position.z, c.normal.x, c.normal.y, c.normal.z, col.r, col.g,
+                       col.b, col.a});
+  }
+  if (!g.buffer) glGenBuffers(1, &g.buffer);
+  if (!g.elements) glGenBuffers(1, &g.elements);
+  glBindBuffer(GL_ARRAY_BUFFER, g.buffer);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(v.size() * sizeof(float)), v.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.elements);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m.indices.size() * sizeof(uint32_t)), m.indices.data(),
+               GL_STATIC_DRAW);
+  g.indices = GLsizei(m.indices.size());
+  g.vertexCount = m.vertices.size();
+  g.indexCount = m.indices.size();
+}
+
+void Release(GpuMesh& g) {
+  if (g.buffer) glDeleteBuffers(1, &g.buffer);
+  if (g.elements) glDeleteBuffers(1, &g.elements);
+  g = {};
+}
+
+// A built-in shape as a mesh with flat faces: every corner carries its
+// face's normal, as the software path shades them.
+engine::Mesh FlatMesh(const MeshData& data) {
+  engine::Mesh m;
+  for (const MeshTriangle& t : data.triangles) {
+    Vec3 n = Vec3::Cross(t.b - t.a, t.c - t.a).Normalized();
+    m.Triangle(m.Add(t.a, n), m.Add(t.b, n), m.Add(t.c, n));
+  }
+  return m;
+}
+
+}  // namespace
+
+struct GlWorld::Impl {
+  GLuint world = 0, sky = 0, vertexArray = 0, skyBuffer = 0;
+  GLint uViewModel = -1, uProjection = -1, uNormal = -1, uColor = -1, uToLight = -1, uLight = -1, uAmbient = -1,
+        uFog = -1, uTwoSided = -1, uSkyBottom = -1, uSkyTop = -1;
+  GpuMesh meshes[6];
+  std::map<const engine::Mesh*, GpuMesh> models;
+  GLuint framebuffer = 0, colorBuffer = 0, depthBuffer = 0;
+  int width = 0, height = 0;
+
+  bool Build(std::string* why) {
+    world = Link(kWorldVertex, kWorldFragment, why);
+    if (!world) return false;
+    sky = Link(kSkyVertex, kSkyFragment, why);
+    if (!sky) return false;
+    uViewModel = glGetUniformLocation(world, "uViewModel");
+    uProjection = glGetUniformLocation(world, "uProjection");
+    uNormal = glGetUniformLocation(world, "uNormal");
+    uColor = glGetUniformLocation(world, "uColor");
+    uToLight = glGetUniformLocation(world, "uToLight");
+    uLight = glGetUniformLocation(world, "uLight");
+    uAmbient = glGetUniformLocation(world, "uAmbient");
+    uFog = glGetUniformLocation(world, "uFog");
+    uTwoSided = glGetUniformLocation(world, "uTwoSided");
+    uSkyBottom = glGetUniformLocation(sky, "uBottom");
+    uSkyTop = glGetUniformLocation(sky, "uTop");
+    glGenVertexArrays(1, &vertexArray);
+    glBindVertexArray(vertexArray);
+    for (int s = 0; s < 6; ++s) {
+      const MeshData& data = BuiltInMesh(static_cast<MeshShape>(s));
+      Upload(meshes[s], FlatMesh(data));
+      meshes[s].twoSided = data.twoSided;
+    }
+    const float corners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
+    glGenBuffers(1, &skyBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, skyBuffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    return glGetError() == GL_NO_ERROR || (why && (*why = "GL error while setting up", false));
+  }
+
+  // The framebuffer the size of the screen area, made or remade.
+  bool Target(int w, int h) {
+    if (framebuffer && w == width && h == height) return true;
+    if (!framebuffer) {
+      glGenFramebuffers(1, &framebuffer);
+      glGenRenderbuffers(1, &colorBuffer);
+      glGenRenderbuffers(1, &depthBuffer);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer);
+    width = w;
+    height = h;
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  }
+
+  void Release() {
+    for (GpuMesh& m : meshes) sdlfront::Release(m);
+    for (auto& [k, m] : models) sdlfront::Release(m);
+    if (skyBuffer) glDeleteBuffers(1, &skyBuffer);
+    if (vertexArray) glDeleteVertexArrays(1, &vertexArray);
+    if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+    if (colorBuffer) glDeleteRenderbuffers(1, &colorBuffer);
+    if (depthBuffer) glDeleteRenderbuffers(1, &depthBuffer);
+    if (world) glDeleteProgram(world);
+    if (sky) glDeleteProgram(sky);
+  }
+
+  // The buffers of a model part's mesh, uploaded on first use.
+  const GpuMesh& ModelMesh(const engine::Mesh& m) {
+    GpuMesh& g = models[&m];
+    if (!g.buffer || g.vertexCount != m.vertices.size() || g.indexCount != m.indices.size()) Upload(g, m);
+    g.unusedFrames = 0;
+    return g;
+  }
+  // Meshes not drawn for a while may be gone with their model.
+  void ForgetUnused() {
+    for (auto it = models.begin(); it != models.end();) {
+      if (++it->second.unusedFrames > 120) {
+        sdlfront::Release(it->second);
+        it = models.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
+  void Sky(Color bottom, Color top) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glUseProgram(sky);
+    glUniform4f(uSkyBottom, bottom.r, bottom.g, bottom.b, 1);
+    glUniform4f(uSkyTop, top.r, top.g, top.b, 1);
+    glBindBuffer(GL_ARRAY_BUFFER, skyBuffer);
+    glEnableVertexAttribArray(0);
+    glDisableVertexAttribArray(1);
+    glDisableVertexAttribArray(2);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  }
+};
+
+std::unique_ptr<GlWorld> GlWorld::Create(SDL_Renderer* renderer, std::string* why) {
+  SDL_RendererInfo info{};
+  if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+      std::strcmp(info.name, "opengles2") != 0) {
+    if (why) *why = std::string("the renderer is ") + (info.name ? info.name : "unknown") + ", not OpenGL ES";
+    return nullptr;
+  }
+  SDL_RenderFlush(renderer);
+  if (!MakeRendererContextCurrent(renderer)) {
+    if (why) *why = "the renderer's GL context is not known";
+    return nullptr;
+  }
+  const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  int major = 0;
+  if (!version || std::sscanf(version, "OpenGL ES %d", &major) != 1 || major < 3) {
+    if (why) *why = std::string("OpenGL ES 3 is needed, the context is ") + (version ? version : "unknown");
+    return nullptr;
+  }
+  std::unique_ptr<GlWorld> w(new GlWorld(renderer));
+  SavedState saved;
+  if (!w->impl_->Build(why)) return nullptr;
+  return w;
+}
+
+GlWorld::GlWorld(SDL_Renderer* renderer) : renderer_(renderer), impl_(std::make_unique<Impl>()) {}
+
+GlWorld::~GlWorld() {
+  SDL_RenderFlush(renderer_);
+  if (!MakeRendererContextCurrent(renderer_)) return;
+  SavedState saved;
+  impl_->Release();
+}
+
+size_t GlWorld::Draw(const std::vector<GlCameraPass>& passes, const WorldLighting& light,
+                     const std::vector<WorldItem>& items, const Letterbox& box) {
+  SDL_RenderFlush(renderer_);
+  if (!MakeRendererContextCurrent(renderer_)) return 0;
+  SavedState saved;
+  Impl& g = *impl_;
+  const int w = std::max(1, int(1280 * box.scale + 0.5f)), h = std::max(1, int(720 * box.scale + 0.5f));
+  if (!g.Target(w, h)) return 0;
+  glBindFramebuffer(GL_FRAMEBUFFER, g.framebuffer);
+  glBindVertexArray(g.vertexArray);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, w, h);
+  glClearColor(0, 0, 0, 1);
+  glDepthMask(GL_TRUE);
+  glClearDepthf(1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  // Without a light the world would be ambient-only and murky; a soft
+  // light from above and behind the viewer keeps shapes readable.
+  const Vec3 dir = light.hasLight ? light.direction.Normalized() : Vec3{0.35f, -0.8f, 0.5f}.Normalized();
+  const Color lc = light.hasLight ? light.color : Color::White();
+  const float intensity = light.hasLight ? light.intensity : 0.9f;
+
+  struct Draw {
+    const WorldItem* item;
+    Mat4 viewModel;
+    float depth;
+  };
+  size_t triangles = 0;
+  bool first = true;
+  for (const GlCameraPass& pass : passes) {
+    const int vx = int(pass.viewX * float(w) + 0.5f), vy = int(pass.viewY * float(h) + 0.5f);
+    const int vw = std::max(1, int(pass.viewW * float(w) + 0.5f)), vh = std::max(1, int(pass.viewH * float(h) + 0.5f));
+    glViewport(vx, vy, vw, vh);
+    glScissor(vx, vy, vw, vh);
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    GlClear clear = pass.clear;
+    if (first && (clear == GlClear::Depth || clear == GlClear::Nothing)) clear = GlClear::Color;
+    first = false;
+    switch (clear) {
+      case GlClear::Sky:
+        g.Sky(pass.skyBottom, pass.skyTop);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        break;
+      case GlClear::Color:
+        glClearColor(pass.clearColor.r, pass.clearColor.g, pass.clearColor.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+      case GlClear::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+      case GlClear::Nothing: break;
+    }
+    const float aspect = (pass.viewW * 1280.0f) / std::max(1e-4f, pass.viewH * 720.0f);
+    const Mat4 view = ViewMatrix(pass.view), proj = Projection(pass.view, aspect);
+    std::vector<Draw> opaque, transparent;
+    for (const WorldItem& it : items) {
+      if (it.color.a <= 0.002f) continue;
+      Vec3 s = it.scale;
+      Mat4 model = Affine(it.rotation * Vec3{s.x, 0, 0}, it.rotation * Vec3{0, s.y, 0}, it.rotation * Vec3{0, 0, s.z},
+                          it.position);
+      Mat4 vm = Multiply(view, model);
+      (it.color.a >= 0.998f ? opaque : transparent).push_back({&it, vm, vm[14]});
+    }
+    // Far to near, so each see-through surface blends over what is behind.
+    std::stable_sort(transparent.begin(), transparent.end(),
+                     [](const Draw& a, const Draw& b) { return a.depth > b.depth; });
+
+    glUseProgram(g.world);
+    glUniformMatrix4fv(g.uProjection, 1, GL_FALSE, proj.data());
+    glUniform3f(g.uToLight, -dir.x, -dir.y, -dir.z);
+    glUniform3f(g.uLight, lc.r * intensity, lc.g * intensity, lc.b * intensity);
+    glUniform3f(g.uAmbient, light.ambient.r, light.ambient.g, light.ambient.b);
+    glUniform4f(g.uFog, light.fogColor.r, light.fogColor.g, light.fogColor.b,
+                light.fog ? std::max(0.0f, light.fogDensity) : 0.0f);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glCullFace(GL_BACK);
+    auto drawAll = [&](const std::vector<Draw>& list) {
+      for (const Draw& d : list) {
+        const WorldItem& it = *d.item;
+        const GpuMesh& mesh = it.mesh ? g.ModelMesh(*it.mesh) : g.meshes[static_cast<int>(it.shape)];
+        Vec3 s = it.scale;
+        auto inv = [](float v) { return std::fabs(v) < 1e-8f ? 0.0f : 1 / v; };
+        Vec3 nx = it.rotation * Vec3{inv(s.x), 0, 0}, ny = it.rotation * Vec3{0, inv(s.y), 0},
+             nz = it.rotation * Vec3{0, 0, inv(s.z)};
+        const float normal[9] = {nx.x, nx.y, nx.z, ny.x, ny.y, ny.z, nz.x, nz.y, nz.z};
+        // The view keeps handedness, so faces seen clockwise on the screen
+        // face the camera; a mirroring scale turns them round.
+        const bool mirrored = s.x * s.y * s.z < 0;
+        glFrontFace(mirrored ? GL_CCW : GL_CW);
+        if (mesh.twoSided) glDisable(GL_CULL_FACE);
+        else glEnable(GL_CULL_FACE);
+        glUniformMatrix4fv(g.uViewModel, 1, GL_FALSE, d.viewModel.data());
+        glUniformMatrix3fv(g.uNormal, 1, GL_FALSE, normal);
+        glUniform4f(g.uColor, it.color.r, it.color.g, it.color.b, std::min(1.0f, it.color.a));
+        glUniform1i(g.uTwoSided, mesh.twoSided ? 1 : 0);
+        const GLsizei stride = kFloatsPerVertex * sizeof(float);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.buffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.elements);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
+        glDrawElements(GL_TRIANGLES, mesh.indices, GL_UNSIGNED_INT, nullptr);
+        triangles += size_t(mesh.indices / 3);
+      }
+    };
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    drawAll(opaque);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendEquation(GL_FUNC_ADD);
+    glDepthMask(GL_FALSE);
+    drawAll(transparent);
+  }
+  g.ForgetUnused();
+  glDisable(GL_SCISSOR_TEST);
+  // Into the renderer's target, where SDL draws the UI next (GL rows run
+  // bottom up).
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, g.framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, saved.DrawFramebuffer());
+  const int x0 = int(box.offsetX + 0.5f), top = int(box.offsetY + 0.5f);
+  const int y0 = box.targetHeight - top - h;
+  glBlitFramebuffer(0, 0, w, h, x0, y0, x0 + w, y0 + h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  return triangles;
+}
+
+}  // namespace sdlfront
