@@ -1,5 +1,6 @@
 // The `doctor` command line: a command, then options and files.
 #pragma once
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,9 @@ struct CommandLine {
 CommandLine ParseCommandLine(int argc, char** argv);
 // --assets, else ./assets, else the source tree's assets folder.
 std::string FindAssetsDir(const std::string& given);
-void PrintUsage();
+void PrintUsage(std::FILE* to = stderr);
+// The latest `doctor shot --after` (seconds of play before the picture).
+inline constexpr double kMaxShotAfter = 600;
 
 int RunCheck(const CommandLine& cl);
 int RunScenarios(const CommandLine& cl);

@@ -31,6 +31,7 @@ static std::string SettingsPath(const EngineOptions& o) {
 Engine::Engine(EngineOptions options) : options_(std::move(options)), app_(log_), sequencer_(*this) {
   g_current = this;
   RegisterPlatformModules();
+  TypeRegistry::Get().Close();  // every type is known from here on
   log_.SetEcho(options_.echoLog);
   if (!options_.logFile.empty() && !log_.OpenFile(options_.logFile))
     log_.Write(LogLevel::Error, "Cannot open the log file " + options_.logFile);
