@@ -136,7 +136,7 @@ TEST_F(Scenarios, AnEmptyScriptADirectoryOrAMissingFileIsAFailure) {
       {dir, "is a directory, not a script"},
       {dir + "/missing.scn", "cannot open the file"},
   };
-  std::ofstream(dir + "/empty.scn");
+  { std::ofstream empty(dir + "/empty.scn"); }
   std::ofstream(dir + "/comments.scn") << "# nothing but a note\n\n";
   ScenarioOptions o;
   o.assetsDir = testing_support::SourceDir() + "/assets";
