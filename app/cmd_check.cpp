@@ -1,10 +1,12 @@
 // doctor check: every error of every file, one line each; exit 1 if any.
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "app/options.h"
+#include "app/scene_lint.h"
 #include "platform/assets/asset_db.h"
 #include "platform/runtime/engine.h"
 #include "platform/loader/json_file.h"
@@ -13,8 +15,14 @@
 
 namespace {
 
-std::vector<engine::Diagnostic> CheckFile(const std::string& file, const std::string& assetsDir) {
+std::vector<engine::Diagnostic> CheckFile(const std::string& file, const std::string& assetsDir,
+                                          std::vector<engine::Diagnostic>& warnings) {
   std::vector<engine::Diagnostic> errors;
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) {
+    errors.push_back({"", "is a directory; give the files in it (" + file + "/*.json)", 0, 0, file});
+    return errors;
+  }
   engine::JsonFile doc;
   if (!doc.Load(file, errors)) return errors;
   engine::EngineOptions o;
@@ -26,7 +34,8 @@ std::vector<engine::Diagnostic> CheckFile(const std::string& file, const std::st
   if (root.is_object() && root.contains("scenes")) {
     e.Scenes().LoadBuildList(file, errors);
     for (const auto& s : e.Scenes().BuildList())
-      if (!std::ifstream(s.file)) errors.push_back({"build entry " + std::to_string(s.index), "no scene file " + s.file, 0, 0, file});
+      if (std::error_code ec; !std::filesystem::is_regular_file(s.file, ec))  // never opened: a FIFO would hang
+        errors.push_back({"build entry " + std::to_string(s.index), "no scene file " + s.file, 0, 0, file});
   } else if (root.is_object() && root.contains("assets") && !root.contains("objects")) {
     engine::AssetDb db("");
     db.LoadFile(file, errors);
@@ -34,6 +43,13 @@ std::vector<engine::Diagnostic> CheckFile(const std::string& file, const std::st
     engine::SceneBuilder b(e, file);
     b.BuildAll();
     errors = b.Errors();
+    if (errors.empty())
+      if (auto scene = b.TakeScene()) {
+        LintFindings found;
+        LintScene(*scene, e.Scenes().BuildList(), file, found);
+        errors = std::move(found.errors);
+        warnings = std::move(found.warnings);
+      }
   }
   return errors;
 }
@@ -48,12 +64,13 @@ int RunCheck(const CommandLine& cl) {
   std::string assets = FindAssetsDir(cl.assetsDir);
   size_t total = 0, bad = 0;
   for (const auto& f : cl.files) {
-    std::vector<engine::Diagnostic> errors;
+    std::vector<engine::Diagnostic> errors, warnings;
     try {
-      errors = CheckFile(f, assets);
+      errors = CheckFile(f, assets, warnings);
     } catch (const std::exception& ex) {
       errors.push_back({"", std::string("internal error while checking: ") + ex.what(), 0, 0, f});
     }
+    for (const auto& d : warnings) std::printf("%s\n", engine::FormatDiagnostic(d).c_str());
     for (const auto& d : errors) std::printf("%s\n", engine::FormatDiagnostic(d).c_str());
     total += errors.size();
     bad += errors.empty() ? 0 : 1;

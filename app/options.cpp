@@ -1,20 +1,26 @@
 #include "app/options.h"
 
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/scenario/monkey.h"
+
 namespace fs = std::filesystem;
 
-void PrintUsage() {
-  std::fprintf(stderr,
+void PrintUsage(std::FILE* to) {
+  std::fprintf(to,
                "usage:\n"
                "  doctor [play] [--scene NAME]            the game in a window\n"
                "  doctor run [--window [--shots DIR]] FILE.scn...  scenario scripts, headless or in a window\n"
                "  doctor check FILE.json...               validate scene and asset files\n"
-               "  doctor shot --scene NAME --after SECONDS OUT.png\n"
+               "  doctor shot --scene NAME --after SECONDS OUT.png   SECONDS from 0 to 600\n"
                "  doctor demo [DIR]                       play every level headless, report each\n"
                "  doctor types                            the scene reference (Markdown)\n"
+               "  doctor monkey --seed N --seconds S [--scene NAME]  random taps, drags, keys and stick\n"
+               "  doctor help | --help | -h                this text\n"
                "options: --assets DIR  --data-dir DIR  --platform android|desktop  --log FILE  --verbose\n");
 }
 
@@ -42,7 +48,28 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       value(s);
       char* end = nullptr;
       cl.after = std::strtod(s.c_str(), &end);
-      if (s.empty() || *end || cl.after < 0) cl.error = "--after takes seconds";
+      // isfinite first: a NaN passes every comparison.
+      if (s.empty() || *end || !std::isfinite(cl.after) || cl.after < 0 || cl.after > kMaxShotAfter)
+        cl.error = "--after takes seconds from 0 to " + std::to_string(int(kMaxShotAfter)) + ", got " + s;
+    } else if (a == "--seed") {
+      std::string s;
+      value(s);
+      char* end = nullptr;
+      errno = 0;
+      cl.seed = std::strtoull(s.c_str(), &end, 10);
+      cl.seedGiven = true;
+      if (s.empty() || *end || s[0] == '-' || errno) cl.error = "--seed takes a whole number, got " + s;
+    } else if (a == "--seconds") {
+      std::string s;
+      value(s);
+      char* end = nullptr;
+      cl.seconds = std::strtod(s.c_str(), &end);
+      if (s.empty() || *end || !std::isfinite(cl.seconds) || cl.seconds <= 0 || cl.seconds > engine::kMaxMonkeySeconds)
+        cl.error = "--seconds takes seconds above 0, up to " + std::to_string(int(engine::kMaxMonkeySeconds)) +
+                   ", got " + s;
+    } else if (a == "--help" || a == "-h") {
+      cl.command = "help";
+      break;
     } else if (a == "--verbose") cl.verbose = true;
     else if (a == "--log") value(cl.logFile);
     else if (a == "--window") cl.window = true;

@@ -1,5 +1,7 @@
 // The `doctor` command line: a command, then options and files.
 #pragma once
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,9 @@ struct CommandLine {
   std::string logFile;
   std::string shotsDir;  // run --window: where `shot NAME` lines save pictures
   double after = 0;
+  uint64_t seed = 0;      // monkey
+  bool seedGiven = false;
+  double seconds = 0;     // monkey: seconds of play
   bool verbose = false;
   bool window = false;  // run: play the scripts in a window
   std::string error;  // a malformed command line
@@ -23,7 +28,9 @@ struct CommandLine {
 CommandLine ParseCommandLine(int argc, char** argv);
 // --assets, else ./assets, else the source tree's assets folder.
 std::string FindAssetsDir(const std::string& given);
-void PrintUsage();
+void PrintUsage(std::FILE* to = stderr);
+// The latest `doctor shot --after` (seconds of play before the picture).
+inline constexpr double kMaxShotAfter = 600;
 
 int RunCheck(const CommandLine& cl);
 int RunScenarios(const CommandLine& cl);
@@ -39,3 +46,4 @@ int RunPlay(const CommandLine& cl);
 int RunShot(const CommandLine& cl);
 int RunTypes(const CommandLine& cl);
 int RunDemo(const CommandLine& cl);
+int RunMonkey(const CommandLine& cl);

@@ -2,11 +2,18 @@
 # Builds everything and runs every test (unit tests and scenario scripts).
 #   scripts/test.sh              release build
 #   scripts/test.sh --sanitize   AddressSanitizer + UndefinedBehaviorSanitizer
+#   scripts/test.sh --clang      clang, warnings as errors, the sanitizers and
+#                                the fuzz programs (no window runs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 preset=default
-if [ "${1:-}" = "--sanitize" ]; then preset=sanitize; fi
+case "${1:-}" in
+  --sanitize) preset=sanitize ;;
+  --clang) preset=clang ;;
+  "") ;;
+  *) echo "usage: scripts/test.sh [--sanitize|--clang]" >&2; exit 2 ;;
+esac
 
 bash scripts/deps.sh
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -14,4 +21,5 @@ cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 ctest --preset "$preset" -j "$jobs" --output-on-failure

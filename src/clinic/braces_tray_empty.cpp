@@ -10,6 +10,7 @@ using namespace engine;
 
 void BracesTrayEmpty::Reflect(TypeBuilder<BracesTrayEmpty>& b) {
   b.Field("ruberTray", &BracesTrayEmpty::ruberTray).Field("TeethsForCollider", &BracesTrayEmpty::TeethsForCollider)
+      .MustCarry("Collider2D")
       .Field("ischeck", &BracesTrayEmpty::ischeck);
 }
 

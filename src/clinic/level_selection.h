@@ -17,4 +17,5 @@ class LevelSelection : public engine::Component {
 
  private:
   engine::Sequence Load();
+  engine::Sequence TakeDownOverlay(std::string level);
 };

@@ -10,6 +10,7 @@ void NewToothPlace::Reflect(TypeBuilder<NewToothPlace>& b) {
   b.Field("Tray1", &NewToothPlace::Tray1)
       .Field("tool", &NewToothPlace::tool)
       .Field("Colliderobject", &NewToothPlace::Colliderobject)
+      .MustCarry("BoxCollider2D")
       .Timed("ToothFalse", &NewToothPlace::ToothFalse);
 }
 

@@ -17,7 +17,8 @@ void MoveWithFinger(Transform& t, const PointerEventData& p) {
 }
 
 void ToolDrage::Reflect(TypeBuilder<ToolDrage>& b) {
-  b.Field("OtherTag", &ToolDrage::OtherTag)
+  b.NeedsSibling("Collider2D")
+      .Field("OtherTag", &ToolDrage::OtherTag)
       .Field("Particl", &ToolDrage::Particl)
       .Field("Pointer", &ToolDrage::Pointer)
       .Field("YellowTeeth", &ToolDrage::YellowTeeth)
@@ -27,8 +28,10 @@ void ToolDrage::Reflect(TypeBuilder<ToolDrage>& b) {
       .Field("Plass", &ToolDrage::Plass)
       .Field("WaterTool", &ToolDrage::WaterTool)
       .Field("ColliderObj", &ToolDrage::ColliderObj)
+      .MustCarry("Collider2D")
       .Field("Tray", &ToolDrage::Tray)
       .Field("TeethColiders", &ToolDrage::TeethColiders)
+      .MustCarry("Collider2D")
       .Handler("OnUIDrag", &ToolDrage::OnUIDrag)
       .Handler("OnUIEndDrag", &ToolDrage::OnUIEndDrag)
       .Handler("_Distroy", &ToolDrage::_Distroy);

@@ -8,7 +8,9 @@ using namespace engine;
 
 int yelloTeethCheck::Counter = 0;
 
-void yelloTeethCheck::Reflect(TypeBuilder<yelloTeethCheck>& b) { b.Field("ischeck", &yelloTeethCheck::ischeck); }
+void yelloTeethCheck::Reflect(TypeBuilder<yelloTeethCheck>& b) {
+  b.Field("ischeck", &yelloTeethCheck::ischeck).NeedsSibling("Image");
+}
 
 void yelloTeethCheck::Update() {
   if (Owner().Require<Image>().color.a >= 0.1f) return;

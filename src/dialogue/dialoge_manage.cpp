@@ -1,5 +1,6 @@
 #include "dialogue/dialoge_manage.h"
 
+#include "foundation/singleton_rules.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 
@@ -29,7 +30,7 @@ void DialogeManage::Reflect(TypeBuilder<DialogeManage>& b) {
 
 void DialogeManage::Start() {
   textField->SetText(" ");
-  _instance = this;
+  singleton::RegisterAlways(_instance, this);
   Nextbtn->SetActive(false);
   skipbtn->SetActive(false);
   if (Player1Image && Player2Image) {

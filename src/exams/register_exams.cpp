@@ -1,11 +1,25 @@
 #include "exams/register_exams.h"
 
+#include "exams/enable_screen_space_overlay_on_disable.h"
+#include "exams/module_completed.h"
+#include "exams/module_parent.h"
+#include "exams/module_type.h"
+#include "exams/modules.h"
+#include "exams/modules_manager.h"
+#include "exams/weight_machine.h"
 #include "platform/reflect/builder.h"
 
 namespace game {
 
 void RegisterExams() {
   using engine::TypeOf;
+  engine::RegisterEnum<Modules>(ModulesNames());
+  TypeOf<ModulesManager>();
+  TypeOf<ModuleType>();
+  TypeOf<ModuleParent>();
+  TypeOf<ModuleCompleted>();
+  TypeOf<EnableScreenSpaceOverlayOnDisable>();
+  TypeOf<WeightMachine>();
 }
 
 }  // namespace game

@@ -1,11 +1,43 @@
 #include "levels/register_levels.h"
 
+#include "levels/custom_scene_manager.h"
+#include "levels/enable_objects_after_fade.h"
+#include "levels/fade_trigger.h"
+#include "levels/image_fade.h"
+#include "levels/kelvaro_game_manager.h"
+#include "levels/level_complete_test_trigger.h"
+#include "levels/level_end_trigger.h"
+#include "levels/level_info.h"
+#include "levels/level_start.h"
+#include "levels/message.h"
+#include "levels/mission.h"
+#include "levels/objective_setter.h"
+#include "levels/on_enablewait.h"
+#include "levels/set_animation_parent_and_position.h"
+#include "levels/slider_and_message_manager.h"
+#include "levels/timming.h"
 #include "platform/reflect/builder.h"
 
 namespace game {
 
 void RegisterLevels() {
   using engine::TypeOf;
+  TypeOf<KelvaroGameManager>();
+  TypeOf<CustomSceneManager>();
+  TypeOf<Mission>();
+  TypeOf<ObjectiveSetter>();
+  TypeOf<SliderAndMessageManager>();
+  TypeOf<Message>();
+  TypeOf<ImageFade>();
+  TypeOf<OnEnablewait>();
+  TypeOf<LevelInfo>();
+  TypeOf<SetAnimationParentAndPosition>();
+  TypeOf<LevelCompleteTestTrigger>();
+  TypeOf<LevelEndTrigger>();
+  TypeOf<LevelStart>();
+  TypeOf<FadeTrigger>();
+  TypeOf<EnableObjectsAfterFade>();
+  TypeOf<timming>();
 }
 
 }  // namespace game

@@ -3,8 +3,10 @@
 #include "platform/ads/module_ads.h"
 #include "platform/anim/module_anim.h"
 #include "platform/audio/module_audio.h"
+#include "platform/character/module_character.h"
 #include "platform/runtime/module_runtime.h"
 #include "platform/joystick/module_joystick.h"
+#include "platform/navigation/module_navigation.h"
 #include "platform/packages/module_packages.h"
 #include "platform/physics/module_physics.h"
 #include "platform/render/module_render.h"
@@ -27,6 +29,8 @@ void RegisterPlatformModules() {
   RegisterAdsModule();
   RegisterPackagesModule();
   RegisterJoystickModule();
+  RegisterCharacterModule();
+  RegisterNavigationModule();
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@ void GenericAnimationEvent::Reflect(engine::TypeBuilder<GenericAnimationEvent>& 
       .Field("animationEvent", &GenericAnimationEvent::animationEvent)
       .Field("multipleEventsList", &GenericAnimationEvent::multipleEventsList)
       .Handler("InvokeEvent", &GenericAnimationEvent::InvokeEvent)
+      .Fires("animationEvent")
       .Handler("InvokeMultipleEvent", &GenericAnimationEvent::InvokeMultipleEvent);
 }
 

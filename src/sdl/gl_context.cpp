@@ -2,9 +2,42 @@
 
 #include <GLES3/gl3.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdio>
+#include <cstring>
 
 namespace sdlfront {
+
+namespace {
+
+constexpr const char* kContextKey = "doctor.glcontext";
+
+// Mesa's driver libraries stay loaded once a context was made: the next
+// context starts faster, and the leak checker can still name them at exit
+// (Mesa keeps some allocations for the life of the process).
+void PinGlDrivers() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        const char* name = info->dlpi_name;
+        if (name && *name &&
+            (std::strstr(name, "_dri") || std::strstr(name, "gallium") || std::strstr(name, "LLVM") ||
+             std::strstr(name, "mesa") || std::strstr(name, "glapi"))) {
+          // The handle is kept on purpose: RTLD_NODELETE pins the library.
+          (void)dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+        return 0;
+      },
+      nullptr);
+}
+
+}  // namespace
+
+// Allocations Mesa keeps for the life of the process are not ours to free.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:_dri.so\nleak:libgallium\nleak:libLLVM\nleak:libEGL_mesa\nleak:libGLX_mesa\nleak:libglapi\n";
+}
 
 void RequestGlContext() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -29,7 +62,9 @@ SDL_Renderer* CreateGlRenderer(SDL_Window* window, std::string* why, bool vsync)
   SDL_GetRendererInfo(r, &info);
   const char* version = nullptr;
   if (info.name && SDL_strcmp(info.name, "opengles2") == 0) {
-    SDL_RenderFlush(r);  // makes its context current
+    // The renderer has just made its context and made it current.
+    SDL_SetWindowData(window, kContextKey, SDL_GL_GetCurrentContext());
+    PinGlDrivers();
     version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   }
   int major = 0;
@@ -39,6 +74,13 @@ SDL_Renderer* CreateGlRenderer(SDL_Window* window, std::string* why, bool vsync)
     return nullptr;
   }
   return r;
+}
+
+bool MakeRendererContextCurrent(SDL_Renderer* renderer) {
+  SDL_Window* window = renderer ? SDL_RenderGetWindow(renderer) : nullptr;
+  void* context = window ? SDL_GetWindowData(window, kContextKey) : nullptr;
+  if (!context) return false;
+  return SDL_GL_GetCurrentContext() == context || SDL_GL_MakeCurrent(window, context) == 0;
 }
 
 }  // namespace sdlfront

@@ -13,5 +13,8 @@ void RequestGlContext();
 // SDL's GLES2 renderer on `window` (made with SDL_WINDOW_OPENGL), checked
 // to run on OpenGL ES 3; null and `why` when it cannot be had.
 SDL_Renderer* CreateGlRenderer(SDL_Window* window, std::string* why, bool vsync = false);
+// Makes the GL context of a renderer made by CreateGlRenderer current
+// (another one may have been made or deleted since); false for others.
+bool MakeRendererContextCurrent(SDL_Renderer* renderer);
 
 }  // namespace sdlfront

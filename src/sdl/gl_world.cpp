@@ -1,11 +1,14 @@
 #include "sdl/gl_world.h"
 
+#include "sdl/gl_context.h"
+
 #include <GLES3/gl3.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <map>
 
 namespace sdlfront {
 
@@ -18,14 +21,17 @@ namespace {
 const char* kWorldVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
 uniform mat4 uViewModel;
 uniform mat4 uProjection;
 uniform mat3 uNormal;
 out vec3 vNormal;
 out vec3 vView;
+out vec4 vColor;
 void main() {
   vec4 v = uViewModel * vec4(aPosition, 1.0);
   vView = v.xyz;
+  vColor = aColor;
   vNormal = uNormal * aNormal;
   gl_Position = uProjection * v;
 }
@@ -35,6 +41,7 @@ const char* kWorldFragment = R"(#version 300 es
 precision highp float;
 in vec3 vNormal;
 in vec3 vView;
+in vec4 vColor;
 uniform vec4 uColor;
 uniform vec3 uToLight;
 uniform vec3 uLight;
@@ -46,9 +53,10 @@ void main() {
   vec3 n = normalize(vNormal);
   if (uTwoSided && !gl_FrontFacing) n = -n;
   vec3 lit = min(vec3(1.0), uAmbient + uLight * max(0.0, dot(n, uToLight)));
-  vec3 c = uColor.rgb * lit;
+  vec4 base = uColor * vColor;
+  vec3 c = base.rgb * lit;
   if (uFog.a > 0.0) c = mix(uFog.rgb, c, clamp(exp(-uFog.a * length(vView)), 0.0, 1.0));
-  outColor = vec4(c, uColor.a);
+  outColor = vec4(c, base.a);
 }
 )";
 
@@ -222,10 +230,53 @@ Mat4 Projection(const ViewCamera& cam, float aspect) {
 }
 
 struct GpuMesh {
-  GLuint buffer = 0;
-  GLsizei vertices = 0;
+  GLuint buffer = 0, elements = 0;
+  GLsizei indices = 0;
   bool twoSided = false;
+  // What the mesh looked like when uploaded, to notice a different mesh
+  // at the same address.
+  size_t vertexCount = 0, indexCount = 0;
+  int unusedFrames = 0;
 };
+
+constexpr int kFloatsPerVertex = 10;  // position, normal, colour
+
+void Upload(GpuMesh& g, const engine::Mesh& m) {
+  std::vector<float> v;
+  v.reserve(m.vertices.size() * kFloatsPerVertex);
+  for (const engine::MeshVertex& c : m.vertices) {
+    Color col = m.hasColors ? c.color : Color::White();
+    v.insert(v.end(), {c.position.x, c.position.y, c.position.z, c.normal.x, c.normal.y, c.normal.z, col.r, col.g,
+                       col.b, col.a});
+  }
+  if (!g.buffer) glGenBuffers(1, &g.buffer);
+  if (!g.elements) glGenBuffers(1, &g.elements);
+  glBindBuffer(GL_ARRAY_BUFFER, g.buffer);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(v.size() * sizeof(float)), v.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.elements);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m.indices.size() * sizeof(uint32_t)), m.indices.data(),
+               GL_STATIC_DRAW);
+  g.indices = GLsizei(m.indices.size());
+  g.vertexCount = m.vertices.size();
+  g.indexCount = m.indices.size();
+}
+
+void Release(GpuMesh& g) {
+  if (g.buffer) glDeleteBuffers(1, &g.buffer);
+  if (g.elements) glDeleteBuffers(1, &g.elements);
+  g = {};
+}
+
+// A built-in shape as a mesh with flat faces: every corner carries its
+// face's normal, as the software path shades them.
+engine::Mesh FlatMesh(const MeshData& data) {
+  engine::Mesh m;
+  for (const MeshTriangle& t : data.triangles) {
+    Vec3 n = Vec3::Cross(t.b - t.a, t.c - t.a).Normalized();
+    m.Triangle(m.Add(t.a, n), m.Add(t.b, n), m.Add(t.c, n));
+  }
+  return m;
+}
 
 }  // namespace
 
@@ -234,6 +285,7 @@ struct GlWorld::Impl {
   GLint uViewModel = -1, uProjection = -1, uNormal = -1, uColor = -1, uToLight = -1, uLight = -1, uAmbient = -1,
         uFog = -1, uTwoSided = -1, uSkyBottom = -1, uSkyTop = -1;
   GpuMesh meshes[6];
+  std::map<const engine::Mesh*, GpuMesh> models;
   GLuint framebuffer = 0, colorBuffer = 0, depthBuffer = 0;
   int width = 0, height = 0;
 
@@ -257,19 +309,8 @@ struct GlWorld::Impl {
     glBindVertexArray(vertexArray);
     for (int s = 0; s < 6; ++s) {
       const MeshData& data = BuiltInMesh(static_cast<MeshShape>(s));
-      // Flat faces: every corner carries its face's normal.
-      std::vector<float> v;
-      v.reserve(data.triangles.size() * 18);
-      for (const MeshTriangle& t : data.triangles) {
-        Vec3 n = Vec3::Cross(t.b - t.a, t.c - t.a).Normalized();
-        for (Vec3 p : {t.a, t.b, t.c}) v.insert(v.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
-      }
-      GpuMesh& m = meshes[s];
-      glGenBuffers(1, &m.buffer);
-      glBindBuffer(GL_ARRAY_BUFFER, m.buffer);
-      glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(v.size() * sizeof(float)), v.data(), GL_STATIC_DRAW);
-      m.vertices = GLsizei(data.triangles.size() * 3);
-      m.twoSided = data.twoSided;
+      Upload(meshes[s], FlatMesh(data));
+      meshes[s].twoSided = data.twoSided;
     }
     const float corners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
     glGenBuffers(1, &skyBuffer);
@@ -299,8 +340,8 @@ struct GlWorld::Impl {
   }
 
   void Release() {
-    for (GpuMesh& m : meshes)
-      if (m.buffer) glDeleteBuffers(1, &m.buffer);
+    for (GpuMesh& m : meshes) sdlfront::Release(m);
+    for (auto& [k, m] : models) sdlfront::Release(m);
     if (skyBuffer) glDeleteBuffers(1, &skyBuffer);
     if (vertexArray) glDeleteVertexArrays(1, &vertexArray);
     if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
@@ -308,6 +349,25 @@ struct GlWorld::Impl {
     if (depthBuffer) glDeleteRenderbuffers(1, &depthBuffer);
     if (world) glDeleteProgram(world);
     if (sky) glDeleteProgram(sky);
+  }
+
+  // The buffers of a model part's mesh, uploaded on first use.
+  const GpuMesh& ModelMesh(const engine::Mesh& m) {
+    GpuMesh& g = models[&m];
+    if (!g.buffer || g.vertexCount != m.vertices.size() || g.indexCount != m.indices.size()) Upload(g, m);
+    g.unusedFrames = 0;
+    return g;
+  }
+  // Meshes not drawn for a while may be gone with their model.
+  void ForgetUnused() {
+    for (auto it = models.begin(); it != models.end();) {
+      if (++it->second.unusedFrames > 120) {
+        sdlfront::Release(it->second);
+        it = models.erase(it);
+      } else {
+        ++it;
+      }
+    }
   }
 
   void Sky(Color bottom, Color top) {
@@ -321,6 +381,7 @@ struct GlWorld::Impl {
     glBindBuffer(GL_ARRAY_BUFFER, skyBuffer);
     glEnableVertexAttribArray(0);
     glDisableVertexAttribArray(1);
+    glDisableVertexAttribArray(2);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   }
@@ -333,7 +394,11 @@ std::unique_ptr<GlWorld> GlWorld::Create(SDL_Renderer* renderer, std::string* wh
     if (why) *why = std::string("the renderer is ") + (info.name ? info.name : "unknown") + ", not OpenGL ES";
     return nullptr;
   }
-  SDL_RenderFlush(renderer);  // makes the renderer's context current
+  SDL_RenderFlush(renderer);
+  if (!MakeRendererContextCurrent(renderer)) {
+    if (why) *why = "the renderer's GL context is not known";
+    return nullptr;
+  }
   const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   int major = 0;
   if (!version || std::sscanf(version, "OpenGL ES %d", &major) != 1 || major < 3) {
@@ -350,6 +415,7 @@ GlWorld::GlWorld(SDL_Renderer* renderer) : renderer_(renderer), impl_(std::make_
 
 GlWorld::~GlWorld() {
   SDL_RenderFlush(renderer_);
+  if (!MakeRendererContextCurrent(renderer_)) return;
   SavedState saved;
   impl_->Release();
 }
@@ -357,6 +423,7 @@ GlWorld::~GlWorld() {
 size_t GlWorld::Draw(const std::vector<GlCameraPass>& passes, const WorldLighting& light,
                      const std::vector<WorldItem>& items, const Letterbox& box) {
   SDL_RenderFlush(renderer_);
+  if (!MakeRendererContextCurrent(renderer_)) return 0;
   SavedState saved;
   Impl& g = *impl_;
   const int w = std::max(1, int(1280 * box.scale + 0.5f)), h = std::max(1, int(720 * box.scale + 0.5f));
@@ -430,13 +497,14 @@ size_t GlWorld::Draw(const std::vector<GlCameraPass>& passes, const WorldLightin
                 light.fog ? std::max(0.0f, light.fogDensity) : 0.0f);
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glCullFace(GL_BACK);
     auto drawAll = [&](const std::vector<Draw>& list) {
       for (const Draw& d : list) {
         const WorldItem& it = *d.item;
-        const GpuMesh& mesh = g.meshes[static_cast<int>(it.shape)];
+        const GpuMesh& mesh = it.mesh ? g.ModelMesh(*it.mesh) : g.meshes[static_cast<int>(it.shape)];
         Vec3 s = it.scale;
         auto inv = [](float v) { return std::fabs(v) < 1e-8f ? 0.0f : 1 / v; };
         Vec3 nx = it.rotation * Vec3{inv(s.x), 0, 0}, ny = it.rotation * Vec3{0, inv(s.y), 0},
@@ -452,12 +520,14 @@ size_t GlWorld::Draw(const std::vector<GlCameraPass>& passes, const WorldLightin
         glUniformMatrix3fv(g.uNormal, 1, GL_FALSE, normal);
         glUniform4f(g.uColor, it.color.r, it.color.g, it.color.b, std::min(1.0f, it.color.a));
         glUniform1i(g.uTwoSided, mesh.twoSided ? 1 : 0);
+        const GLsizei stride = kFloatsPerVertex * sizeof(float);
         glBindBuffer(GL_ARRAY_BUFFER, mesh.buffer);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
-                              reinterpret_cast<const void*>(3 * sizeof(float)));
-        glDrawArrays(GL_TRIANGLES, 0, mesh.vertices);
-        triangles += size_t(mesh.vertices / 3);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.elements);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
+        glDrawElements(GL_TRIANGLES, mesh.indices, GL_UNSIGNED_INT, nullptr);
+        triangles += size_t(mesh.indices / 3);
       }
     };
     glDisable(GL_BLEND);
@@ -469,6 +539,7 @@ size_t GlWorld::Draw(const std::vector<GlCameraPass>& passes, const WorldLightin
     glDepthMask(GL_FALSE);
     drawAll(transparent);
   }
+  g.ForgetUnused();
   glDisable(GL_SCISSOR_TEST);
   // Into the renderer's target, where SDL draws the UI next (GL rows run
   // bottom up).

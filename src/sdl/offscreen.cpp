@@ -20,17 +20,18 @@ Offscreen::Offscreen(int width, int height, OffscreenKind kind) {
 }
 
 bool Offscreen::OpenGl(int width, int height) {
-  if (!SDL_WasInit(SDL_INIT_VIDEO)) {
-    // Headless: EGL on the offscreen driver, whatever display there is.
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    const bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (!ok) {
-      why_ = std::string("no offscreen video driver (") + SDL_GetError() + ")";
-      return false;
-    }
-    videoOwned_ = true;
+  // Headless: EGL on the offscreen driver, whatever display there is. When
+  // video is up already (another frame, a window) its driver is kept; the
+  // subsystem is counted, so each frame holds it until it goes.
+  const bool fresh = !SDL_WasInit(SDL_INIT_VIDEO);
+  if (fresh) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  const bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (fresh) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (!ok) {
+    why_ = std::string("no offscreen video driver (") + SDL_GetError() + ")";
+    return false;
   }
+  videoOwned_ = true;
   RequestGlContext();
   window_ = SDL_CreateWindow("Doctor", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   if (window_) renderer_ = CreateGlRenderer(window_, &why_);
@@ -53,6 +54,7 @@ Offscreen::~Offscreen() {
 void Offscreen::Finish() {
   if (!renderer_) return;
   SDL_RenderFlush(renderer_);
+  if (window_) MakeRendererContextCurrent(renderer_);
   if (window_) SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface_->pixels, surface_->pitch);
 }
 

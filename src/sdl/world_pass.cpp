@@ -7,6 +7,7 @@
 #include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/model_renderer.h"
 #include "platform/render/render_settings.h"
 #include "platform/scene/transform.h"
 #include "sdl/frame_renderer.h"
@@ -54,7 +55,7 @@ Color MeanColor(const engine::Texture& t) {
   return cache[key] = mean;
 }
 
-Color MaterialColor(const engine::MeshRenderer& r) {
+Color MaterialColor(const engine::Renderer& r) {
   const engine::Material* m = r.GetSharedMaterial();
   if (!m) return Color::White();
   Color c = m->color;
@@ -166,7 +167,11 @@ void DrawBackgroundAndWorld(DrawContext& ctx) {
   std::vector<WorldItem> items;
   for (engine::MeshRenderer* r : engine::MeshRenderer::AllVisible(e)) {
     const engine::Transform& t = r->GetTransform();
-    items.push_back({ShapeOf(r->mesh), t.Position(), t.Rotation(), t.LossyScale(), MaterialColor(*r)});
+    items.push_back({ShapeOf(r->mesh), nullptr, t.Position(), t.Rotation(), t.LossyScale(), MaterialColor(*r)});
+  }
+  for (engine::ModelPartRenderer* r : engine::ModelPartRenderer::AllVisible(e)) {
+    const engine::Transform& t = r->GetTransform();
+    items.push_back({MeshShape::Box, r->GetMesh(), t.Position(), t.Rotation(), t.LossyScale(), MaterialColor(*r)});
   }
   const WorldLighting light = Lighting(e);
   if (ctx.gl) {

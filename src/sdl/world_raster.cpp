@@ -66,7 +66,15 @@ size_t RasterWorld(const ViewCamera& cam, const WorldLighting& light, const std:
   const Vec3 camForward = cam.rotation * Vec3::Forward();
   for (const WorldItem& item : items) {
     if (item.color.a <= 0.002f) continue;
-    const MeshData& mesh = BuiltInMesh(item.shape);
+    MeshData own;
+    if (item.mesh) {
+      const auto& v = item.mesh->vertices;
+      const auto& ix = item.mesh->indices;
+      own.triangles.reserve(ix.size() / 3);
+      for (size_t k = 0; k + 2 < ix.size(); k += 3)
+        own.triangles.push_back({v[ix[k]].position, v[ix[k + 1]].position, v[ix[k + 2]].position});
+    }
+    const MeshData& mesh = item.mesh ? own : BuiltInMesh(item.shape);
     const bool flipped = item.scale.x * item.scale.y * item.scale.z < 0;
     for (const MeshTriangle& t : mesh.triangles) {
       Vec3 w[3] = {item.position + item.rotation * Vec3::Scale(item.scale, t.a),
@@ -102,7 +110,7 @@ size_t RasterWorld(const ViewCamera& cam, const WorldLighting& light, const std:
       depth /= float(count);
       // Ground planes lie under what stands on them: sort them by their
       // farthest corner so they go down first.
-      if (item.shape == MeshShape::Plane) depth = std::max({v[0].z, v[1].z, v[2].z}) + 0.01f;
+      if (!item.mesh && item.shape == MeshShape::Plane) depth = std::max({v[0].z, v[1].z, v[2].z}) + 0.01f;
       for (int i = 1; i + 1 < count; ++i) faces.push_back({depth, {pv[0], pv[i], pv[i + 1]}});
     }
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/mesh/mesh.h"
 #include "sdl/geometry.h"
 #include "sdl/meshes.h"
 
@@ -33,6 +34,7 @@ struct WorldLighting {
 
 struct WorldItem {
   MeshShape shape = MeshShape::Box;
+  const engine::Mesh* mesh = nullptr;  // a model part's mesh instead of the shape
   engine::Vec3 position;
   engine::Quat rotation;
   engine::Vec3 scale{1, 1, 1};

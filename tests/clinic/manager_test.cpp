@@ -3,6 +3,7 @@
 
 #include "clinic/level_lock.h"
 #include "clinic/level_manager.h"
+#include "clinic/level_selection.h"
 #include "clinic/ui_manager.h"
 #include "late_steps_fixture.h"
 
@@ -165,6 +166,21 @@ TEST_F(Manager, ACompletionAtTheLargestLevelCountKeepsItThere) {
   M().Level_Complete();
   Steps(151);
   EXPECT_EQ(E().Settings().GetInt("Level", 0), 2147483647);
+}
+
+TEST_F(Manager, ALevelThatCannotLoadTakesTheLoadingOverlayDownWithAnError) {
+  for (std::string level : {"NoSuchScene", "/nonexistent/missing.json"}) {
+    SCOPED_TRACE(level);
+    Restart();
+    Load(R"({"name": "Select", "components": [{"type": "RectTransform"},
+            {"type": "LevelSelection", "Loading": "/Canvas/Loading"}]},)" +
+         Plain("Loading", R"("active": false,)"));
+    Get<LevelSelection>("/Canvas/Select").SelectLevel(level);
+    EXPECT_TRUE(Active("/Canvas/Loading"));
+    Steps(2);
+    EXPECT_FALSE(Active("/Canvas/Loading"));
+    EXPECT_EQ(LogCount("Level \"" + level + "\" did not load; the loading overlay was taken down"), 1u);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Trigger, lifecycle and animation relays.
 #include <gtest/gtest.h>
 
+#include "support/test_types.h"
 #include "platform/anim/animator.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/rigidbody2d.h"
@@ -111,9 +112,9 @@ class EventList : public Component {
   static void Reflect(TypeBuilder<EventList>& b) { b.Field("entries", &EventList::entries); }
   std::vector<MyEvents> entries;
 };
+TEST_COMPONENT_TYPES(EventList);
 
 TEST_F(Relays, MyEventsHoldsOneEventAsAField) {
-  TypeOf<EventList>();
   Load(R"({"name": "Holder", "components": [{"type": "EventList", "entries": [{"MyEvent": )" + Says("first") +
        R"(}, {}, {"MyEvent": )" + Says("third") + "}]}]}");
   auto& list = At("/Holder").Require<EventList>();

@@ -1,5 +1,6 @@
 // A component that records its lifecycle calls, for order tests.
 #pragma once
+#include "support/test_types.h"
 #include <string>
 #include <vector>
 
@@ -72,5 +73,7 @@ class Probe : public engine::Component {
     Calls().push_back(label + "." + what);
   }
 };
+
+TEST_COMPONENT_TYPES(Probe);
 
 }  // namespace testing_support

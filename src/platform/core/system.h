@@ -25,7 +25,12 @@ class System {
   virtual void OnSceneUnloading(Scene&) {}
 };
 
-// Orders within a phase; lower runs first.
+// Orders within a phase; lower runs first. The engine's own facilities
+// take the orders below kOrderGameFirst and kOrderRender; game systems
+// (registered by the game folders) take kOrderGameFirst..kOrderGameLast,
+// so in every phase they run after input, UI dispatch, physics,
+// animation, audio and ads, and before the render systems prepare the
+// frame. GameSystemOrder(n) names the n-th slot of that range.
 enum SystemOrder : int {
   kOrderInput = 100,
   kOrderUi = 200,
@@ -36,8 +41,18 @@ enum SystemOrder : int {
   kOrderIk = 420,
   kOrderAudio = 500,
   kOrderAds = 600,
+  kOrderGameFirst = 700,
+  kOrderGameLast = 899,
   kOrderRender = 900,
 };
+
+// The order of a game system: slot 0 .. (kOrderGameLast - kOrderGameFirst)
+// of the game range, clamped to it.
+constexpr int GameSystemOrder(int slot) {
+  return slot < 0 ? kOrderGameFirst : slot > kOrderGameLast - kOrderGameFirst ? kOrderGameLast : kOrderGameFirst + slot;
+}
+constexpr bool IsGameSystemOrder(int order) { return order >= kOrderGameFirst && order <= kOrderGameLast; }
+static_assert(kOrderAds < kOrderGameFirst && kOrderGameLast < kOrderRender, "the game range lies between the facilities and render");
 
 struct SystemFactory {
   std::type_index type;

@@ -45,6 +45,7 @@ class Cloner {
     for (const auto& child : src.children_) {
       auto c = Copy(*child, scene);
       c->parent_ = dst.get();
+      c->GetTransform().Changed();  // its world values were those of a root
       dst->children_.push_back(std::move(c));
     }
     return dst;

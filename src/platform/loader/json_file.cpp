@@ -9,6 +9,53 @@ struct TooDeep {
   size_t depth;
 };
 
+using J = nlohmann::ordered_json;
+
+// Builds the document as the library's own parser does, refusing anything
+// nested deeper than kMaxDepth (the depth of an element is the number of
+// objects and arrays around it). The library's filtering parser would do
+// the same through a callback, but it rescans each finished object's parent
+// for dropped values, which makes a long list quadratic.
+class DepthLimitedSax : public nlohmann::detail::json_sax_dom_parser<J> {
+  using Base = nlohmann::detail::json_sax_dom_parser<J>;
+
+ public:
+  explicit DepthLimitedSax(J& root) : Base(root, true) {}
+  bool null() { return Check() && Base::null(); }
+  bool boolean(bool v) { return Check() && Base::boolean(v); }
+  bool number_integer(J::number_integer_t v) { return Check() && Base::number_integer(v); }
+  bool number_unsigned(J::number_unsigned_t v) { return Check() && Base::number_unsigned(v); }
+  bool number_float(J::number_float_t v, const J::string_t& s) { return Check() && Base::number_float(v, s); }
+  bool string(J::string_t& v) { return Check() && Base::string(v); }
+  bool binary(J::binary_t& v) { return Check() && Base::binary(v); }
+  bool key(J::string_t& v) { return Check() && Base::key(v); }
+  bool start_object(std::size_t n) {
+    Check();
+    ++open_;
+    return Base::start_object(n);
+  }
+  bool start_array(std::size_t n) {
+    Check();
+    ++open_;
+    return Base::start_array(n);
+  }
+  bool end_object() {
+    --open_;
+    return Base::end_object();
+  }
+  bool end_array() {
+    --open_;
+    return Base::end_array();
+  }
+
+ private:
+  bool Check() const {
+    if (open_ > size_t(JsonFile::kMaxDepth)) throw TooDeep{open_};
+    return true;
+  }
+  size_t open_ = 0;
+};
+
 void LineColumn(const std::string& text, size_t byte, int& line, int& col) {
   line = 1;
   col = 1;
@@ -49,13 +96,11 @@ bool JsonFile::Load(const std::string& path, std::vector<Diagnostic>& errors, si
 
 bool JsonFile::Parse(const std::string& text, const std::string& name, std::vector<Diagnostic>& errors) {
   name_ = name;
-  using J = nlohmann::ordered_json;
-  J::parser_callback_t limit = [](int depth, J::parse_event_t, J&) {
-    if (depth > kMaxDepth) throw TooDeep{size_t(depth)};
-    return true;
-  };
   try {
-    root_ = J::parse(text, limit, true, false);
+    J root;
+    DepthLimitedSax sax(root);
+    J::sax_parse(text, &sax, nlohmann::detail::input_format_t::json, true, false);
+    root_ = std::move(root);
     return true;
   } catch (const J::parse_error& e) {
     int line, col;

@@ -5,6 +5,31 @@
 
 namespace engine {
 
+PathResolver::Match PathResolver::Lookup(const RootList& list, std::string_view name) const {
+  Match m;
+  if (list.size() <= kScanUpTo) {
+    for (const auto& o : list)
+      if (o->Name() == name) {
+        if (!m.first) m.first = o.get();
+        ++m.count;
+      }
+    return m;
+  }
+  ListIndex& index = index_[&list];
+  if (index.size != list.size()) {  // new, or objects were added since
+    index.byName.clear();
+    index.byName.reserve(list.size());
+    for (const auto& o : list) {
+      Match& e = index.byName[o->Name()];
+      if (!e.first) e.first = o.get();
+      ++e.count;
+    }
+    index.size = list.size();
+  }
+  auto it = index.byName.find(name);
+  return it == index.byName.end() ? m : it->second;
+}
+
 SceneObject* PathResolver::FindObject(const std::string& path, std::string& error) const {
   if (path.empty() || path[0] != '/') {
     error = "expected a path from the scene root such as \"/Canvas/Panel\", got \"" + path + "\"";
@@ -19,17 +44,11 @@ SceneObject* PathResolver::FindObject(const std::string& path, std::string& erro
     while (pos <= path.size()) {
       size_t end = path.find('/', pos);
       if (end == std::string::npos) end = path.size();
-      std::string part = path.substr(pos, end - pos);
-      SceneObject* match = nullptr;
-      int count = 0;
-      for (const auto& o : *list)
-        if (o->Name() == part) {
-          if (!match) match = o.get();
-          ++count;
-        }
+      std::string_view part = std::string_view(path).substr(pos, end - pos);
+      auto [match, count] = Lookup(*list, part);
       if (count > 1) {
         error = "path \"" + path + "\" is ambiguous: " + std::to_string(count) + " objects under " +
-                (walked.empty() ? std::string("the scene root") : walked) + " are named \"" + part +
+                (walked.empty() ? std::string("the scene root") : walked) + " are named \"" + std::string(part) +
                 "\"; give them distinct names";
         return nullptr;
       }
@@ -38,7 +57,8 @@ SceneObject* PathResolver::FindObject(const std::string& path, std::string& erro
         break;
       }
       found = match;
-      walked += "/" + part;
+      walked += '/';
+      walked += part;
       list = &found->Children();
       pos = end + 1;
     }

@@ -208,6 +208,7 @@ void SceneBuilder::ReadComponents(SceneObject& o, JsonView list, const std::stri
       nt->SetLocalScale(old.LocalScale());
       raw->order_ = old.order_;
       o.components_.front() = std::move(comp);
+      for (const auto& other : o.components_) other->transform_ = nullptr;  // forget the replaced one
     } else {
       raw->order_ = engine_.NextCreationOrder();
       o.components_.push_back(std::move(comp));

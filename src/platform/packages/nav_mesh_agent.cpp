@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/runtime/engine.h"
+#include "platform/navigation/navigation_system.h"
 #include "platform/reflect/builder.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/transform.h"
 
 namespace engine {
@@ -11,6 +12,8 @@ namespace engine {
 void NavMeshAgent::Reflect(TypeBuilder<NavMeshAgent>& b) {
   b.Field("speed", &NavMeshAgent::speed)
       .Field("angularSpeed", &NavMeshAgent::angularSpeed)
+      .Field("acceleration", &NavMeshAgent::acceleration)
+      .Field("radius", &NavMeshAgent::radius)
       .Field("stoppingDistance", &NavMeshAgent::stoppingDistance)
       .Field("isStopped", &NavMeshAgent::isStopped)
       .Field("updateRotation", &NavMeshAgent::updateRotation)
@@ -23,14 +26,29 @@ namespace {
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 }  // namespace
 
+void NavMeshAgent::OnEnable() {
+  if (auto* s = GetEngine().GetSystem<NavigationSystem>()) s->Add(*this);
+}
+
+void NavMeshAgent::OnDisable() {
+  if (auto* s = GetEngine().GetSystem<NavigationSystem>()) s->Remove(*this);
+  velocity_ = {};
+}
+
 bool NavMeshAgent::SetDestination(Vec3 p) {
+  if (auto* s = GetEngine().GetSystem<NavigationSystem>(); s && !s->Reachable(p)) return false;
   destination_ = p;
   hasPath_ = true;
+  requested_ = false;
+  arrived_ = false;
+  pathLeft_ = Flat(p - GetTransform().Position()).Length();
   return true;
 }
 
 void NavMeshAgent::ResetPath() {
   hasPath_ = false;
+  requested_ = false;
+  arrived_ = false;
   velocity_ = {};
 }
 
@@ -40,10 +58,13 @@ void NavMeshAgent::Warp(Vec3 p) {
 }
 
 float NavMeshAgent::RemainingDistance() const {
-  return hasPath_ ? Flat(destination_ - GetTransform().Position()).Length() : 0;
+  if (!hasPath_) return 0;
+  if (crowdIndex_ >= 0) return pathLeft_;
+  return Flat(destination_ - GetTransform().Position()).Length();
 }
 
 void NavMeshAgent::Update() {
+  if (crowdIndex_ >= 0) return;  // the crowd walks it
   velocity_ = {};
   if (!hasPath_ || isStopped) return;
   const float dt = GetEngine().GetTime().DeltaTime();

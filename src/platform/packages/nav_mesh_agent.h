@@ -1,7 +1,11 @@
-// Walks its object toward a destination on the ground plane: x and z
-// change at `speed` units a second (scaled time), y stays as it is; it
-// turns toward where it walks at `angularSpeed` degrees a second and
-// stops within `stoppingDistance`. The whole ground counts as walkable.
+// Walks its object to a destination. With a navigation mesh (the scene
+// has static geometry, see NavigationSystem) it follows a Detour path
+// around walls, steers around other agents, keeps its feet on the mesh
+// and moves in the fixed step; it stops within `stoppingDistance` of the
+// destination once nothing stands between them. Without a mesh it walks
+// straight on the ground plane in Update: x and z change at `speed`
+// units a second (scaled time), y stays as it is. Either way it turns
+// toward where it walks at `angularSpeed` degrees a second.
 #pragma once
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
@@ -15,11 +19,14 @@ class NavMeshAgent : public Component {
 
   float speed = 3.5f;
   float angularSpeed = 120;
+  float acceleration = 8;  // on the mesh, units per second per second
+  float radius = 0.3f;     // on the mesh, kept from walls and other agents
   float stoppingDistance = 0;
   bool isStopped = false;  // holds still but keeps the destination
   bool updateRotation = true;
 
-  // Always reachable here, so always true.
+  // False when a navigation mesh exists and nothing walkable is near the
+  // point (the agent then keeps its old destination).
   bool SetDestination(Vec3 worldPoint);
   void ResetPath();
   // Puts the object there at once (y included) and drops the destination.
@@ -29,17 +36,30 @@ class NavMeshAgent : public Component {
 
   bool HasPath() const { return hasPath_; }
   Vec3 Destination() const { return destination_; }
-  // Ground-plane distance to the destination; 0 without one.
+  // Ground-plane distance to the destination; 0 without one. On the mesh,
+  // along the path's next corners.
   float RemainingDistance() const;
   Vec3 Velocity() const { return velocity_; }
+  // On the mesh and within the stopping distance.
+  bool Arrived() const { return arrived_; }
 
+  void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
  private:
+  friend class NavigationSystem;
   void TurnToward(Vec3 direction, float dt);
   Vec3 destination_;
   Vec3 velocity_;
   bool hasPath_ = false;
+  // Kept by the navigation system.
+  int crowdIndex_ = -1;
+  int slot_ = -1;
+  bool requested_ = false;  // the crowd has the destination
+  bool arrived_ = false;
+  float pathLeft_ = 0;
+  Vec3 placed_;  // where the crowd last put it
 };
 
 }  // namespace engine

@@ -41,6 +41,8 @@ class Physics3DSystem : public System, public PhysicsWorld<World3DTraits> {
   };
   void OverlapShape(const Shape3D& probe, int layerMask, std::vector<Overlap>& out) const;
 
+  const std::vector<Collider*>& AllColliders() const { return Colliders(); }
+  uint64_t ColliderChanges() const { return PhysicsWorld::ColliderChanges(); }
   // The collider's transform moved since the index was taken.
   void Moved(Collider& c);
   // Retake the index at the next query.

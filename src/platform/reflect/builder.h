@@ -123,6 +123,41 @@ class TypeBuilder {
     return *this;
   }
 
+  // What `doctor check` verifies before play (each applies to the field or
+  // handler added last):
+  // the field (a reference or a list of them) must be set, every entry; with
+  // a component type, the object it names must also carry that component.
+  TypeBuilder& Needs(std::string componentType = "") {
+    t_.fields.back().required = true;
+    t_.fields.back().requiredComponent = std::move(componentType);
+    return *this;
+  }
+  // Each object the field names, when set, must carry this component.
+  TypeBuilder& MustCarry(std::string componentType) {
+    t_.fields.back().requiredComponent = std::move(componentType);
+    return *this;
+  }
+  // The string field names a scene that must be in the build list.
+  TypeBuilder& SceneNameField() {
+    t_.fields.back().sceneName = true;
+    return *this;
+  }
+  // The handler's string argument names a scene of the build list.
+  TypeBuilder& SceneNameArg() {
+    t_.handlers.back().sceneNameArg = true;
+    return *this;
+  }
+  // The handler fires this event field of its own component.
+  TypeBuilder& Fires(std::string eventField) {
+    t_.handlers.back().fires.push_back(std::move(eventField));
+    return *this;
+  }
+  // A component of this type must sit on the same object.
+  TypeBuilder& NeedsSibling(std::string componentType) {
+    t_.siblings.push_back(std::move(componentType));
+    return *this;
+  }
+
   template <class M>
   TypeBuilder& Handler(std::string name, M method) {
     AddHandler(std::move(name), method, true);

@@ -12,9 +12,39 @@ ListenerId EventBase::NextListenerId() {
   return ++next;
 }
 
+namespace {
+std::string Describe(const Object* target, const HandlerInfo* h) {
+  std::string name = h ? h->name : "?";
+  if (const auto* c = dynamic_cast<const Component*>(target)) return c->GetType().name + "." + name + " on " + c->Owner().Path();
+  if (const auto* o = dynamic_cast<const SceneObject*>(target)) return "SceneObject." + name + " on " + o->Path();
+  return name;
+}
+}  // namespace
+
 void EventBase::InvokeCalls(const HandlerArg* dynamicArg) const {
+  if (stopped_) return;
+  if (depth_ >= kMaxReentry) {
+    // A call of this event fires it again (a button whose click presses
+    // itself): stop here rather than run until the stack overflows.
+    stopped_ = true;
+    const PersistentCall* c = running_;
+    Log::Error("Event stopped: it fired itself " + std::to_string(kMaxReentry) + " times over, through " +
+               (c ? Describe(c->target.Get(), c->handler) : std::string("a listener")) +
+               "; its remaining calls are skipped");
+    return;
+  }
+  struct Depth {
+    const EventBase& e;
+    const PersistentCall* outer;
+    explicit Depth(const EventBase& x) : e(x), outer(x.running_) { ++e.depth_; }
+    ~Depth() {
+      e.running_ = outer;
+      if (--e.depth_ == 0) e.stopped_ = false;
+    }
+  } depth(*this);
   auto snapshot = calls_;  // a handler may change this event
   for (const PersistentCall& c : snapshot) {
+    if (stopped_) break;
     Object* target = c.target.Get();
     if (!target || !c.handler) {
       Log::Error("Event call skipped: the target " + c.targetText + " of " +
@@ -22,6 +52,7 @@ void EventBase::InvokeCalls(const HandlerArg* dynamicArg) const {
       continue;
     }
     const HandlerArg& arg = c.dynamic && dynamicArg ? *dynamicArg : c.arg;
+    running_ = &c;
     Guarded(target, c.handler->name, [&] { c.handler->call(*target, arg); });
   }
 }

@@ -2,7 +2,8 @@
 // added in code. Invoking runs the persistent calls in data order, then the
 // listeners in the order they were added. An event without calls does
 // nothing; a call whose target is gone is skipped with an error line.
-// Copying an event copies its persistent calls, not its listeners.
+// Copying an event copies its persistent calls, not its listeners. An event
+// whose calls fire it again stops at kMaxReentry deep with one error line.
 #pragma once
 #include <functional>
 #include <string>
@@ -32,16 +33,31 @@ using ListenerId = unsigned long long;
 
 class EventBase {
  public:
+  EventBase() = default;
+  EventBase(const EventBase& o) : calls_(o.calls_) {}
+  EventBase& operator=(const EventBase& o) {
+    calls_ = o.calls_;
+    return *this;
+  }
   const std::vector<PersistentCall>& Calls() const { return calls_; }
   void AddPersistentCall(PersistentCall c) { calls_.push_back(std::move(c)); }
   void ClearPersistentCalls() { calls_.clear(); }
   size_t PersistentCount() const { return calls_.size(); }
   std::vector<PersistentCall>& MutableCalls() { return calls_; }
 
+ // How deep one event may run inside itself (a call that fires the same
+  // event again) before it stops with an error line.
+  static constexpr int kMaxReentry = 16;
+
  protected:
   void InvokeCalls(const HandlerArg* dynamicArg) const;
   std::vector<PersistentCall> calls_;
   static ListenerId NextListenerId();
+
+ private:
+  mutable int depth_ = 0;
+  mutable bool stopped_ = false;  // the re-entry limit was hit: unwind
+  mutable const PersistentCall* running_ = nullptr;  // the call now running
 };
 
 template <class... A>
@@ -77,7 +93,7 @@ class EventOf : public EventBase {
       InvokeCalls(nullptr);
     }
     auto snapshot = listeners_;
-    for (auto& [id, fn] : snapshot) Guarded(nullptr, "event listener", [&] { fn(a...); });
+    for (auto& entry : snapshot) Guarded(nullptr, "event listener", [&] { entry.second(a...); });
   }
 
  private:

@@ -147,6 +147,24 @@ struct FloatView<Color> {
   static void Set(Color& v, const float* i) { v = {i[0], i[1], i[2], i[3]}; }
 };
 
+// Reference fields, one or a list, as plain object pointers (for checks).
+template <class V>
+struct RefView {
+  static constexpr bool kIs = false;
+};
+template <class T>
+struct RefView<Ref<T>> {
+  static constexpr bool kIs = true;
+  static void Get(const Ref<T>& r, std::vector<const Object*>& out) { out.push_back(r.Get()); }
+};
+template <class T>
+struct RefView<std::vector<Ref<T>>> {
+  static constexpr bool kIs = true;
+  static void Get(const std::vector<Ref<T>>& v, std::vector<const Object*>& out) {
+    for (const auto& r : v) out.push_back(r.Get());
+  }
+};
+
 // Makes the FieldInfo of a member `m` of class C; `toSelf` turns the
 // type-erased self pointer into a C*.
 template <class C, class V, class ToSelf>
@@ -171,6 +189,12 @@ FieldInfo MakeFieldInfo(std::string name, V C::*m, ToSelf toSelf) {
     };
     f.setFloats = [m, toSelf](void* self, const float* in) { FloatView<V>::Set(toSelf(self)->*m, in); };
   }
+  if constexpr (RefView<V>::kIs)
+    f.refs = [m, toSelf](const void* self, std::vector<const Object*>& out) {
+      RefView<V>::Get(toSelf(const_cast<void*>(self))->*m, out);
+    };
+  if constexpr (std::is_base_of_v<EventBase, V>)
+    f.event = [m, toSelf](const void* self) -> const EventBase* { return &(toSelf(const_cast<void*>(self))->*m); };
   return f;
 }
 

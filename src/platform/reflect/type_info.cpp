@@ -1,5 +1,7 @@
 #include "platform/reflect/type_info.h"
 
+#include "platform/core/log.h"
+
 namespace engine {
 
 const char* ArgKindName(ArgKind k) {
@@ -52,6 +54,10 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) const {
 }
 
 TypeInfo& TypeRegistry::Add(std::string name) {
+  if (closed_)
+    Log::Error("Component type \"" + name +
+               "\" was registered after the first engine was made; register it at start-up "
+               "(TypeOf<" + name + ">() in its folder's registration function)");
   types_.push_back(std::make_unique<TypeInfo>());
   types_.back()->name = std::move(name);
   return *types_.back();

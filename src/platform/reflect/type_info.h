@@ -18,6 +18,7 @@ class Component;
 class SceneObject;
 class ReadContext;
 struct EventData;
+class EventBase;
 
 // Which per-frame lists a component type takes part in; found at compile
 // time from the overrides, so types without Update cost nothing per frame.
@@ -52,6 +53,16 @@ struct FieldInfo {
   int floats = 0;
   std::function<void(const void* self, float* out)> getFloats;
   std::function<void(void* self, const float* in)> setFloats;
+
+  // What `doctor check` looks at without running the scene.
+  // Reference fields (one or a list): the objects referred to, null for an
+  // empty entry.
+  std::function<void(const void* self, std::vector<const Object*>& out)> refs;
+  // Event fields: the event.
+  std::function<const EventBase*(const void* self)> event;
+  bool required = false;          // the component cannot work without it set
+  std::string requiredComponent;  // ...and the object it names must carry this
+  bool sceneName = false;         // a string naming a scene of the build list
 };
 
 enum class ArgKind { None, Bool, Int, Float, String, Object, EventData };
@@ -73,6 +84,10 @@ struct HandlerInfo {
   RefTarget objectParam;   // when arg is Object
   bool bindable = true;    // false: reachable only by timed calls
   bool sequence = false;   // the handler starts a timed sequence
+  bool sceneNameArg = false;  // its string argument names a scene of the build list
+  // Event fields of its own component that the handler fires (a button's
+  // Press fires onClick), so a call from one of them back to it never ends.
+  std::vector<std::string> fires;
   // `target` is the component (or scene object) the handler belongs to.
   std::function<void(Object& target, const HandlerArg&)> call;
 };
@@ -86,6 +101,8 @@ class TypeInfo {
   uint32_t phases = 0;
   std::vector<FieldInfo> fields;      // this type's own
   std::vector<HandlerInfo> handlers;  // this type's own
+  // Component types that must sit on the same object (this type's own).
+  std::vector<std::string> siblings;
 
   bool IsA(const TypeInfo& other) const;
   // Both walk the base chain, the most derived first.
@@ -95,11 +112,19 @@ class TypeInfo {
   void ForEachField(const std::function<void(const FieldInfo&)>& fn) const;
 };
 
+// Component types are registered at start-up (the modules' and game
+// folders' registration functions), before the first engine is made: an
+// engine builds its view of the types (scene files name them, per-frame
+// lists come from them) from a registry that no longer changes. The first
+// engine closes the registry; a type registered after that is an error
+// line naming it (it is still added, so nothing else breaks).
 class TypeRegistry {
  public:
   static TypeRegistry& Get();
   const TypeInfo* Find(std::string_view name) const;
   TypeInfo& Add(std::string name);
+  void Close() { closed_ = true; }
+  bool IsClosed() const { return closed_; }
   std::vector<const TypeInfo*> All() const;
   // Handlers that scene data can call on a scene object itself (SetActive).
   TypeInfo& SceneObjectMethods() { return sceneObject_; }
@@ -107,6 +132,7 @@ class TypeRegistry {
  private:
   std::vector<std::unique_ptr<TypeInfo>> types_;
   TypeInfo sceneObject_;
+  bool closed_ = false;
 };
 
 // Errors, locations and deferred reference resolution while reading data.

@@ -5,6 +5,8 @@
 #include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/model.h"
+#include "platform/render/model_renderer.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/scene_render_settings.h"
 #include "platform/render/texture.h"
@@ -19,10 +21,15 @@ void RegisterRenderModule() {
   RegisterEnum<TexturePattern>({{"solid", 0}, {"checker", 1}, {"stripes", 2}, {"gradient", 3}});
   AssetKinds::Get().Register<Texture>();
   AssetKinds::Get().Register<Material>();
+  RegisterEnum<PartShape>({{"box", 0}, {"roundedBox", 1}, {"sphere", 2}, {"capsule", 3}, {"cylinder", 4}, {"cone", 5},
+                           {"plane", 6}, {"lathe", 7}, {"extrude", 8}});
+  AssetKinds::Get().Register<Model>();
   TypeOf<Camera>();
   TypeOf<Light>();
   TypeOf<Renderer>();
   TypeOf<MeshRenderer>();
+  TypeOf<ModelRenderer>();
+  TypeOf<ModelPartRenderer>();
   TypeOf<SceneRenderSettings>();
   SystemRegistry::Get().Add<RenderSettings>(kOrderRender);
 }

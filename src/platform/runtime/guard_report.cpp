@@ -1,5 +1,6 @@
 #include "platform/core/guard.h"
 
+#include <cmath>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -8,6 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/reflect/type_info.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene_object.h"
 
@@ -39,8 +41,14 @@ void ReportCallbackError(const Object* who, std::string_view callback) {
     type = "object";
     path = who->DebugPath();
   }
-  Log::Error(kind + " in " + type + "." + std::string(callback) + " on " + path +
-             (what.empty() ? "" : ": " + what));
+  // Broken scene data can throw the same error every frame: report it once,
+  // then as a count once a second (by the real clock, so time scale 0 still
+  // reports).
+  Engine* e = Engine::Current();
+  double now = e ? e->GetTime().RealTimeSinceStart() : std::nan("");
+  Log::RepeatedError(kind + " in " + type + "." + std::string(callback) + " on " + path +
+                         (what.empty() ? "" : ": " + what),
+                     now);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // Scenario commands that act: scenes, settings, time, pointer, keys, calls
 // and fields.
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -45,13 +46,15 @@ void Session::FramesCmd(const Words& w) {
   int n;
   if (!Need(w, 2, "frames N")) return;
   if (!ParseInt(w[1], n) || n < 0) return Fail("frames takes a count");
+  if (n > kMaxCommandFrames) return Fail("frames " + w[1] + " is more than " + std::to_string(kMaxCommandFrames));
   Step(n);
 }
 
 void Session::Dt(const Words& w) {
   double d;
   if (!Need(w, 2, "dt SECONDS")) return;
-  if (!ParseFloat(w[1], d) || d <= 0 || d > 1) return Fail("dt takes seconds in (0, 1]");
+  // 1e-46 is above zero as a double but zero as a frame time.
+  if (!ParseFloat(w[1], d) || d <= 0 || d > 1 || float(d) <= 0) return Fail("dt takes seconds in (0, 1]");
   dt_ = float(d);
 }
 
@@ -59,6 +62,9 @@ void Session::WaitCmd(const Words& w) {
   double d;
   if (!Need(w, 2, "wait SECONDS")) return;
   if (!ParseFloat(w[1], d) || d < 0) return Fail("wait takes seconds");
+  if (d / dt_ > kMaxCommandFrames)
+    return Fail("wait " + w[1] + " at dt " + Json(dt_).dump() + " is more than " + std::to_string(kMaxCommandFrames) +
+                " frames");
   Advance(d);
 }
 
@@ -77,7 +83,7 @@ void Session::Move(const Words& w) {
 
 void Session::Drag(const Words& w) {
   Vec2 a, b;
-  if (!Need(w, 4, "drag PATH to PATH|X,Y") || w[2] != "to") return;
+  if (!Need(w, 4, "drag PATH to PATH|X,Y") || !OneOf(w[2], "to", "drag PATH to PATH|X,Y")) return;
   if (!ScreenPoint(w[1], a) || !ScreenPoint(w[3], b)) return;
   Pointer(PointerEventType::Down, a);
   held_ = true;
@@ -107,7 +113,7 @@ void Session::Axis(const Words& w) {
 }
 
 void Session::Key(const Words& w) {
-  if (!Need(w, 3, "key down|up NAME") || (w[1] != "down" && w[1] != "up")) return;
+  if (!Need(w, 3, "key down|up NAME") || !OneOf(w[1], "down|up", "key down|up NAME")) return;
   driver_.Key(e_, w[2], w[1] == "down");
   Step();
 }
@@ -147,20 +153,31 @@ void Session::Print(const Words& w) {
     std::printf("%s:%d: %s = %s\n", file_.c_str(), line_, w[1].c_str(), f->write(comp).c_str());
 }
 
+// A plain file name, so a picture always lands inside the shots folder
+// (no `..`, no absolute path, no subfolder, no hidden file).
+static bool PlainShotName(const std::string& name) {
+  if (name.empty() || name[0] == '.' || name.size() > 100) return false;
+  for (char c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.') return false;
+  return true;
+}
+
 void Session::Shot(const Words& w) {
   if (!Need(w, 2, "shot NAME")) return;
+  if (!PlainShotName(w[1]))
+    return Fail("shot names are plain file names (letters, digits, '_', '-', '.'), got '" + w[1] + "'");
   if (shotsDir_.empty()) return;
   std::string path = (fs::path(shotsDir_) / (w[1] + ".png")).string();
   if (driver_.Screenshot(e_, path)) std::printf("saved %s\n", path.c_str());
 }
 
 void Session::Platform(const Words& w) {
-  if (!Need(w, 2, "platform android|desktop") || (w[1] != "android" && w[1] != "desktop")) return;
+  if (!Need(w, 2, "platform android|desktop") || !OneOf(w[1], "android|desktop", "platform android|desktop")) return;
   e_.App().SetPlatform(w[1]);
 }
 
 void Session::Errors(const Words& w) {
-  if (!Need(w, 2, "errors allowed") || w[1] != "allowed") return;
+  if (!Need(w, 2, "errors allowed") || !OneOf(w[1], "allowed", "errors allowed")) return;
   errorsAllowed_ = true;
 }
 

@@ -39,7 +39,9 @@ void Session::ExpectCmd(const Words& w) {
 }
 
 void Session::ExpectActive(const Words& w) {
-  if (!Need(w, 4, "expect active|exists PATH true|false")) return;
+  if (!Need(w, 4, "expect active|exists PATH true|false") ||
+      !OneOf(w[3], "true|false", "expect active|exists PATH true|false"))
+    return;
   bool want = w[3] == "true";
   SceneObject* o = e_.FindByPath(w[2]);
   if (w[1] == "exists") return Expect((o != nullptr) == want, "exists " + w[2], w[3], o ? "true" : "false");
@@ -71,13 +73,16 @@ void Session::ExpectField(const Words& w) {
 
 void Session::ExpectChildCount(const Words& w) {
   int n;
-  if (!Need(w, 4, "expect childcount PATH N") || !ParseInt(w[3], n)) return;
+  if (!Need(w, 4, "expect childcount PATH N")) return;
+  if (!ParseInt(w[3], n) || n < 0) return Fail("expect childcount takes a count, got " + w[3]);
   if (SceneObject* o = FindObject(w[2]))
     Expect(int(o->ChildCount()) == n, "children of " + w[2], w[3], std::to_string(o->ChildCount()));
 }
 
 void Session::ExpectPref(const Words& w) {
-  if (!Need(w, 5, "expect pref int|float|string KEY VALUE")) return;
+  if (!Need(w, 5, "expect pref int|float|string KEY VALUE") ||
+      !OneOf(w[2], "int|float|string", "expect pref int|float|string KEY VALUE"))
+    return;
   SettingsStore& s = e_.Settings();
   const std::string& key = w[3];
   std::string actual = !s.HasKey(key) ? "(absent)"
@@ -100,7 +105,8 @@ void Session::ExpectLog(const Words& w) {
 
 void Session::ExpectLogCount(const Words& w) {
   int n;
-  if (!Need(w, 4, "expect logcount \"SUBSTRING\" N") || !ParseInt(w[3], n)) return;
+  if (!Need(w, 4, "expect logcount \"SUBSTRING\" N")) return;
+  if (!ParseInt(w[3], n) || n < 0) return Fail("expect logcount takes a count, got " + w[3]);
   size_t got = LogCountSinceStart(w[2]);
   Expect(int(got) == n, "logcount \"" + w[2] + "\"", w[3], std::to_string(got));
 }
@@ -114,7 +120,8 @@ void Session::ExpectScene(const Words& w) {
 
 void Session::ExpectTimescale(const Words& w) {
   double d;
-  if (!Need(w, 3, "expect timescale VALUE") || !ParseFloat(w[2], d)) return;
+  if (!Need(w, 3, "expect timescale VALUE")) return;
+  if (!ParseFloat(w[2], d)) return Fail("expect timescale takes a number, got " + w[2]);
   float actual = e_.GetTime().TimeScale();
   Expect(std::fabs(actual - d) < 1e-6, "time scale", w[2], Json(actual).dump());
 }

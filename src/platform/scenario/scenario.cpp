@@ -50,13 +50,17 @@ ScenarioRunner::ScenarioRunner(ScenarioOptions options) : options_(std::move(opt
 ScenarioRunner::~ScenarioRunner() = default;
 
 ScenarioResult ScenarioRunner::RunFile(const std::string& path) {
-  std::string text;
-  if (DataFileResult read = ReadDataFile(path, kMaxScriptBytes, text); !read.ok()) {
+  auto refuse = [&](const std::string& why) {
     ScenarioResult r;
     r.file = path;
-    r.failures.push_back(path + ": cannot open the file: " + read.why);
+    r.failures.push_back(path + ": " + why);
     return r;
-  }
+  };
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) return refuse("is a directory, not a script");
+  std::string text;
+  if (DataFileResult read = ReadDataFile(path, kMaxScriptBytes, text); !read.ok())
+    return refuse("cannot open the file: " + read.why);
   return RunText(text, path, fs::path(path).parent_path().string());
 }
 
@@ -75,6 +79,7 @@ ScenarioResult ScenarioRunner::RunText(const std::string& text, const std::strin
   ScenarioDriver& driver = options_.driver ? *options_.driver : headless;
   driver.Begin(*engine_);
   Session s(*engine_, driver, name, baseDir.empty() ? "." : baseDir, options_.shotsDir, r);
+  s.SetFrameBudget(options_.frameBudget);
   s.Run(ParseScript(text));
   driver.End(*engine_);
   engine_->Shutdown();

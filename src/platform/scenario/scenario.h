@@ -36,6 +36,7 @@ struct ScenarioOptions {
   std::string logFile;   // also append the log there
   ScenarioDriver* driver = nullptr;  // null: headless
   std::string shotsDir;              // where `shot NAME` saves pictures; empty: nowhere
+  long frameBudget = 0;              // the most frames the whole script may run; 0: no limit
 };
 
 struct ScenarioResult {

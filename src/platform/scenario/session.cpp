@@ -22,6 +22,10 @@ namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
 void Session::Run(const std::vector<ScriptLine>& lines) {
+  if (lines.empty()) {
+    line_ = 1;
+    Fail("the script has no commands");
+  }
   for (const auto& l : lines) {
     line_ = l.number;
     if (!l.error.empty()) {
@@ -30,14 +34,21 @@ void Session::Run(const std::vector<ScriptLine>& lines) {
     }
     ++r_.commands;
     Dispatch(l.words);
+    if (stopped_) break;
   }
   if (!errorsAllowed_) {
-    const auto& lines = e_.GetLog().Lines();
-    for (size_t i = logStart_; i < lines.size(); ++i)
-      if (lines[i].level == LogLevel::Error) {
+    size_t shown = 0;
+    for (const auto& l : e_.GetLog().Lines())
+      if (l.seq >= logStart_ && l.level == LogLevel::Error) {
         line_ = 0;
-        Fail("error logged: " + lines[i].text);
+        Fail("error logged: " + l.text);
+        ++shown;
       }
+    // Errors older than the log's recent lines are still counted.
+    if (size_t all = e_.GetLog().ErrorCount(logStart_); all > shown) {
+      line_ = 0;
+      Fail(std::to_string(all - shown) + " earlier error line(s) logged");
+    }
   }
 }
 
@@ -56,13 +67,40 @@ bool Session::Need(const Words& w, size_t n, const char* usage) {
   return false;
 }
 
+bool Session::OneOf(const std::string& word, const std::string& choices, const char* usage) {
+  size_t start = 0;
+  while (start <= choices.size()) {
+    size_t bar = choices.find('|', start);
+    if (bar == std::string::npos) bar = choices.size();
+    if (choices.compare(start, bar - start, word) == 0 && bar - start == word.size()) return true;
+    start = bar + 1;
+  }
+  Fail("'" + word + "' is not " + choices + " (usage: " + usage + ")");
+  return false;
+}
+
+bool Session::Frame() {
+  if (stopped_) return false;
+  if (framesLeft_ == 0) {
+    stopped_ = true;
+    Fail("the script ran out of its frame budget");
+    return false;
+  }
+  if (framesLeft_ > 0) --framesLeft_;
+  driver_.Frame(e_, dt_);
+  return true;
+}
+
 void Session::Step(int frames) {
-  for (int i = 0; i < frames; ++i) driver_.Frame(e_, dt_);
+  for (int i = 0; i < frames && Frame(); ++i) {
+  }
 }
 
 void Session::Advance(double seconds) {
   double target = e_.GetTime().RealTimeSinceStart() + seconds - 1e-9;
-  while (e_.GetTime().RealTimeSinceStart() < target) driver_.Frame(e_, dt_);
+  // Bounded even if real time stopped moving (WaitCmd refuses longer waits).
+  for (int n = 0; n <= kMaxCommandFrames && e_.GetTime().RealTimeSinceStart() < target && Frame(); ++n) {
+  }
 }
 
 std::string Session::Resolve(const std::string& p) const {

@@ -19,6 +19,10 @@ class SceneObject;
 
 // Frames a `move` takes to glide there.
 inline constexpr int kMoveFrames = 8;
+// The most frames one command may run (`frames N`, `wait SECONDS` at the
+// current `dt`): about 28 minutes at 60 frames a second. A script asking for
+// more is a slip (`wait 1e300`), refused rather than left to run for ever.
+inline constexpr int kMaxCommandFrames = 100000;
 
 class Session {
  public:
@@ -26,10 +30,13 @@ class Session {
           ScenarioResult& r)
       : e_(e), driver_(driver), file_(std::move(file)), baseDir_(std::move(baseDir)), shotsDir_(std::move(shotsDir)),
         r_(r) {
-    logStart_ = e_.GetLog().LineCount();
+    logStart_ = e_.GetLog().Mark();  // counts stay exact however long the run
   }
 
   void Run(const std::vector<ScriptLine>& lines);
+  // At most this many frames in all (0: no limit); the run stops with a
+  // failure when a command would go past it.
+  void SetFrameBudget(long frames) { framesLeft_ = frames > 0 ? frames : -1; }
 
  private:
   using Words = std::vector<std::string>;
@@ -37,8 +44,12 @@ class Session {
   void Fail(const std::string& message);
   void Expect(bool ok, const std::string& what, const std::string& expected, const std::string& actual);
   bool Need(const Words& w, size_t n, const char* usage);
+  // The word is one of `choices` ("true|false"); otherwise a usage failure.
+  bool OneOf(const std::string& word, const std::string& choices, const char* usage);
 
   void Step(int frames = 1);
+  // One frame of dt, unless the frame budget is spent.
+  bool Frame();
   // Frames of dt until `seconds` of real time have passed.
   void Advance(double seconds);
 
@@ -135,6 +146,8 @@ class Session {
   std::map<int, Vec2> touches_;  // fingers down, by id, where they are
   bool errorsAllowed_ = false;
   size_t logStart_ = 0;
+  long framesLeft_ = -1;  // -1: no budget
+  bool stopped_ = false;  // the budget ran out
 };
 
 

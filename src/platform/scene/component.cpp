@@ -14,7 +14,10 @@ Component::~Component() = default;
 
 const TypeInfo& Component::GetType() const { return TypeOf<Component>(); }
 
-Transform& Component::GetTransform() const { return owner_->GetTransform(); }
+Transform& Component::FindTransform() const {
+  transform_ = &owner_->GetTransform();
+  return *transform_;
+}
 Engine& Component::GetEngine() const { return owner_->GetEngine(); }
 
 bool Component::IsActiveAndEnabled() const { return enabled_ && owner_ && owner_->ActiveInHierarchy(); }

@@ -37,7 +37,9 @@ class Component : public Object {
   static void operator delete(void* p, size_t size) noexcept { PoolFree(p, size); }
 
   SceneObject& Owner() const { return *owner_; }
-  Transform& GetTransform() const;
+  // The owner's transform, remembered after the first call (hot in
+  // per-frame code).
+  Transform& GetTransform() const { return transform_ ? *transform_ : FindTransform(); }
   Engine& GetEngine() const;
 
   bool Enabled() const { return enabled_; }
@@ -78,13 +80,18 @@ class Component : public Object {
   std::string DebugPath() const override;
   uint64_t CreationOrder() const { return order_; }
 
+ protected:
+  SceneObject* OwnerIfAny() const { return owner_; }
+
  private:
+  Transform& FindTransform() const;
   friend class SceneObject;
   friend class Engine;
   friend class Lifecycle;
   friend class SceneBuilder;
   friend class Cloner;
   SceneObject* owner_ = nullptr;
+  mutable Transform* transform_ = nullptr;  // cache of owner_'s; reset if it is replaced
   uint64_t order_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;

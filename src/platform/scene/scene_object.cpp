@@ -78,6 +78,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
   }
   Scene* newScene = parent ? parent->scene_ : scene_;
   parent_ = parent;
+  t.Changed();
   if (parent) parent->children_.push_back(std::move(self));
   else scene_->AddRoot(std::move(self));
   if (newScene != scene_)

@@ -23,15 +23,38 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
 size_t Transform::ChildCount() const { return Owner().ChildCount(); }
 Transform* Transform::GetChild(size_t i) const { return &Owner().Child(i)->GetTransform(); }
 
-Vec3 Transform::Position() const {
+void Transform::Recompute() const {
   const Transform* p = Parent();
-  if (!p) return localPosition_;
-  return p->TransformPoint(localPosition_);
+  if (!p) {
+    world_ = {localPosition_, localRotation_, localScale_};
+  } else {
+    const WorldValues& pw = p->World();
+    world_.position = pw.position + pw.rotation * Vec3::Scale(localPosition_, pw.scale);
+    world_.rotation = (pw.rotation * localRotation_).Normalized();
+    world_.scale = Vec3::Scale(pw.scale, localScale_);
+  }
+  stale_ = false;
+}
+
+void Transform::MarkStale() {
+  stale_ = true;
+  const SceneObject* o = OwnerIfAny();
+  if (!o || o->Children().empty()) return;
+  // Iterative: deep hierarchies must not exhaust the stack.
+  std::vector<Transform*> todo;
+  for (const auto& c : o->Children()) todo.push_back(&c->GetTransform());
+  while (!todo.empty()) {
+    Transform* t = todo.back();
+    todo.pop_back();
+    if (t->stale_) continue;
+    t->stale_ = true;
+    for (const auto& c : t->Owner().Children()) todo.push_back(&c->GetTransform());
+  }
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-  Vec3 scaled = Vec3::Scale(local, LossyScale());
-  return Position() + Rotation() * scaled;
+  const WorldValues& w = World();
+  return w.position + w.rotation * Vec3::Scale(local, w.scale);
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
@@ -43,22 +66,13 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 
 void Transform::SetPosition(Vec3 p) {
   const Transform* parent = Parent();
-  localPosition_ = parent ? parent->InverseTransformPoint(p) : p;
-}
-
-Quat Transform::Rotation() const {
-  const Transform* p = Parent();
-  return p ? (p->Rotation() * localRotation_).Normalized() : localRotation_;
+  SetLocalPosition(parent ? parent->InverseTransformPoint(p) : p);
 }
 
 void Transform::SetRotation(Quat q) {
   const Transform* p = Parent();
   localRotation_ = p ? (Quat::Inverse(p->Rotation()) * q).Normalized() : q.Normalized();
-}
-
-Vec3 Transform::LossyScale() const {
-  const Transform* p = Parent();
-  return p ? Vec3::Scale(p->LossyScale(), localScale_) : localScale_;
+  Changed();
 }
 
 void Transform::LookAt(Vec3 worldPoint, Vec3 up) {

@@ -5,7 +5,7 @@
 namespace engine {
 
 void Button::Reflect(TypeBuilder<Button>& b) {
-  b.Field("onClick", &Button::onClick).Handler("Press", &Button::Press);
+  b.Field("onClick", &Button::onClick).Handler("Press", &Button::Press).Fires("onClick");
 }
 
 void Button::OnPointerClick(PointerEventData&) { Press(); }

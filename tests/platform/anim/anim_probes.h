@@ -1,6 +1,7 @@
 // Components and a system that record what the animation facility does to
 // them, for the animation tests.
 #pragma once
+#include "support/test_types.h"
 #include <string>
 #include <vector>
 
@@ -105,5 +106,7 @@ class TweenSlot : public engine::System {
     if (Recording()) Calls().push_back("tweens");
   }
 };
+
+TEST_COMPONENT_TYPES(Tint, Receiver, StageListener, HandSetter, Pusher);
 
 }  // namespace anim_test

@@ -1,6 +1,7 @@
 // Listeners that record every contact callback as "label.Callback other",
 // for order tests of the 2D and 3D worlds.
 #pragma once
+#include "support/test_types.h"
 #include <functional>
 #include <string>
 #include <vector>
@@ -58,5 +59,7 @@ class Probe3D : public engine::Component, public engine::ContactListener {
  private:
   void Rec(const char* what, engine::Collider& o) { Calls().push_back(label + "." + what + " " + o.Owner().Name()); }
 };
+
+TEST_COMPONENT_TYPES(Probe2D, Probe3D);
 
 }  // namespace physics_test

@@ -85,6 +85,69 @@ TEST_F(Scenarios, EachScenarioGetsAFreshSettingsStore) {
   EXPECT_TRUE(Run("expect pref int Level (absent)\n").Passed());
 }
 
+
+// Lines a script must refuse, each with the file and line: scripts that
+// would never end, and words that used to pass for something they are not.
+TEST_F(Scenarios, RefusedLinesNameTheFileAndLine) {
+  struct Case {
+    const char* line;
+    const char* says;
+  } cases[] = {
+      {"wait 1e300", "more than 100000 frames"},
+      {"frames 2000000000", "more than 100000"},
+      {"dt 1e-46", "dt takes seconds in (0, 1]"},
+      {"dt 0", "dt takes seconds in (0, 1]"},
+      {"dt 1.5", "dt takes seconds in (0, 1]"},
+      {"dt nan", "dt takes seconds in (0, 1]"},
+      {"key sideways escape", "'sideways' is not down|up"},
+      {"expect timescale abc", "expect timescale takes a number"},
+      {"expect childcount /A abc", "expect childcount takes a count"},
+      {"expect logcount \"x\" abc", "expect logcount takes a count"},
+      {"expect active /A maybe", "'maybe' is not true|false"},
+      {"expect exists /A maybe", "'maybe' is not true|false"},
+      {"expect pref double Level 1", "'double' is not int|float|string"},
+      {"platform ios", "'ios' is not android|desktop"},
+      {"errors maybe", "'maybe' is not allowed"},
+      {"drag /A onto /A", "'onto' is not to"},
+      {"shot ../escape", "shot names are plain file names"},
+      {"shot /tmp/escape", "shot names are plain file names"},
+  };
+  for (const auto& c : cases) {
+    auto r = Run(std::string("load s.json\n") + c.line + "\n");
+    ASSERT_EQ(r.failures.size(), 1u) << c.line;
+    EXPECT_EQ(r.failures[0].rfind("t.scn:2: ", 0), 0u) << r.failures[0];
+    EXPECT_NE(r.failures[0].find(c.says), std::string::npos) << r.failures[0];
+  }
+}
+
+TEST_F(Scenarios, ATinyFrameTimeStillCannotMakeAWaitEndless) {
+  auto r = Run("dt 1e-30\nwait 1\n");
+  ASSERT_EQ(r.failures.size(), 1u);
+  EXPECT_NE(r.failures[0].find("t.scn:2: wait 1 at dt"), std::string::npos) << r.failures[0];
+  EXPECT_TRUE(Run("dt 0.001\nwait 100\n").Passed());  // exactly the cap
+}
+
+TEST_F(Scenarios, AnEmptyScriptADirectoryOrAMissingFileIsAFailure) {
+  struct Case {
+    std::string path, says;
+  } cases[] = {
+      {dir + "/empty.scn", "empty.scn:1: the script has no commands"},
+      {dir + "/comments.scn", "comments.scn:1: the script has no commands"},
+      {dir, "is a directory, not a script"},
+      {dir + "/missing.scn", "cannot open the file"},
+  };
+  std::ofstream(dir + "/empty.scn");
+  std::ofstream(dir + "/comments.scn") << "# nothing but a note\n\n";
+  ScenarioOptions o;
+  o.assetsDir = testing_support::SourceDir() + "/assets";
+  ScenarioRunner runner(o);
+  for (const auto& c : cases) {
+    auto r = runner.RunFile(c.path);
+    ASSERT_EQ(r.failures.size(), 1u) << c.path;
+    EXPECT_NE(r.failures[0].find(c.says), std::string::npos) << r.failures[0];
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -1,6 +1,7 @@
 // Helpers of the UI tests: UI objects placed in screen pixels, a probe that
 // records pointer callbacks, and pointer input one frame at a time.
 #pragma once
+#include "support/test_types.h"
 #include <string>
 #include <vector>
 
@@ -144,5 +145,7 @@ struct UiTest : testing_support::EngineTest {
     return o ? o->GetComponent<T>() : nullptr;
   }
 };
+
+TEST_COMPONENT_TYPES(PointerProbe);
 
 }  // namespace ui_test

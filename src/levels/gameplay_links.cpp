@@ -1,0 +1,3 @@
+#include "levels/gameplay_links.h"
+
+void gameplay_links::StopEnvironmentSounds() {}

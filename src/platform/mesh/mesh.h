@@ -1,0 +1,42 @@
+// A triangle mesh in its own space: corners with a normal and a colour,
+// three indices per triangle, counter-clockwise seen from outside (x
+// right, y up, z forward), so the normal of a face is
+// Cross(b - a, c - a). Made by the generators (mesh_shapes.h, lathe.h) or
+// loaded, drawn by the front end.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace engine {
+
+struct MeshVertex {
+  Vec3 position;
+  Vec3 normal;  // unit length
+  Color color = Color::White();
+};
+
+struct Mesh {
+  std::vector<MeshVertex> vertices;
+  std::vector<uint32_t> indices;  // three per triangle
+  bool hasColors = false;         // the corners' colours are meant to be drawn
+
+  size_t TriangleCount() const { return indices.size() / 3; }
+  Bounds GetBounds() const;
+
+  // Adds a corner and returns its index.
+  uint32_t Add(Vec3 position, Vec3 normal);
+  void Triangle(uint32_t a, uint32_t b, uint32_t c) { indices.insert(indices.end(), {a, b, c}); }
+  // A flat quad a b c d (counter-clockwise seen from its front) with its
+  // own corners, so its edges stay sharp.
+  void FlatQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d);
+  // Appends another mesh's corners and triangles.
+  void Append(const Mesh& other);
+  // Gives every corner `c` and marks the colours as meant.
+  void Paint(Color c);
+  // Moves, turns and scales every corner (normals follow).
+  void Transform(Vec3 position, Quat rotation, Vec3 scale);
+};
+
+}  // namespace engine

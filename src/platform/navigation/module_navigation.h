@@ -1,0 +1,6 @@
+#pragma once
+
+namespace engine {
+// Navigation meshes and the crowd that walks NavMeshAgents on them.
+void RegisterNavigationModule();
+}  // namespace engine

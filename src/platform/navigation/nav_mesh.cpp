@@ -1,0 +1,200 @@
+#include "platform/navigation/nav_mesh.h"
+
+#include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourNavMeshBuilder.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
+#include <recastnavigation/Recast.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxPathPolys = 2048;
+constexpr int kMaxQueryNodes = 8192;
+
+// Recast's build steps, each freeing what it made.
+struct Scratch {
+  rcHeightfield* solid = nullptr;
+  rcCompactHeightfield* chf = nullptr;
+  rcContourSet* contours = nullptr;
+  rcPolyMesh* pmesh = nullptr;
+  rcPolyMeshDetail* dmesh = nullptr;
+  ~Scratch() {
+    rcFreeHeightField(solid);
+    rcFreeCompactHeightfield(chf);
+    rcFreeContourSet(contours);
+    rcFreePolyMesh(pmesh);
+    rcFreePolyMeshDetail(dmesh);
+  }
+};
+
+}  // namespace
+
+NavMesh::~NavMesh() {
+  dtFreeNavMeshQuery(query_);
+  dtFreeNavMesh(mesh_);
+}
+
+std::unique_ptr<NavMesh> NavMesh::Build(const NavGeometry& g, const NavBuildSettings& s, std::string& error) {
+  if (g.Empty()) {
+    error = "no static geometry";
+    return nullptr;
+  }
+  rcContext ctx(false);
+  rcConfig cfg{};
+  Vec3 size = g.bounds.Size();
+  cfg.cs = std::max({s.cellSize, size.x / float(s.maxCells), size.z / float(s.maxCells), 0.01f});
+  cfg.ch = std::max(s.cellHeight, 0.01f);
+  cfg.walkableSlopeAngle = std::clamp(s.agentMaxSlope, 0.0f, 89.0f);
+  cfg.walkableHeight = int(std::ceil(s.agentHeight / cfg.ch));
+  cfg.walkableClimb = int(std::floor(s.agentMaxClimb / cfg.ch));
+  cfg.walkableRadius = int(std::ceil(s.agentRadius / cfg.cs));
+  cfg.maxEdgeLen = int(12 / cfg.cs);
+  cfg.maxSimplificationError = 1.3f;
+  cfg.minRegionArea = 8 * 8;
+  cfg.mergeRegionArea = 20 * 20;
+  cfg.maxVertsPerPoly = 6;
+  cfg.detailSampleDist = cfg.cs * 6;
+  cfg.detailSampleMaxError = cfg.ch * 1;
+  // Room above the highest top for the walker.
+  Vec3 lo = g.bounds.min, hi = g.bounds.max + Vec3{0, s.agentHeight, 0};
+  cfg.bmin[0] = lo.x;
+  cfg.bmin[1] = lo.y;
+  cfg.bmin[2] = lo.z;
+  cfg.bmax[0] = hi.x;
+  cfg.bmax[1] = hi.y;
+  cfg.bmax[2] = hi.z;
+  rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+
+  Scratch k;
+  const int nverts = int(g.vertices.size() / 3), ntris = int(g.triangles.size() / 3);
+  std::vector<unsigned char> areas(size_t(ntris), 0);
+  k.solid = rcAllocHeightfield();
+  if (!k.solid || !rcCreateHeightfield(&ctx, *k.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
+    error = "heightfield";
+    return nullptr;
+  }
+  rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, g.vertices.data(), nverts, g.triangles.data(), ntris,
+                          areas.data());
+  if (!rcRasterizeTriangles(&ctx, g.vertices.data(), nverts, g.triangles.data(), areas.data(), ntris, *k.solid,
+                            cfg.walkableClimb)) {
+    error = "rasterising";
+    return nullptr;
+  }
+  rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *k.solid);
+  rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *k.solid);
+  rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *k.solid);
+  k.chf = rcAllocCompactHeightfield();
+  if (!k.chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *k.solid, *k.chf) ||
+      !rcErodeWalkableArea(&ctx, cfg.walkableRadius, *k.chf) || !rcBuildDistanceField(&ctx, *k.chf) ||
+      !rcBuildRegions(&ctx, *k.chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
+    error = "regions";
+    return nullptr;
+  }
+  k.contours = rcAllocContourSet();
+  if (!k.contours || !rcBuildContours(&ctx, *k.chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *k.contours)) {
+    error = "contours";
+    return nullptr;
+  }
+  k.pmesh = rcAllocPolyMesh();
+  if (!k.pmesh || !rcBuildPolyMesh(&ctx, *k.contours, cfg.maxVertsPerPoly, *k.pmesh)) {
+    error = "polygons";
+    return nullptr;
+  }
+  k.dmesh = rcAllocPolyMeshDetail();
+  if (!k.dmesh ||
+      !rcBuildPolyMeshDetail(&ctx, *k.pmesh, *k.chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *k.dmesh)) {
+    error = "detail mesh";
+    return nullptr;
+  }
+  if (k.pmesh->npolys == 0) {
+    error = "nothing walkable";
+    return nullptr;
+  }
+  for (int i = 0; i < k.pmesh->npolys; ++i)
+    if (k.pmesh->areas[i] == RC_WALKABLE_AREA) k.pmesh->flags[i] = 1;
+
+  dtNavMeshCreateParams p;
+  std::memset(&p, 0, sizeof(p));
+  p.verts = k.pmesh->verts;
+  p.vertCount = k.pmesh->nverts;
+  p.polys = k.pmesh->polys;
+  p.polyAreas = k.pmesh->areas;
+  p.polyFlags = k.pmesh->flags;
+  p.polyCount = k.pmesh->npolys;
+  p.nvp = k.pmesh->nvp;
+  p.detailMeshes = k.dmesh->meshes;
+  p.detailVerts = k.dmesh->verts;
+  p.detailVertsCount = k.dmesh->nverts;
+  p.detailTris = k.dmesh->tris;
+  p.detailTriCount = k.dmesh->ntris;
+  p.walkableHeight = s.agentHeight;
+  p.walkableRadius = s.agentRadius;
+  p.walkableClimb = s.agentMaxClimb;
+  rcVcopy(p.bmin, k.pmesh->bmin);
+  rcVcopy(p.bmax, k.pmesh->bmax);
+  p.cs = cfg.cs;
+  p.ch = cfg.ch;
+  p.buildBvTree = true;
+  unsigned char* data = nullptr;
+  int dataSize = 0;
+  if (!dtCreateNavMeshData(&p, &data, &dataSize)) {
+    error = "Detour data";
+    return nullptr;
+  }
+  std::unique_ptr<NavMesh> out(new NavMesh);
+  out->mesh_ = dtAllocNavMesh();
+  if (!out->mesh_ || dtStatusFailed(out->mesh_->init(data, dataSize, DT_TILE_FREE_DATA))) {
+    dtFree(data);
+    error = "Detour mesh";
+    return nullptr;
+  }
+  out->query_ = dtAllocNavMeshQuery();
+  if (!out->query_ || dtStatusFailed(out->query_->init(out->mesh_, kMaxQueryNodes))) {
+    error = "Detour query";
+    return nullptr;
+  }
+  out->polygons_ = k.pmesh->npolys;
+  return out;
+}
+
+bool NavMesh::Nearest(Vec3 p, Vec3& out, Vec3 reach) const {
+  dtQueryFilter filter;
+  float c[3] = {p.x, p.y, p.z}, e[3] = {reach.x, reach.y, reach.z}, n[3];
+  dtPolyRef ref = 0;
+  if (dtStatusFailed(query_->findNearestPoly(c, e, &filter, &ref, n)) || !ref) return false;
+  out = {n[0], n[1], n[2]};
+  return true;
+}
+
+bool NavMesh::FindPath(Vec3 from, Vec3 to, std::vector<Vec3>& corners) const {
+  corners.clear();
+  dtQueryFilter filter;
+  const float reach[3] = {2, 4, 2};
+  float a[3] = {from.x, from.y, from.z}, b[3] = {to.x, to.y, to.z}, na[3], nb[3];
+  dtPolyRef ra = 0, rb = 0;
+  if (dtStatusFailed(query_->findNearestPoly(a, reach, &filter, &ra, na)) || !ra) return false;
+  if (dtStatusFailed(query_->findNearestPoly(b, reach, &filter, &rb, nb)) || !rb) return false;
+  std::vector<dtPolyRef> polys(kMaxPathPolys);
+  int count = 0;
+  if (dtStatusFailed(query_->findPath(ra, rb, na, nb, &filter, polys.data(), &count, kMaxPathPolys)) || count == 0)
+    return false;
+  float end[3] = {nb[0], nb[1], nb[2]};
+  if (polys[size_t(count - 1)] != rb) {
+    // Partial: end at the point of the last polygon nearest the goal.
+    query_->closestPointOnPoly(polys[size_t(count - 1)], nb, end, nullptr);
+  }
+  std::vector<float> straight(size_t(kMaxPathPolys) * 3);
+  int n = 0;
+  if (dtStatusFailed(query_->findStraightPath(na, end, polys.data(), count, straight.data(), nullptr, nullptr, &n,
+                                              kMaxPathPolys)))
+    return false;
+  for (int i = 0; i < n; ++i) corners.push_back({straight[size_t(i) * 3], straight[size_t(i) * 3 + 1], straight[size_t(i) * 3 + 2]});
+  return !corners.empty();
+}
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#include "platform/render/model.h"
+
+#include <algorithm>
+#include <set>
+
+#include "platform/mesh/lathe.h"
+#include "platform/mesh/mesh_shapes.h"
+#include "platform/reflect/builder.h"
+
+namespace engine {
+
+void ModelPart::Reflect(StructBuilder<ModelPart>& b) {
+  b.Field("name", &ModelPart::name)
+      .Field("parent", &ModelPart::parent)
+      .Field("shape", &ModelPart::shape)
+      .Field("size", &ModelPart::size)
+      .Field("radius", &ModelPart::radius)
+      .Field("segments", &ModelPart::segments)
+      .Field("profile", &ModelPart::profile)
+      .Field("position", &ModelPart::position)
+      .Field("rotation", &ModelPart::rotation)
+      .Field("scale", &ModelPart::scale)
+      .Field("material", &ModelPart::material);
+}
+
+void Model::Reflect(AssetBuilder<Model>& b) {
+  b.Field("parts", &Model::parts).Field("materials", &Model::materials);
+}
+
+Mesh BuildPartMesh(const ModelPart& p) {
+  const Vec3 s{std::max(p.size.x, 1e-4f), std::max(p.size.y, 1e-4f), std::max(p.size.z, 1e-4f)};
+  const int seg = std::clamp(p.segments, 3, 128);
+  auto deep = [&](Mesh m) {
+    m.Transform({}, Quat::Identity(), {1, 1, s.z / s.x});
+    return m;
+  };
+  switch (p.shape) {
+    case PartShape::Box: return meshgen::Box(s);
+    case PartShape::RoundedBox: return meshgen::RoundedBox(s, p.radius, std::max(1, seg / 4));
+    case PartShape::Sphere: {
+      Mesh m = meshgen::Sphere(0.5f, std::max(3, seg * 3 / 4), seg);
+      m.Transform({}, Quat::Identity(), s);
+      return m;
+    }
+    case PartShape::Capsule: return deep(meshgen::Capsule(s.x / 2, std::max(s.x, s.y), std::max(2, seg / 3), seg));
+    case PartShape::Cylinder: return deep(meshgen::Cylinder(s.x / 2, s.y, seg));
+    case PartShape::Cone: return deep(meshgen::Cone(s.x / 2, s.y, seg));
+    case PartShape::Plane: return meshgen::Plane({s.x, s.z}, std::clamp(p.segments, 1, 64), std::clamp(p.segments, 1, 64));
+    case PartShape::Lathe: {
+      Mesh m = meshgen::Lathe(p.profile, seg);
+      m.Transform({}, Quat::Identity(), s);
+      return m;
+    }
+    case PartShape::Extrude: {
+      Mesh m = meshgen::Extrude(p.profile, 1);
+      m.Transform({}, Quat::Identity(), s);
+      return m;
+    }
+  }
+  return {};
+}
+
+std::string Model::PartName(size_t part) const {
+  if (part >= parts.size()) return "";
+  return parts[part].name.empty() ? "Part " + std::to_string(part + 1) : parts[part].name;
+}
+
+bool Model::Build(std::string* error) {
+  meshes_.clear();
+  std::set<std::string> seen;
+  std::string problem;
+  for (size_t i = 0; i < parts.size() && problem.empty(); ++i) {
+    const ModelPart& p = parts[i];
+    const std::string name = PartName(i);
+    if (!seen.insert(name).second) problem = "two parts are named '" + name + "'";
+    else if (!p.parent.empty() && !seen.count(p.parent))
+      problem = "part '" + name + "' has parent '" + p.parent + "', which is not a part listed before it";
+    else if (p.parent == name) problem = "part '" + name + "' is its own parent";
+    else if ((p.shape == PartShape::Lathe || p.shape == PartShape::Extrude) && p.profile.size() < (p.shape == PartShape::Lathe ? 2u : 3u))
+      problem = "part '" + name + "' needs a profile of at least " + (p.shape == PartShape::Lathe ? "2" : "3") + " points";
+    else if (p.material < 0 || (!materials.empty() && size_t(p.material) >= materials.size()))
+      problem = "part '" + name + "' uses material slot " + std::to_string(p.material) + ", the model has " +
+                std::to_string(materials.size());
+  }
+  if (!problem.empty()) {
+    if (error) *error = problem;
+    return false;
+  }
+  meshes_.reserve(parts.size());
+  for (const ModelPart& p : parts) meshes_.push_back(BuildPartMesh(p));
+  return true;
+}
+
+void Model::OnLoaded(ReadContext& ctx) {
+  std::string error;
+  if (!Build(&error)) ctx.Error(error);
+}
+
+Material* Model::SlotMaterial(int slot) const {
+  if (slot < 0 || size_t(slot) >= materials.size()) return nullptr;
+  return materials[size_t(slot)].Get();
+}
+
+size_t Model::TriangleCount() const {
+  size_t n = 0;
+  for (const Mesh& m : meshes_) n += m.TriangleCount();
+  return n;
+}
+
+}  // namespace engine

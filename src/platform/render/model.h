@@ -1,0 +1,65 @@
+// Asset kind "model": a thing built of parts, each a generated mesh with a
+// local transform, a material slot and a name. A ModelRenderer turns the
+// parts into child objects named after them, so animation clips move
+// them by path ("Body/ArmLeft") like any other object, and characters
+// move without skinning.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/assets/asset_db.h"
+#include "platform/mesh/mesh.h"
+#include "platform/render/material.h"
+
+namespace engine {
+
+// Every shape fills `size` (its box in the part's own space): round
+// shapes are as wide as size.x and as deep as size.z; capsules keep round
+// ends, cones stand on their base.
+enum class PartShape { Box, RoundedBox, Sphere, Capsule, Cylinder, Cone, Plane, Lathe, Extrude };
+
+struct ModelPart {
+  static constexpr const char* kStructName = "model part";
+  static void Reflect(StructBuilder<ModelPart>& b);
+
+  std::string name;    // "" : "Part N"; clips find the part by it
+  std::string parent;  // a part listed earlier; "" : the model's root
+  PartShape shape = PartShape::Box;
+  Vec3 size{1, 1, 1};
+  float radius = 0.1f;  // rounded box: how round its edges are
+  int segments = 16;    // round shapes: steps around; plane: divisions
+  // Lathe: (radius, y) from the bottom up, in 0..1 of the size; extrude:
+  // the outline in x, y, also in 0..1 of the size.
+  std::vector<Vec2> profile;
+  Vec3 position;
+  Vec3 rotation;  // Euler degrees
+  Vec3 scale{1, 1, 1};
+  int material = 0;  // slot in the model's materials
+};
+
+class Model : public Asset {
+  ENGINE_ASSET(Model, "model")
+ public:
+  static void Reflect(AssetBuilder<Model>& b);
+  void OnLoaded(ReadContext& ctx) override;
+
+  std::vector<ModelPart> parts;
+  std::vector<Ref<Material>> materials;
+
+  // Builds the parts' meshes; false (and `error`) for a part that names a
+  // later or unknown parent, repeats a name, or has no shape to build.
+  bool Build(std::string* error = nullptr);
+  const Mesh* PartMesh(size_t part) const { return part < meshes_.size() ? &meshes_[part] : nullptr; }
+  // "Part N" for unnamed parts.
+  std::string PartName(size_t part) const;
+  Material* SlotMaterial(int slot) const;
+  size_t TriangleCount() const;
+
+ private:
+  std::vector<Mesh> meshes_;
+};
+
+// The mesh of one part's shape, filling `size`.
+Mesh BuildPartMesh(const ModelPart& p);
+
+}  // namespace engine

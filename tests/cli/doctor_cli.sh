@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The doctor command line refuses what it cannot do, with exit status 1 or 2
+# and a line saying why, and answers --help with exit status 0.
+#   doctor_cli.sh DOCTOR ASSETS
+set -u
+doctor=$1
+assets=$2
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failed=0
+
+# expect STATUS "TEXT" ARGS...: the command exits STATUS and prints TEXT.
+expect() {
+  local want=$1 text=$2
+  shift 2
+  local out rc
+  out=$("$doctor" "$@" 2>&1)
+  rc=$?
+  if [ "$rc" != "$want" ] || ! grep -qF -- "$text" <<<"$out"; then
+    echo "FAIL: doctor $* -> status $rc (wanted $want and \"$text\"):"
+    sed 's/^/  /' <<<"$out" | head -5
+    failed=1
+  fi
+}
+
+printf 'wait 1e300\n' >"$tmp/endless.scn"
+printf 'key sideways escape\n' >"$tmp/sideways.scn"
+: >"$tmp/empty.scn"
+
+expect 0 "usage:" --help
+expect 0 "usage:" -h
+expect 0 "usage:" run -h
+expect 2 "--after takes seconds from 0 to 600" shot --scene "Home" --after nan out.png
+expect 2 "--after takes seconds from 0 to 600" shot --scene "Home" --after inf out.png
+expect 2 "--after takes seconds from 0 to 600" shot --scene "Home" --after 1e300 out.png
+expect 2 "--after takes seconds from 0 to 600" shot --scene "Home" --after -1 out.png
+expect 1 "is a directory" check --assets "$assets" "$tmp"
+expect 1 "endless.scn:1: wait 1e300" run --assets "$assets" "$tmp/endless.scn"
+expect 1 "sideways.scn:1: 'sideways' is not down|up" run --assets "$assets" "$tmp/sideways.scn"
+expect 1 "empty.scn:1: the script has no commands" run --assets "$assets" "$tmp/empty.scn"
+expect 1 "is a directory, not a script" run --assets "$assets" "$tmp"
+
+exit $failed

@@ -1,0 +1,93 @@
+#include "fuzz/fuzz_inputs.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "game/register.h"
+#include "platform/assets/asset_db.h"
+#include "platform/loader/scene_builder.h"
+#include "platform/runtime/engine.h"
+#include "platform/scenario/scenario.h"
+
+namespace fuzzing {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A folder of this process's own for the input file and the settings,
+// gone when the process ends.
+struct Folder {
+  std::string path;
+  Folder() {
+    path = (fs::temp_directory_path() / ("doctor-fuzz-" + std::to_string(::getpid()))).string();
+    fs::create_directories(path);
+  }
+  ~Folder() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+};
+
+const std::string& WorkDir() {
+  static const Folder dir;
+  return dir.path;
+}
+
+// The loaders read files, so the input goes through one.
+std::string WriteInput(const uint8_t* data, size_t size, const char* name) {
+  std::string path = (fs::path(WorkDir()) / name).string();
+  std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), long(size));
+  return path;
+}
+
+void RegisterOnce() {
+  static bool done = (game::RegisterGameTypes(), true);
+  (void)done;
+}
+
+engine::EngineOptions QuietOptions() {
+  engine::EngineOptions o;
+  o.memorySettings = true;
+  o.echoLog = false;
+  o.assetsDir = (fs::path(SourceDir()) / "assets").string();
+  return o;
+}
+
+}  // namespace
+
+std::string SourceDir() { return DOCTOR_SOURCE_DIR; }
+
+void LoadSceneText(const uint8_t* data, size_t size) {
+  RegisterOnce();
+  std::string file = WriteInput(data, size, "scene.json");
+  engine::Engine e(QuietOptions());
+  engine::SceneBuilder b(e, file);
+  b.BuildAll();
+  (void)b.Errors();
+}
+
+void LoadAssetText(const uint8_t* data, size_t size) {
+  RegisterOnce();
+  std::string file = WriteInput(data, size, "input.assets.json");
+  std::vector<engine::Diagnostic> errors;
+  engine::AssetDb db((fs::path(SourceDir()) / "assets").string());
+  db.LoadFile(file, errors);
+}
+
+void RunScenarioText(const uint8_t* data, size_t size) {
+  RegisterOnce();
+  engine::ScenarioOptions o;
+  o.assetsDir = (fs::path(SourceDir()) / "assets").string();
+  o.dataDir = (fs::path(WorkDir()) / "data").string();
+  // Long waits are refused or cut short: an input is a few seconds of play.
+  o.frameBudget = 2000;
+  engine::ScenarioRunner runner(o);
+  runner.RunText(std::string(reinterpret_cast<const char*>(data), size), "fuzz.scn",
+                 (fs::path(SourceDir()) / "tests" / "scenarios").string());
+}
+
+}  // namespace fuzzing

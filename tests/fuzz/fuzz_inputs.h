@@ -1,0 +1,18 @@
+// What each fuzz target feeds one input to: the scene loader, the asset
+// loader and the scenario runner. The libFuzzer programs (fuzzers/) and the
+// replay test share them, so a saved crasher replays in every build.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace fuzzing {
+
+// The repository's folder (assets/, tests/scenarios/).
+std::string SourceDir();
+
+void LoadSceneText(const uint8_t* data, size_t size);
+void LoadAssetText(const uint8_t* data, size_t size);
+void RunScenarioText(const uint8_t* data, size_t size);
+
+}  // namespace fuzzing

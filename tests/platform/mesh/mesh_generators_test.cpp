@@ -1,0 +1,144 @@
+// Invariants of the generated meshes: closed shapes have no holes and
+// face outwards, normals are unit length and agree with their faces, and
+// sizes come out as asked.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <tuple>
+
+#include "platform/mesh/lathe.h"
+#include "platform/mesh/mesh_shapes.h"
+
+using namespace engine;
+
+namespace {
+
+using Key = std::tuple<long, long, long>;
+Key Weld(Vec3 p) { return {std::lround(p.x * 1e4f), std::lround(p.y * 1e4f), std::lround(p.z * 1e4f)}; }
+
+// Every edge (corners welded by position) is used once in each direction:
+// no holes, no folds, consistent winding.
+int OpenEdges(const Mesh& m) {
+  std::map<std::pair<Key, Key>, int> edges;
+  for (size_t t = 0; t + 2 < m.indices.size(); t += 3)
+    for (int k = 0; k < 3; ++k) {
+      Key a = Weld(m.vertices[m.indices[t + size_t(k)]].position);
+      Key b = Weld(m.vertices[m.indices[t + size_t((k + 1) % 3)]].position);
+      if (a == b) continue;
+      edges[{a, b}]++;
+    }
+  int open = 0;
+  for (const auto& [e, n] : edges) {
+    auto back = edges.find({e.second, e.first});
+    if (n != 1 || back == edges.end() || back->second != 1) ++open;
+  }
+  return open;
+}
+
+// The signed volume by the divergence theorem: positive when faces point out.
+float Volume(const Mesh& m) {
+  double v = 0;
+  for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+    Vec3 a = m.vertices[m.indices[t]].position, b = m.vertices[m.indices[t + 1]].position,
+         c = m.vertices[m.indices[t + 2]].position;
+    v += Vec3::Dot(a, Vec3::Cross(b, c)) / 6.0;
+  }
+  return float(v);
+}
+
+struct Shape {
+  const char* name;
+  std::function<Mesh()> make;
+  float volume;  // expected, roughly (faceted round shapes fall short)
+  Vec3 size;
+  float volumeTolerance;
+};
+
+const std::vector<Shape>& Shapes() {
+  static const std::vector<Shape> shapes = {
+      {"box", [] { return meshgen::Box({2, 1, 3}); }, 6, {2, 1, 3}, 1e-4f},
+      // The inner box grown by a ball of the radius: abc + 2r(ab + bc + ca) + pi r^2 (a + b + c) + 4/3 pi r^3.
+      {"rounded box", [] { return meshgen::RoundedBox({2, 1, 3}, 0.25f, 4); },
+       1.875f + 0.5f * 5.75f + kPi * 0.0625f * 4.5f + 4.0f / 3 * kPi * 0.015625f, {2, 1, 3}, 0.02f},
+      {"sphere", [] { return meshgen::Sphere(0.5f, 24, 32); }, 4.0f / 3 * kPi * 0.125f, {1, 1, 1}, 0.02f},
+      {"capsule", [] { return meshgen::Capsule(0.5f, 2, 12, 32); },
+       4.0f / 3 * kPi * 0.125f + kPi * 0.25f * 1, {1, 2, 1}, 0.03f},
+      {"cylinder", [] { return meshgen::Cylinder(0.5f, 2, 48); }, kPi * 0.25f * 2, {1, 2, 1}, 0.02f},
+      {"cone", [] { return meshgen::Cone(0.5f, 1, 48); }, kPi * 0.25f / 3, {1, 1, 1}, 0.01f},
+      {"lathe vase", [] { return meshgen::Lathe({{0.3f, 0}, {0.5f, 0.5f}, {0.2f, 1}}, 24); }, 0, {1, 1, 1}, -1},
+      {"extruded L", [] { return meshgen::Extrude({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 3}, {0, 3}}, 0.5f); },
+       4 * 0.5f, {2, 3, 0.5f}, 1e-4f},
+      {"extruded clockwise square", [] { return meshgen::Extrude({{0, 0}, {0, 1}, {1, 1}, {1, 0}}, 1); }, 1,
+       {1, 1, 1}, 1e-4f},
+  };
+  return shapes;
+}
+
+TEST(MeshGenerators, ClosedShapesHaveNoOpenEdgesAndFaceOutwards) {
+  for (const Shape& s : Shapes()) {
+    SCOPED_TRACE(s.name);
+    Mesh m = s.make();
+    ASSERT_GT(m.TriangleCount(), 0u);
+    EXPECT_EQ(OpenEdges(m), 0);
+    EXPECT_GT(Volume(m), 0);
+    if (s.volumeTolerance >= 0) {
+      EXPECT_NEAR(Volume(m), s.volume, s.volume * s.volumeTolerance + 1e-4f);
+    }
+    Vec3 size = m.GetBounds().Size();
+    EXPECT_NEAR(size.x, s.size.x, 1e-3f);
+    EXPECT_NEAR(size.y, s.size.y, 1e-3f);
+    EXPECT_NEAR(size.z, s.size.z, 1e-3f);
+  }
+}
+
+TEST(MeshGenerators, NormalsAreUnitLengthAndAgreeWithTheirFaces) {
+  for (const Shape& s : Shapes()) {
+    SCOPED_TRACE(s.name);
+    Mesh m = s.make();
+    for (const MeshVertex& v : m.vertices) ASSERT_NEAR(v.normal.Length(), 1, 1e-4f);
+    int against = 0;
+    for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+      const MeshVertex &a = m.vertices[m.indices[t]], &b = m.vertices[m.indices[t + 1]], &c = m.vertices[m.indices[t + 2]];
+      Vec3 face = Vec3::Cross(b.position - a.position, c.position - a.position).Normalized();
+      for (const MeshVertex* v : {&a, &b, &c}) against += Vec3::Dot(face, v->normal) <= 0.05f;
+    }
+    EXPECT_EQ(against, 0);
+  }
+}
+
+TEST(MeshGenerators, CountsFollowTheSubdivisions) {
+  struct Case {
+    const char* name;
+    Mesh mesh;
+    size_t triangles, vertices;
+  } cases[] = {
+      {"box", meshgen::Box(), 12, 24},
+      {"plane 4 x 3", meshgen::Plane({10, 10}, 4, 3), 24, 20},
+      {"cylinder of 8", meshgen::Cylinder(0.5f, 2, 8), 8 * 2 + 8 * 2, 2 * 9 + 2 * 9},
+      {"cone of 8", meshgen::Cone(0.5f, 1, 8), 8 + 8, 2 * 9 + 9},
+      {"sphere 4 x 6", meshgen::Sphere(0.5f, 4, 6), 6 * (2 * 4 - 2), 5 * 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.mesh.TriangleCount(), c.triangles);
+    EXPECT_EQ(c.mesh.vertices.size(), c.vertices);
+  }
+  Mesh plane = meshgen::Plane({10, 10}, 4, 3);
+  for (const MeshVertex& v : plane.vertices) EXPECT_EQ(v.normal, Vec3(0, 1, 0));
+  EXPECT_EQ(OpenEdges(plane), 2 * (4 + 3));  // the rim of a flat sheet
+}
+
+TEST(MeshGenerators, PaintAndMirroredTransformKeepTheMeshSound) {
+  Mesh m = meshgen::RoundedBox({1, 1, 1}, 0.2f, 2);
+  m.Paint({1, 0.5f, 0, 1});
+  m.Transform({3, 0, 0}, Quat::Euler(0, 90, 0), {-2, 1, 1});
+  EXPECT_TRUE(m.hasColors);
+  EXPECT_EQ(m.vertices.front().color, Color(1, 0.5f, 0, 1));
+  EXPECT_EQ(OpenEdges(m), 0);
+  EXPECT_GT(Volume(m), 0);  // still facing outwards after the mirror
+  EXPECT_NEAR(m.GetBounds().Center().x, 3, 1e-4f);
+}
+
+}  // namespace

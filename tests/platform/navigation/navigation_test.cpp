@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/navigation/navigation_system.h"
+#include "platform/packages/nav_mesh_agent.h"
+#include "platform/physics/box_collider.h"
+#include "support/fixture.h"
+
+using namespace engine;
+
+namespace {
+
+struct Navigation : testing_support::EngineTest {
+  BoxCollider* Box(const std::string& name, Vec3 center, Vec3 size) {
+    SceneObject* o = E().CreateObject(name);
+    o->GetTransform().SetPosition(center);
+    auto* b = o->AddComponent<BoxCollider>();
+    b->size = size;
+    return b;
+  }
+  // A 20 m floor with a wall across the middle, open only at its far end.
+  void Room() {
+    Box("Floor", {0, -0.5f, 0}, {20, 1, 20});
+    Box("Wall", {-2, 1, 0}, {16, 2, 0.4f});  // from x -10 to 6; the gap is x 6..10
+  }
+  NavMeshAgent* Agent(const std::string& name, Vec3 at) {
+    SceneObject* o = E().CreateObject(name);
+    o->GetTransform().SetPosition(at);
+    return o->AddComponent<NavMeshAgent>();
+  }
+  NavigationSystem& Nav() { return *E().GetSystem<NavigationSystem>(); }
+};
+
+TEST_F(Navigation, APathGoesAroundTheWallThroughTheGap) {
+  Room();
+  const NavMesh* mesh = Nav().Mesh();
+  ASSERT_NE(mesh, nullptr);
+  std::vector<Vec3> corners;
+  ASSERT_TRUE(mesh->FindPath({-5, 0, -5}, {-5, 0, 5}, corners));
+  ASSERT_GE(corners.size(), 3u) << "straightened, but it must turn at the gap";
+  bool throughGap = false;
+  for (Vec3 c : corners) throughGap |= c.x > 6;
+  EXPECT_TRUE(throughGap);
+  EXPECT_NEAR(corners.front().x, -5, 0.2f);
+  EXPECT_NEAR(corners.back().z, 5, 0.2f);
+  for (Vec3 c : corners) EXPECT_NEAR(c.y, 0, 0.25f) << "on the floor";
+}
+
+TEST_F(Navigation, AnAgentReachesItsGoalAroundAnObstacleAndStopsAtItsStoppingDistance) {
+  const float stops[] = {0.0f, 1.5f};
+  for (float stop : stops) {
+    SCOPED_TRACE(stop);
+    engine.reset();
+    SetUp();
+    Room();
+    auto* a = Agent("Agent", {-5, 0, -5});
+    a->speed = 3;
+    a->stoppingDistance = stop;
+    ASSERT_TRUE(a->SetDestination({-5, 0, 5}));
+    float closest = 1e9f;
+    for (int i = 0; i < 60 * 20 && !a->Arrived(); ++i) {
+      E().Step(1 / 60.0f);
+      Vec3 p = a->GetTransform().Position();
+      ASSERT_FALSE(p.x < 6 - 0.3f && std::fabs(p.z) < 0.2f + 0.29f) << "walked into the wall at " << p.x;
+      closest = std::min(closest, std::hypot(p.x + 5, p.z - 5));
+    }
+    ASSERT_TRUE(a->Arrived());
+    Vec3 p = a->GetTransform().Position();
+    float d = std::hypot(p.x + 5, p.z - 5);
+    EXPECT_LE(d, std::max(stop, 0.05f) + 1e-3f);
+    EXPECT_GE(d, stop - 0.2f) << "stops near the stopping distance, not at the goal";
+    Frames(60);
+    EXPECT_LT((a->GetTransform().Position() - p).Length(), 0.05f) << "stays stopped";
+    EXPECT_EQ(a->Velocity(), Vec3{});
+  }
+}
+
+TEST_F(Navigation, AgentsWalkingAtEachOtherPassWithoutOverlapping) {
+  Box("Floor", {0, -0.5f, 0}, {20, 1, 20});
+  auto* a = Agent("A", {-5, 0, 0});
+  auto* b = Agent("B", {5, 0, 0.05f});
+  a->SetDestination({5, 0, 0});
+  b->SetDestination({-5, 0, 0});
+  float nearest = 1e9f;
+  for (int i = 0; i < 60 * 8; ++i) {
+    E().Step(1 / 60.0f);
+    nearest = std::min(nearest, (a->GetTransform().Position() - b->GetTransform().Position()).Length());
+  }
+  EXPECT_GT(nearest, 0.45f) << "two radii of 0.3, a little squeeze allowed";
+  EXPECT_LT(a->RemainingDistance(), 0.5f);
+  EXPECT_LT(b->RemainingDistance(), 0.5f);
+}
+
+TEST_F(Navigation, TheMeshIsBuiltOnceForTheSameGeometry) {
+  NavigationSystem::ClearCache();
+  Room();
+  ASSERT_NE(Nav().Mesh(), nullptr);
+  int builds = NavigationSystem::Builds();
+  engine.reset();
+  SetUp();
+  Room();
+  ASSERT_NE(Nav().Mesh(), nullptr);
+  EXPECT_EQ(NavigationSystem::Builds(), builds) << "found in the cache";
+  Box("Pillar", {0, 1, 5}, {1, 2, 1});
+  ASSERT_NE(Nav().Mesh(), nullptr);
+  EXPECT_EQ(NavigationSystem::Builds(), builds + 1) << "new geometry, new mesh";
+}
+
+TEST_F(Navigation, WithoutStaticGeometryAgentsWalkStraight) {
+  auto* a = Agent("A", {0, 0, 0});
+  a->speed = 2;
+  EXPECT_TRUE(a->SetDestination({4, 3, 0}));
+  Frames(60);
+  EXPECT_NEAR(a->GetTransform().Position().x, 2, 0.05f);
+  EXPECT_EQ(a->GetTransform().Position().y, 0) << "y stays";
+}
+
+TEST_F(Navigation, ADestinationOffTheMeshIsRefused) {
+  Room();
+  auto* a = Agent("A", {-5, 0, -5});
+  EXPECT_FALSE(a->SetDestination({100, 0, 100}));
+  EXPECT_FALSE(a->HasPath());
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// Models as data: parts become named, nested child objects at their local
+// transforms with their slot's material, broken models are refused with
+// the part named, and animation clips move the parts by path.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/render/material.h"
+#include "platform/render/model.h"
+#include "platform/render/model_renderer.h"
+#include "support/fixture.h"
+
+using namespace engine;
+
+namespace {
+
+const char* kAssets = R"({"assets": [
+  {"kind": "material", "name": "Coat", "color": "#ffffff"},
+  {"kind": "material", "name": "Skin", "color": "#ffcc99"},
+  {"kind": "material", "name": "Blue", "color": "#0000ff"},
+  {"kind": "model", "name": "Doll", "materials": ["Coat", "Skin"], "parts": [
+    {"name": "Body", "shape": "capsule", "size": [0.6, 1.2, 0.4], "position": [0, 1, 0]},
+    {"name": "Head", "parent": "Body", "shape": "sphere", "size": [0.5, 0.5, 0.5], "position": [0, 0.85, 0], "material": 1},
+    {"name": "Arm", "parent": "Body", "shape": "roundedBox", "size": [0.15, 0.6, 0.15], "radius": 0.07,
+     "position": [0.4, 0.2, 0], "rotation": [0, 0, 10], "material": 1},
+    {"shape": "lathe", "profile": [[0.5, 0], [0.3, 1]], "size": [0.4, 0.1, 0.4], "parent": "Body"}]},
+  {"kind": "animationClip", "name": "Wave", "length": 1, "curves": [
+    {"path": "Body/Arm", "component": "Transform", "property": "localEulerAngles.z", "keys": [[0, 0], [1, 90]]}]}]})";
+
+struct ModelTest : testing_support::EngineTest {
+  void SetUp() override {
+    std::string dir = testing_support::TempDir("model");
+    std::ofstream(dir + "/dolls.assets.json") << kAssets;
+    EngineOptions o;
+    o.memorySettings = true;
+    o.assetsDir = dir;
+    o.echoLog = false;
+    engine = std::make_unique<Engine>(o);
+  }
+  bool Load(const std::string& components) {
+    return LoadSceneText(R"({"name": "T", "assets": ["dolls.assets.json"], "objects": [
+      {"name": "Doll", "position": [5, 0, 0], "components": [)" + components + "]}]}");
+  }
+};
+
+TEST_F(ModelTest, PartsBecomeNamedChildrenWithTheirTransformsAndMaterials) {
+  ASSERT_TRUE(Load(R"({"type": "ModelRenderer", "model": "Doll", "materials": [null, "Blue"]})"));
+  SceneObject* body = Find("/Doll/Body");
+  SceneObject* head = Find("/Doll/Body/Head");
+  SceneObject* arm = Find("/Doll/Body/Arm");
+  SceneObject* unnamed = Find("/Doll/Body/Part 4");
+  ASSERT_TRUE(body && head && arm && unnamed);
+  EXPECT_EQ(head->GetTransform().Position(), Vec3(5, 1.85f, 0));
+  EXPECT_LT(Quat::Angle(arm->GetTransform().LocalRotation(), Quat::Euler(0, 0, 10)), 0.01f);
+  // Slot 0 from the model, slot 1 replaced by the renderer's own.
+  EXPECT_EQ(body->GetComponent<ModelPartRenderer>()->GetSharedMaterial()->Name(), "Coat");
+  EXPECT_EQ(head->GetComponent<ModelPartRenderer>()->GetSharedMaterial()->Name(), "Blue");
+  const Mesh* mesh = arm->GetComponent<ModelPartRenderer>()->GetMesh();
+  ASSERT_NE(mesh, nullptr);
+  EXPECT_NEAR(mesh->GetBounds().Size().y, 0.6f, 1e-3f);
+  Model* doll = E().Assets().Find<Model>("Doll");
+  EXPECT_GT(doll->TriangleCount(), 100u);
+  EXPECT_EQ(ModelPartRenderer::AllVisible(E()).size(), 4u);
+}
+
+TEST_F(ModelTest, NamedPartFollowsItsAnimationClip) {
+  ASSERT_TRUE(Load(R"({"type": "ModelRenderer", "model": "Doll"}, {"type": "Animation", "clip": "Wave"})"));
+  Frames(30);  // half a second at 60 frames
+  Vec3 euler = Find("/Doll/Body/Arm")->GetTransform().LocalEulerAngles();
+  EXPECT_NEAR(euler.z, 45, 2);
+  // The hand moves, its siblings stay where the model put them.
+  EXPECT_EQ(Find("/Doll/Body/Head")->GetTransform().LocalPosition(), Vec3(0, 0.85f, 0));
+}
+
+ModelPart Part(const char* name, const char* parent = "", PartShape shape = PartShape::Box) {
+  ModelPart p;
+  p.name = name;
+  p.parent = parent;
+  p.shape = shape;
+  return p;
+}
+
+TEST(ModelAsset, BrokenModelsNameThePart) {
+  struct Case {
+    const char* what;
+    std::vector<ModelPart> parts;
+    size_t slots;
+    const char* error;
+  } cases[] = {
+      {"a parent listed later", {Part("Arm", "Body"), Part("Body")}, 0, "part 'Arm' has parent 'Body'"},
+      {"a repeated name", {Part("Leg"), Part("Leg")}, 0, "two parts are named 'Leg'"},
+      {"a lathe without profile", {Part("Vase", "", PartShape::Lathe)}, 0, "part 'Vase' needs a profile"},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Model m;
+    m.parts = c.parts;
+    m.materials.resize(c.slots);
+    std::string error;
+    EXPECT_FALSE(m.Build(&error));
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
+  Model slots;
+  slots.parts.push_back(Part("Body"));
+  slots.parts[0].material = 2;
+  slots.materials.resize(1);
+  std::string error;
+  EXPECT_FALSE(slots.Build(&error));
+  EXPECT_NE(error.find("uses material slot 2, the model has 1"), std::string::npos) << error;
+}
+
+}  // namespace

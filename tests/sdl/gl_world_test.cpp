@@ -1,0 +1,189 @@
+// Pixels of the 3D world drawn with OpenGL ES into an offscreen frame:
+// depth order, closed floors, fog, see-through surfaces, cameras in order
+// of depth, and frames that repeat byte for byte.
+#include <fstream>
+#include <iterator>
+
+#include "platform/render/camera.h"
+#include "platform/scene/transform.h"
+#include "sdl/frame_renderer.h"
+#include "sdl/offscreen.h"
+#include "sdl/text_renderer.h"
+#include "support/fixture.h"
+
+namespace {
+
+// Plain colours under a white ambient light, so a face shows its
+// material's colour exactly.
+const char* kAssets = R"({"assets": [
+  {"kind": "material", "name": "Red", "color": [1, 0, 0, 1]},
+  {"kind": "material", "name": "Green", "color": [0, 1, 0, 1]},
+  {"kind": "material", "name": "Blue", "color": [0, 0, 1, 1]},
+  {"kind": "material", "name": "White", "color": [1, 1, 1, 1]},
+  {"kind": "material", "name": "HalfRed", "color": [1, 0, 0, 0.5]}]})";
+
+struct GlWorldTest : testing_support::EngineTest {
+  std::unique_ptr<sdlfront::TextRenderer> text;
+  std::unique_ptr<sdlfront::Offscreen> screen;
+  std::unique_ptr<sdlfront::FrameRenderer> frame;
+
+  void SetUp() override {
+    std::string dir = testing_support::TempDir("glworld");
+    std::ofstream(dir + "/world.assets.json") << kAssets;
+    engine::EngineOptions o;
+    o.memorySettings = true;
+    o.assetsDir = dir;
+    o.echoLog = false;
+    engine = std::make_unique<engine::Engine>(o);
+    text = std::make_unique<sdlfront::TextRenderer>();
+    screen = std::make_unique<sdlfront::Offscreen>(1280, 720, sdlfront::OffscreenKind::Gl);
+    ASSERT_TRUE(screen->Ok()) << "no OpenGL ES 3 offscreen: " << screen->Why();
+    frame = std::make_unique<sdlfront::FrameRenderer>(screen->Renderer(), *text);
+    ASSERT_TRUE(frame->DrawsWithGl());
+  }
+  void TearDown() override {
+    frame.reset();
+    text->ReleaseTextures();
+    screen.reset();
+    EngineTest::TearDown();
+    text.reset();
+  }
+  // A scene of `objects` (after a white-ambient settings object).
+  bool Load(const std::string& objects, const std::string& settings = "") {
+    return LoadSceneText(R"({"name": "W", "assets": ["world.assets.json"], "objects": [
+      {"name": "Look", "components": [{"type": "SceneRenderSettings", "ambientLight": [1, 1, 1, 1])" +
+                         settings + "}]}, " + objects + "]}");
+  }
+  void Draw() {
+    Frames(1);
+    frame->Render(E(), sdlfront::Letterbox::Fit(1280, 720));
+    screen->Finish();
+  }
+  SDL_Color At(engine::Vec2 p) { return screen->PixelAtReference(p); }
+  // Where a world point lands through the named camera.
+  engine::Vec2 Screen(const std::string& camera, engine::Vec3 world) {
+    engine::Vec3 s = Find("/" + camera)->GetComponent<engine::Camera>()->WorldToScreenPoint(world);
+    EXPECT_GT(s.z, 0) << "behind the camera";
+    EXPECT_TRUE(s.x >= 0 && s.x < 1280 && s.y >= 0 && s.y < 720) << "off screen: " << s.x << ", " << s.y;
+    return {s.x, s.y};
+  }
+};
+
+std::string Camera(const std::string& name, const std::string& at, const std::string& more = "") {
+  return R"({"name": ")" + name + R"(", )" + at +
+         R"(, "components": [{"type": "Camera", "clearFlags": "solidColor", "backgroundColor": "#ff00ff")" + more +
+         "}]}";
+}
+
+std::string Box(const std::string& name, const std::string& material, const std::string& at,
+                const std::string& mesh = "box") {
+  return R"({"name": ")" + name + R"(", )" + at + R"(, "components": [{"type": "MeshRenderer", "mesh": ")" + mesh +
+         R"(", "material": ")" + material + R"("}]})";
+}
+
+bool Is(SDL_Color c, int r, int g, int b, int tolerance = 12) {
+  return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
+}
+
+std::string Show(SDL_Color c) {
+  return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+}
+
+const std::string kLookingDown = R"("position": [0, 4, 0], "rotation": [30, 0, 0])";
+const std::string kLookingAhead = R"("position": [0, 0, 0])";
+
+TEST_F(GlWorldTest, BoxSunkIntoTheFloorShowsOnlyAboveIt) {
+  ASSERT_TRUE(Load(Camera("Eye", kLookingDown) + ", " +
+                   Box("Box", "Red", R"("position": [0, 0, 6], "scale": [2, 2, 2])") + ", " +
+                   Box("Floor", "Green", R"("position": [0, 0, 6], "scale": [3, 1, 3])", "plane")));
+  ASSERT_LT(Find("/Eye")->GetTransform().Forward().y, 0) << "the camera should look down";
+  Draw();
+  const SDL_Color above = At(Screen("Eye", {0, 0.5f, 5})), below = At(Screen("Eye", {0, -0.5f, 5}));
+  EXPECT_TRUE(Is(above, 255, 0, 0)) << Show(above);
+  EXPECT_TRUE(Is(below, 0, 255, 0)) << "the sunk half shows through the floor: " << Show(below);
+}
+
+TEST_F(GlWorldTest, NearBoxCoversTheFarOneWhateverTheOrder) {
+  const std::string nearBox = Box("Near", "Red", R"("position": [0, 0, 5])");
+  const std::string farBox = Box("Far", "Blue", R"("position": [0, 0, 10], "scale": [4, 4, 4])");
+  for (bool nearFirst : {true, false}) {
+    SCOPED_TRACE(nearFirst ? "near box listed first" : "far box listed first");
+    ASSERT_TRUE(Load(Camera("Eye", kLookingAhead) + ", " + (nearFirst ? nearBox + ", " + farBox : farBox + ", " + nearBox)));
+    Draw();
+    EXPECT_TRUE(Is(At({640, 360}), 255, 0, 0)) << Show(At({640, 360}));
+    const SDL_Color beside = At(Screen("Eye", {1.5f, 0, 8}));
+    EXPECT_TRUE(Is(beside, 0, 0, 255)) << Show(beside);
+  }
+}
+
+TEST_F(GlWorldTest, ClosedFloorLetsNoBackgroundThrough) {
+  ASSERT_TRUE(Load(Camera("Eye", R"("position": [0.37, 3, -1.1], "rotation": [50, 13, 0])") + ", " +
+                   Box("Floor", "Green", R"("position": [0, 0, 0], "scale": [10, 1, 10])", "plane")));
+  Draw();
+  int background = 0;
+  for (int y = 0; y < 720; ++y)
+    for (int x = 0; x < 1280; ++x) background += Is(screen->Pixel(x, y), 255, 0, 255, 60);
+  EXPECT_EQ(background, 0);
+}
+
+TEST_F(GlWorldTest, FogDarkensWithDistance) {
+  ASSERT_TRUE(Load(Camera("Eye", kLookingAhead) + ", " + Box("Near", "White", R"("position": [-1.5, 0, 4])") + ", " +
+                       Box("Far", "White", R"("position": [4, 0, 14], "scale": [2, 2, 2])"),
+                   R"(, "fog": true, "fogColor": [0, 0, 0, 1], "fogDensity": 0.1)"));
+  Draw();
+  const SDL_Color nearPx = At(Screen("Eye", {-1.5f, 0, 3.5f})), farPx = At(Screen("Eye", {4, 0, 13}));
+  // exp(-0.1 d): about 0.7 of white at 3.5 units, 0.27 at 13.6.
+  EXPECT_NEAR(nearPx.r, 255 * 0.70, 14) << Show(nearPx);
+  EXPECT_NEAR(farPx.r, 255 * 0.26, 14) << Show(farPx);
+}
+
+TEST_F(GlWorldTest, SeeThroughBoxBlendsOverAnOpaqueOne) {
+  // Listed first, so it is drawn over what is behind it only by sorting.
+  ASSERT_TRUE(Load(Camera("Eye", kLookingAhead) + ", " + Box("Glass", "HalfRed", R"("position": [0, 0, 5])") + ", " +
+                   Box("Wall", "Blue", R"("position": [0, 0, 10], "scale": [4, 4, 4])")));
+  Draw();
+  const SDL_Color c = At({640, 360});
+  EXPECT_TRUE(Is(c, 128, 0, 128)) << Show(c);
+  const SDL_Color wall = At(Screen("Eye", {1.5f, 0, 8}));
+  EXPECT_TRUE(Is(wall, 0, 0, 255)) << Show(wall);
+}
+
+TEST_F(GlWorldTest, CameraOfHigherDepthDrawsOverTheFirstInItsViewport) {
+  // The overlay camera is listed first: drawing order comes from depth.
+  ASSERT_TRUE(Load(Camera("Overlay", R"("position": [100, 0, 0])",
+                          R"(, "depth": 1, "backgroundColor": "#00ff00", "viewportOrigin": [0.5, 0], "viewportSize": [0.5, 1])") +
+                   ", " + Camera("Main", kLookingAhead) + ", " +
+                   Box("Wide", "Red", R"("position": [0, 0, 5], "scale": [20, 1, 1])") + ", " +
+                   Box("Mark", "Blue", R"("position": [100, 0, 5])")));
+  Draw();
+  EXPECT_TRUE(Is(At({320, 360}), 255, 0, 0)) << Show(At({320, 360}));      // the main camera's box
+  EXPECT_TRUE(Is(At({960, 360}), 0, 0, 255)) << Show(At({960, 360}));      // the overlay's box
+  EXPECT_TRUE(Is(At({1200, 360}), 0, 255, 0)) << Show(At({1200, 360}));    // the overlay's own clear
+  EXPECT_TRUE(Is(At({320, 600}), 255, 0, 255)) << Show(At({320, 600}));    // the main camera's clear
+}
+
+TEST_F(GlWorldTest, SameFrameTwiceGivesTheSamePngBytes) {
+  ASSERT_TRUE(Load(Camera("Eye", kLookingDown) + ", " +
+                       Box("Ball", "Red", R"("position": [0.3, 0.5, 6], "rotation": [10, 20, 30])", "sphere") + ", " +
+                       Box("Glass", "HalfRed", R"("position": [-1, 0.5, 5])", "capsule") + ", " +
+                       Box("Floor", "Green", R"("position": [0, 0, 6], "scale": [3, 1, 3])", "plane"),
+                   R"(, "fog": true, "fogDensity": 0.05)"));
+  std::string bytes[2];
+  for (int i = 0; i < 2; ++i) {
+    if (i == 1) {  // a fresh context, as a second `doctor shot` would have
+      frame.reset();
+      text->ReleaseTextures();
+      screen = std::make_unique<sdlfront::Offscreen>(1280, 720, sdlfront::OffscreenKind::Gl);
+      frame = std::make_unique<sdlfront::FrameRenderer>(screen->Renderer(), *text);
+    }
+    Draw();
+    const std::string path = testing_support::TempDir("glshot") + "/shot.png";
+    ASSERT_TRUE(screen->SavePng(path));
+    std::ifstream in(path, std::ios::binary);
+    bytes[i].assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_GT(bytes[0].size(), 1000u);
+  EXPECT_TRUE(bytes[0] == bytes[1]);
+}
+
+}  // namespace
