@@ -135,10 +135,13 @@ void Physics3DSystem::AfterIntegrate(float dt) {
       const Rigidbody* rb = c.AttachedRigidbody();
       return rb == b || (rb && !rb->isKinematic);
     };
+    // From a little behind the start, so a body resting against a wall
+    // does not start inside its grown shape and miss it.
+    const float back = 0.01f + inner * 0.1f;
     RaycastHit hit;
-    if (!Cast(Ray{centre - step, dir}, inner, length, kAllLayers, hit, skip)) continue;
+    if (!Cast(Ray{centre - step - dir * back, dir}, inner, length + back, kAllLayers, hit, skip)) continue;
     Transform& t = b->GetTransform();
-    t.SetPosition(t.Position() - dir * (length - hit.distance));
+    t.SetPosition(t.Position() - dir * (length + back - hit.distance));
     float vn = Dot(b->velocity, hit.normal);
     if (vn < 0) b->velocity -= hit.normal * vn;
   }
