@@ -1,19 +1,10 @@
-// The gameplay manager's links to level selection, sound and advertising.
-// STAND-IN: the menus and ad layer are not in this build yet; these seams
-// keep a process-wide selected level and do nothing for music, environment
-// sounds and ads until they forward to LevelSelectionManager, SoundManager,
-// SoundHandlerGameplay, CustomAdsManager and QuorvelAdsHelperClass.
+// The gameplay manager's link to the environment sounds of the gameplay
+// sound handler. STAND-IN: that handler is not in this build yet, so the
+// link does nothing; it is one line to replace with
+// SoundHandlerGameplay::instance->PlayAllEnvironmentSounds(false).
 #pragma once
 namespace gameplay_links {
 
-int SelectedLevelNumber();
-void SetSelectedLevelNumber(int n);
-
-void PlayMusic();
-void StopMusic();
 void StopEnvironmentSounds();
-
-void ShowPauseAd();
-void ShowVideoAd();
 
 }  // namespace gameplay_links

@@ -27,7 +27,7 @@ TEST_F(Gameplay, TheSelectedLevelIsKeptAndTheOtherRootsDestroyed) {
       {0, R"("canTestLevels": true, "levelNumber": 1)", 1},
   };
   for (const Case& c : cases) {
-    gameplay_links::SetSelectedLevelNumber(c.selected);
+    SetSelected(c.selected);
     LoadGameplay(c.manager);
     Frames(1);
     SCOPED_TRACE("selected " + std::to_string(c.selected) + " " + c.manager);
@@ -42,7 +42,7 @@ TEST_F(Gameplay, TheSelectedLevelIsKeptAndTheOtherRootsDestroyed) {
 }
 
 TEST_F(Gameplay, TheStartObjectiveHoldsTheGameAlmostStillUntilOk) {
-  gameplay_links::SetSelectedLevelNumber(1);
+  SetSelected(1);
   LoadGameplay(R"("enableObjective": true)");
   EXPECT_FLOAT_EQ(Scale(), 0.0001f);
   EXPECT_TRUE(Shown("/Canvas/LevelObjective"));
@@ -87,7 +87,7 @@ TEST_F(Gameplay, RateUsIsOfferedFromTheThirdLevelOnWhileTheLinkWasNeverOpened) {
     bool offered;
   };
   for (Case c : {Case{0, 0, false}, Case{1, 0, false}, Case{2, 0, true}, Case{2, 1, false}}) {
-    gameplay_links::SetSelectedLevelNumber(c.level);
+    SetSelected(c.level);
     LoadGameplay();
     E().Settings().SetInt("RatingCount", c.ratingCount);
     M().LevelComplete();
@@ -99,7 +99,7 @@ TEST_F(Gameplay, RateUsIsOfferedFromTheThirdLevelOnWhileTheLinkWasNeverOpened) {
 }
 
 TEST_F(Gameplay, OpeningTheRatingLinkRemembersItAndStartsTheCountdown) {
-  gameplay_links::SetSelectedLevelNumber(2);
+  SetSelected(2);
   LoadGameplay();
   M().LevelComplete();
   Real(0.6);
@@ -126,7 +126,7 @@ TEST_F(Gameplay, CompletingALevelNeverLowersTheStoredProgress) {
       {7, 3, 3, false},  // a number beyond the last plays the last level
   };
   for (const Case& c : cases) {
-    gameplay_links::SetSelectedLevelNumber(c.selected);
+    SetSelected(c.selected);
     LoadGameplay();
     E().Settings().SetInt("RatingCount", 1);
     E().Settings().SetInt("UnlockedLevels", c.stored);
@@ -172,6 +172,32 @@ TEST_F(Gameplay, AFailedLevelSilencesEverySoundButTheNextSceneHearsTheLastingOne
   EXPECT_EQ(At("/Doctor").Require<AudioSource>().volume, 1) << "the new scene's own sources are fresh";
 }
 
+TEST_F(Gameplay, TheSoundManagersMusicPlaysFromTheStartStopsAtTheEndAndItsEffectsAreHeardAfterAFailure) {
+  const std::string sound = R"({"name": "Sound", "components": [{"type": "SoundManager", "musicSource": "/Sound/Music",
+      "efxSource": "/Sound/Efx", "efxLoopingSource": "/Sound/Loop"}], "children": [
+      {"name": "Music", "components": [{"type": "AudioSource", "clip": "MusicLoop", "loop": true, "playOnAwake": false}]},
+      {"name": "Efx", "components": [{"type": "AudioSource", "clip": "Click", "playOnAwake": false}]},
+      {"name": "Loop", "components": [{"type": "AudioSource", "clip": "Click", "playOnAwake": false}]}]})";
+  LoadGameplay("", "", sound);
+  AudioSource& music = At("/Sound/Music").Require<AudioSource>();
+  AudioSource& efx = At("/Sound/Efx").Require<AudioSource>();
+  EXPECT_TRUE(music.IsPlaying());
+  float musicVolume = music.volume;
+  M().LevelComplete();
+  EXPECT_FALSE(music.IsPlaying());
+  SetSelected(1);
+  LoadGameplay("", "", sound);  // the second sound manager removes itself
+  EXPECT_EQ(&At("/Sound/Music").Require<AudioSource>(), &music);
+  EXPECT_TRUE(music.IsPlaying());
+  M().LevelFailed();
+  EXPECT_FALSE(music.IsPlaying());
+  EXPECT_EQ(efx.volume, 0);
+  LoadGameplay("", "", sound);
+  EXPECT_FLOAT_EQ(efx.volume, 1);
+  EXPECT_FLOAT_EQ(music.volume, musicVolume);
+  EXPECT_EQ(Errors(), 0u);
+}
+
 TEST_F(Gameplay, PauseFreezesAndResumeThaws) {
   LoadGameplay();
   M().PauseGame();
@@ -187,11 +213,11 @@ TEST_F(Gameplay, NextLevelAdvancesTheSelectionExceptOnTheLastLevel) {
     int selected, after;
   };
   for (Case c : {Case{0, 1}, Case{1, 2}, Case{2, 2}}) {
-    gameplay_links::SetSelectedLevelNumber(c.selected);
+    SetSelected(c.selected);
     LoadGameplay();
     M().PauseGame();
     M().Nextlevel();
-    EXPECT_EQ(gameplay_links::SelectedLevelNumber(), c.after);
+    EXPECT_EQ(LevelSelectionManager::selectedLevelNumber, c.after);
     EXPECT_EQ(Scale(), 1);
     EXPECT_TRUE(Shown("/Canvas/Loading"));
     EXPECT_NE(LastError().find("Gameplay"), std::string::npos) << LastError();  // not in this build list
@@ -199,7 +225,7 @@ TEST_F(Gameplay, NextLevelAdvancesTheSelectionExceptOnTheLastLevel) {
 }
 
 TEST_F(Gameplay, PlayerPlacementAndFurnitureHandlers) {
-  gameplay_links::SetSelectedLevelNumber(1);
+  SetSelected(1);
   LoadGameplay();
   M().SetPlayerPosition();
   EXPECT_TRUE(Shown("/Doctor"));

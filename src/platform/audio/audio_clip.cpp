@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <mutex>
 #include <numbers>
+#include <unordered_map>
 
 namespace engine {
 
@@ -78,6 +81,29 @@ std::string CheckFrequency(const char* name, float f) {
   return "";
 }
 
+// Clips built before, by description: every scene load reads its asset
+// files again, and the same sounds need not be synthesised again. Bounded,
+// so odd data cannot grow it without end; past the bound clips are built
+// but not kept.
+constexpr size_t kCacheSamples = size_t(4) << 20;  // 16 MiB of floats
+
+struct ClipCache {
+  std::mutex lock;
+  std::unordered_map<std::string, std::shared_ptr<const std::vector<float>>> byKey;
+  size_t samples = 0;
+};
+ClipCache& Cache() {
+  static auto* cache = new ClipCache;  // never destroyed: a mixer may outlive static teardown
+  return *cache;
+}
+
+template <class T>
+void AppendBytes(std::string& key, const T& v) {
+  char bytes[sizeof(T)];
+  std::memcpy(bytes, &v, sizeof(T));
+  key.append(bytes, sizeof(T));
+}
+
 }  // namespace
 
 std::string AudioClip::Check() const {
@@ -111,6 +137,23 @@ bool AudioClip::Generate(std::string* error) {
     if (error) *error = problem;
     return false;
   }
+  std::string key;
+  AppendBytes(key, generator);
+  AppendBytes(key, waveform);
+  for (float f : {frequency, endFrequency, duration, volume, attack, release}) AppendBytes(key, f);
+  AppendBytes(key, seed);
+  for (const Vec2& n : notes) {
+    AppendBytes(key, n.x);
+    AppendBytes(key, n.y);
+  }
+  {
+    std::lock_guard<std::mutex> hold(Cache().lock);
+    auto it = Cache().byKey.find(key);
+    if (it != Cache().byKey.end()) {
+      samples_ = it->second;
+      return true;
+    }
+  }
   auto out = std::make_shared<std::vector<float>>();
   switch (generator) {
     case ClipGenerator::Tone:
@@ -133,6 +176,11 @@ bool AudioClip::Generate(std::string* error) {
     }
   }
   samples_ = std::move(out);
+  std::lock_guard<std::mutex> hold(Cache().lock);
+  if (Cache().samples + samples_->size() <= kCacheSamples) {
+    Cache().samples += samples_->size();
+    Cache().byKey.emplace(std::move(key), samples_);
+  }
   return true;
 }
 

@@ -185,6 +185,9 @@ void Engine::TearDownScene(Scene& s) {
   for (auto& sys : systems_) sys->OnSceneUnloading(s);
   std::vector<Ref<SceneObject>> roots;
   for (const auto& r : s.Roots()) roots.emplace_back(r.get());
+  // Roots go in their order; held back to front, each leaves the list in
+  // constant time.
+  std::reverse(s.roots_.begin(), s.roots_.end());
   for (auto& r : roots)
     if (SceneObject* o = r.Get()) DestroyNow(o);
   FlushDestroyed();

@@ -1,8 +1,10 @@
 // The components that take part in one per-frame phase, in creation order.
-// Removal during a pass leaves a hole; additions during a pass wait for
-// the next pass. Holes are compacted after the pass.
+// Removal leaves a hole; additions during a pass wait for the next pass.
+// Holes are compacted after a pass (or once they are most of the list).
 #pragma once
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -15,20 +17,20 @@ class PhaseList {
     if (iterating_) pending_.push_back(c);
     else Insert(c);
   }
+  // Leaves a hole, found by binary search on the creation orders kept
+  // beside the items (holes keep their order), so tearing down a scene
+  // of many components costs no more than building it.
   void Remove(Component* c) {
     auto it = std::find(pending_.begin(), pending_.end(), c);
     if (it != pending_.end()) {
       pending_.erase(it);
       return;
     }
-    auto pos = Find(c);
-    if (pos == items_.end() || *pos != c) return;
-    if (iterating_) {
-      *pos = nullptr;
-      holes_ = true;
-    } else {
-      items_.erase(pos);
-    }
+    size_t i = Find(c);
+    if (i == items_.size()) return;
+    items_[i] = nullptr;
+    ++holes_;
+    if (!iterating_ && holes_ > kCompactAt && holes_ * 2 > items_.size()) Compact();
   }
   // Calls fn(c) for every component present when the pass began.
   template <class F>
@@ -37,13 +39,7 @@ class PhaseList {
     const size_t n = items_.size();
     for (size_t i = 0; i < n; ++i)
       if (Component* c = items_[i]) fn(c);
-    iterating_ = false;
-    if (holes_) {
-      items_.erase(std::remove(items_.begin(), items_.end(), nullptr), items_.end());
-      holes_ = false;
-    }
-    for (Component* c : pending_) Insert(c);
-    pending_.clear();
+    EndPass();
   }
   // Calls `method` on every component present when the pass began; an
   // exception from one is reported and the pass goes on with the next. The
@@ -63,34 +59,50 @@ class PhaseList {
         ++i;
       }
     }
+    EndPass();
+  }
+  size_t Size() const { return items_.size() - holes_ + pending_.size(); }
+
+ private:
+  static constexpr size_t kCompactAt = 64;
+  void EndPass() {
     iterating_ = false;
-    if (holes_) {
-      items_.erase(std::remove(items_.begin(), items_.end(), nullptr), items_.end());
-      holes_ = false;
-    }
+    if (holes_) Compact();
     for (Component* c : pending_) Insert(c);
     pending_.clear();
   }
-  size_t Size() const { return items_.size() + pending_.size(); }
-
- private:
-  std::vector<Component*>::iterator Find(Component* c) {
-    // Holes break the ordering of a binary search; they exist only
-    // during a pass, so search linearly then.
-    if (holes_) return std::find(items_.begin(), items_.end(), c);
-    return std::lower_bound(items_.begin(), items_.end(), c, [](Component* a, Component* b) {
-      return a->CreationOrder() < b->CreationOrder();
-    });
+  void Compact() {
+    size_t out = 0;
+    for (size_t i = 0; i < items_.size(); ++i)
+      if (items_[i]) {
+        items_[out] = items_[i];
+        orders_[out] = orders_[i];
+        ++out;
+      }
+    items_.resize(out);
+    orders_.resize(out);
+    holes_ = 0;
+  }
+  // The slot of `c`, or items_.size().
+  size_t Find(Component* c) const {
+    const uint64_t order = c->CreationOrder();
+    for (size_t i = size_t(std::lower_bound(orders_.begin(), orders_.end(), order) - orders_.begin());
+         i < orders_.size() && orders_[i] == order; ++i)
+      if (items_[i] == c) return i;
+    return items_.size();
   }
   void Insert(Component* c) {
-    auto pos = std::lower_bound(items_.begin(), items_.end(), c, [](Component* a, Component* b) {
-      return a->CreationOrder() < b->CreationOrder();
-    });
-    if (pos != items_.end() && *pos == c) return;
-    items_.insert(pos, c);
+    const uint64_t order = c->CreationOrder();
+    size_t pos = size_t(std::lower_bound(orders_.begin(), orders_.end(), order) - orders_.begin());
+    for (size_t i = pos; i < orders_.size() && orders_[i] == order; ++i)
+      if (items_[i] == c) return;
+    items_.insert(items_.begin() + std::ptrdiff_t(pos), c);
+    orders_.insert(orders_.begin() + std::ptrdiff_t(pos), order);
   }
-  std::vector<Component*> items_, pending_;
-  bool iterating_ = false, holes_ = false;
+  std::vector<Component*> items_, pending_;  // items_ may hold holes (null)
+  std::vector<uint64_t> orders_;             // creation order of each slot
+  size_t holes_ = 0;
+  bool iterating_ = false;
 };
 
 }  // namespace engine

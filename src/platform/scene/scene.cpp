@@ -40,6 +40,11 @@ SceneObject* Scene::AddRoot(std::unique_ptr<SceneObject> o) {
 }
 
 std::unique_ptr<SceneObject> Scene::DetachRoot(SceneObject* o) {
+  if (!roots_.empty() && roots_.back().get() == o) {  // the common case at teardown
+    auto out = std::move(roots_.back());
+    roots_.pop_back();
+    return out;
+  }
   auto it = std::find_if(roots_.begin(), roots_.end(), [o](const auto& p) { return p.get() == o; });
   if (it == roots_.end()) return nullptr;
   auto out = std::move(*it);
