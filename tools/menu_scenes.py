@@ -259,8 +259,8 @@ def appearance():
         button("RightButton", ">", (380, 0), (120, 120), [call(sm, "ButtonPressed", "Right")],
                color="#42a5f5ff", font=70),
         node("LockedCanvas", (0, 0), (300, 300), [], [
-            node("Lock", (0, 40), (160, 160), [image("Lock", raycast=False)]),
-            label("Text", "Locked", (0, -80), (300, 60), 40, INK)], active=False),
+            node("Lock", (210, 120), (110, 110), [image("Lock", raycast=False)]),
+            label("Text", "Locked", (210, 30), (220, 60), 40, INK)], active=False),
         button("NextButton", "This one!", (0, -260), (300, 100),
                [call("/Links#SceneLink", "Load", "MainMenu")], color="#66bb6aff"),
         button("WatchVideoButton", "Watch Video", (0, -260), (300, 100), [call(sm, "WatchVideo")],
@@ -279,12 +279,12 @@ def appearance():
          "components": [{"type": "MeshRenderer", "mesh": "capsule", "material": "DoctorCoat"}]},
         {"name": "Head", "position": [0, 2.05, 0], "scale": [0.55, 0.55, 0.55],
          "components": [{"type": "MeshRenderer", "mesh": "sphere", "material": "DoctorSkin"}]},
-        {"name": "Stage", "position": [0, 0, 0], "scale": [0.25, 1, 0.25],
+        {"name": "Stage", "position": [0, 0, 0], "scale": [0.12, 1, 0.12],
          "components": [{"type": "MeshRenderer", "mesh": "plane", "material": "Stage"}]}]}
     write("appearance.json", {"name": "Appearance", "assets": ASSET_FILES, "objects": [
-        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 1.4, -5],
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 1.35, -3.4],
          "components": [{"type": "Camera", "backgroundColor": "#ffe9f2ff", "clearFlags": "solidColor"}]},
-        {"name": "Light", "rotation": [50, -30, 0], "components": [{"type": "Light"}]},
+        {"name": "Light", "rotation": [35, 15, 0], "components": [{"type": "Light", "intensity": 1.3}]},
         doctor,
         sound_manager(),
         links_object(),
