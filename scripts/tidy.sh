@@ -16,13 +16,16 @@ if [ $# -gt 0 ]; then
 else
   mapfile -t files < <(git ls-files -- 'src/*.cpp' 'app/*.cpp' 'tests/*.cpp' 'bench/*.cpp')
 fi
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${TIDY_JOBS:-$(nproc 2>/dev/null || echo 2)}
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 # Each file alone, several at a time; the findings in one list at the end.
 printf '%s\n' "${files[@]}" |
   xargs -P "$jobs" -n 4 clang-tidy -p "$db" --quiet 2>/dev/null >"$out" || true
-grep -E "^[^ ].*: (warning|error): " "$out" | sort -u || true
-count=$(grep -cE "^[^ ].*: (warning|error): " "$out" || true)
+# A header's findings come once for every file that includes it.
+grep -E "^[^ ].*: (warning|error): " "$out" | sort -u >"$out.unique" || true
+cat "$out.unique"
+count=$(wc -l <"$out.unique")
+rm -f "$out.unique"
 echo "clang-tidy: ${count:-0} finding(s)"
 [ "${count:-0}" -eq 0 ]

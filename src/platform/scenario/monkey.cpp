@@ -147,20 +147,23 @@ class Monkey {
   // on screen, else its axes set directly.
   void Stick() {
     std::vector<Joystick*> sticks = e_->FindObjectsOfType<Joystick>();
-    Vec2 centre;
+    std::string h = "Horizontal", v = "Vertical";
     if (!sticks.empty()) {
       Joystick* j = sticks[size_t(dice_.Below(int(sticks.size())))];
+      Vec2 centre;
       if (LocateOnScreen(*e_, j->Owner(), centre)) {
         Vec2 to = centre + Vec2{dice_.Signed() * 150, dice_.Signed() * 150};
         return Drag(centre, to, dice_.Between(10, 90));
       }
+      h = j->horizontalAxis;
+      v = j->verticalAxis;
     }
     Input& in = e_->GetInput();
-    in.SetAxis("Horizontal", dice_.Signed());
-    in.SetAxis("Vertical", dice_.Signed());
+    in.SetAxis(h, dice_.Signed());
+    in.SetAxis(v, dice_.Signed());
     Frames(dice_.Between(10, 90));
-    in.SetAxis("Horizontal", 0);
-    in.SetAxis("Vertical", 0);
+    in.SetAxis(h, 0);
+    in.SetAxis(v, 0);
     Frame();
   }
 

@@ -10,6 +10,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
 #include "support/fixture.h"
+#include "support/test_types.h"
 
 using namespace engine;
 
@@ -46,6 +47,7 @@ class Driver : public Component {
     b->angularVelocity = spin;
   }
 };
+TEST_COMPONENT_TYPES(Driver);
 
 TEST_F(Bodies3D, ABodyDrivenIntoAWallStaysOutsideItAtAnySpeed) {
   const struct {
@@ -78,9 +80,7 @@ TEST_F(Bodies3D, AnImpulseAndAVelocitySetInTheSameStepBothCount) {
   auto* d = b->Owner().AddComponent<Driver>();
   d->velocity = {0, 0, 3};
   d->impulse = {0, -4, 0};  // 2 units a second down, mass 2
-  E().Step(0.02f);  // the driver starts
-  ASSERT_EQ(b->velocity, Vec3{});
-  E().Step(0.02f);
+  E().Step(0.02f);  // the driver starts before the frame's fixed step
   EXPECT_NEAR(b->velocity.z, 3, 1e-5f);
   EXPECT_NEAR(b->velocity.y, -2, 1e-5f);
   EXPECT_NEAR(b->GetTransform().Position().z, 3 * 0.02f, 1e-5f);

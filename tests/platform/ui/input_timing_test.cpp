@@ -7,6 +7,7 @@
 
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/button.h"
+#include "support/test_types.h"
 #include "ui_test_support.h"
 
 using namespace engine;
@@ -40,13 +41,9 @@ class ClickListener : public Component {
   }
 };
 
-struct InputTiming : UiTest {
-  void SetUp() override {
-    UiTest::SetUp();
-    TypeOf<StartProbe>();
-    TypeOf<ClickListener>();
-  }
-};
+TEST_COMPONENT_TYPES(StartProbe, ClickListener);
+
+struct InputTiming : UiTest {};
 
 TEST_F(InputTiming, APendingStartRunsBeforeTheFirstPointerEventReachesTheComponent) {
   struct Case {
