@@ -34,7 +34,8 @@ std::vector<engine::Diagnostic> CheckFile(const std::string& file, const std::st
   if (root.is_object() && root.contains("scenes")) {
     e.Scenes().LoadBuildList(file, errors);
     for (const auto& s : e.Scenes().BuildList())
-      if (!std::ifstream(s.file)) errors.push_back({"build entry " + std::to_string(s.index), "no scene file " + s.file, 0, 0, file});
+      if (std::error_code ec; !std::filesystem::is_regular_file(s.file, ec))  // never opened: a FIFO would hang
+        errors.push_back({"build entry " + std::to_string(s.index), "no scene file " + s.file, 0, 0, file});
   } else if (root.is_object() && root.contains("assets") && !root.contains("objects")) {
     engine::AssetDb db("");
     db.LoadFile(file, errors);

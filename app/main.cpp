@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     if (cl.command == "shot") return RunShot(cl);
     if (cl.command == "types") return RunTypes(cl);
     if (cl.command == "demo") return RunDemo(cl);
+    if (cl.command == "monkey") return RunMonkey(cl);
     if (cl.command == "help") {
       PrintUsage(stdout);
       return 0;

@@ -1,9 +1,12 @@
 #include "app/options.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+
+#include "platform/scenario/monkey.h"
 
 namespace fs = std::filesystem;
 
@@ -48,6 +51,22 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       // isfinite first: a NaN passes every comparison.
       if (s.empty() || *end || !std::isfinite(cl.after) || cl.after < 0 || cl.after > kMaxShotAfter)
         cl.error = "--after takes seconds from 0 to " + std::to_string(int(kMaxShotAfter)) + ", got " + s;
+    } else if (a == "--seed") {
+      std::string s;
+      value(s);
+      char* end = nullptr;
+      errno = 0;
+      cl.seed = std::strtoull(s.c_str(), &end, 10);
+      cl.seedGiven = true;
+      if (s.empty() || *end || s[0] == '-' || errno) cl.error = "--seed takes a whole number, got " + s;
+    } else if (a == "--seconds") {
+      std::string s;
+      value(s);
+      char* end = nullptr;
+      cl.seconds = std::strtod(s.c_str(), &end);
+      if (s.empty() || *end || !std::isfinite(cl.seconds) || cl.seconds <= 0 || cl.seconds > engine::kMaxMonkeySeconds)
+        cl.error = "--seconds takes seconds above 0, up to " + std::to_string(int(engine::kMaxMonkeySeconds)) +
+                   ", got " + s;
     } else if (a == "--help" || a == "-h") {
       cl.command = "help";
       break;

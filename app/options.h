@@ -1,5 +1,6 @@
 // The `doctor` command line: a command, then options and files.
 #pragma once
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@ struct CommandLine {
   std::string logFile;
   std::string shotsDir;  // run --window: where `shot NAME` lines save pictures
   double after = 0;
+  uint64_t seed = 0;      // monkey
+  bool seedGiven = false;
+  double seconds = 0;     // monkey: seconds of play
   bool verbose = false;
   bool window = false;  // run: play the scripts in a window
   std::string error;  // a malformed command line
@@ -42,3 +46,4 @@ int RunPlay(const CommandLine& cl);
 int RunShot(const CommandLine& cl);
 int RunTypes(const CommandLine& cl);
 int RunDemo(const CommandLine& cl);
+int RunMonkey(const CommandLine& cl);

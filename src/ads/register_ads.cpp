@@ -6,6 +6,7 @@
 #include "ads/custom_ads_manager.h"
 #include "ads/demo_ads_caller.h"
 #include "ads/show_hide_med_rect.h"
+#include "ads/user_consent_manager.h"
 #include "platform/reflect/builder.h"
 
 namespace game {
@@ -18,6 +19,7 @@ void RegisterAds() {
   TypeOf<ShowHideMedRect>();
   TypeOf<DemoAdsCaller>();
   TypeOf<AdNetworkStandIn>();
+  TypeOf<UserConsentManager>();
 }
 
 }  // namespace game

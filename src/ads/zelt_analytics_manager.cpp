@@ -1,6 +1,5 @@
 #include "ads/zelt_analytics_manager.h"
 
-#include <cfenv>
 #include <climits>
 #include <cmath>
 
@@ -26,8 +25,10 @@ int ZeltAnalyticsManager::RoundOff(int i, int roundTo) {
   // A zero bucket has no multiples: answer 0 rather than divide by zero.
   if (roundTo == 0) return 0;
   float q = float(i) / float(roundTo);
-  std::fesetround(FE_TONEAREST);
-  float r = std::nearbyint(q);  // ties to even in the default rounding mode
+  // Halves go to the even neighbour, worked out here rather than by the
+  // process's rounding mode, which belongs to everyone else too.
+  float low = std::floor(q), frac = q - low;
+  float r = frac > 0.5f ? low + 1 : frac < 0.5f ? low : (std::fmod(low, 2.0f) == 0 ? low : low + 1);
   double result = double(r) * double(roundTo);
   // Results beyond the integer range saturate instead of wrapping.
   if (result > double(INT_MAX)) return INT_MAX;

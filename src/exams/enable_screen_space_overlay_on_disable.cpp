@@ -3,7 +3,8 @@
 #include "exams/modules_manager.h"
 
 void EnableScreenSpaceOverlayOnDisable::OnDisable() {
-  // While a scene is torn down the switcher may already be gone; there is
-  // no canvas left to restore then.
-  if (ModulesManager* switcher = ModulesManager::instance.Get()) switcher->SwitchCanvasToOverlay();
+  // While a scene is torn down the switcher or its canvas may already be
+  // gone; there is no canvas left to restore then.
+  ModulesManager* switcher = ModulesManager::instance.Get();
+  if (switcher && switcher->hudCanvas) switcher->SwitchCanvasToOverlay();
 }

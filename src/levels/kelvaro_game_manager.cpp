@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include "ads/custom_ads_manager.h"
+#include "ads/quorvel_ads_helper_class.h"
 #include "ads/zelt_analytics_manager.h"
 #include "foundation/active_scene_manager.h"
 #include "foundation/player_prefs_manager.h"
 #include "foundation/singleton_rules.h"
-#include "levels/gameplay_links.h"
 #include "levels/muted_sounds.h"
+#include "menus/level_selection_manager.h"
+#include "menus/sound_handler_gameplay.h"
+#include "menus/sound_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/runtime/engine.h"
@@ -80,7 +84,22 @@ void KelvaroGameManager::Reflect(TypeBuilder<KelvaroGameManager>& b) {
       .Sequence("AdCountdown", &K::AdCountdown);
 }
 
-int KelvaroGameManager::N() const { return gameplay_links::SelectedLevelNumber(); }
+int KelvaroGameManager::N() const { return LevelSelectionManager::selectedLevelNumber; }
+
+namespace {
+// The sound manager's music; a "Gameplay" scene started without the menus
+// before it has none, and plays on in silence.
+AudioSource* Music() {
+  if (!singleton::IsRegistered(SoundManager::instance)) return nullptr;
+  return SoundManager::instance->musicSource.Get();
+}
+
+// The level's ambient sounds, when the scene has a gameplay sound handler.
+void StopEnvironmentSounds() {
+  if (singleton::IsRegistered(SoundHandlerGameplay::instance))
+    SoundHandlerGameplay::instance->PlayAllEnvironmentSounds(false);
+}
+}  // namespace
 
 void KelvaroGameManager::Awake() {
   isLevelComplete = false;
@@ -90,7 +109,7 @@ void KelvaroGameManager::Awake() {
 void KelvaroGameManager::Start() {
   Time& time = GetEngine().GetTime();
   time.SetTimeScale(1);
-  gameplay_links::PlayMusic();
+  if (AudioSource* music = Music()) music->Play();
   ZeltAnalyticsManager::reportGeneralEvent("LevelStarted:" + std::to_string(N()));
   if (!canTestLevels) levelNumber = std::min(N(), totalLevels);
   CustomSceneManager& level = *Scenes.at(size_t(levelNumber));
@@ -120,10 +139,10 @@ void KelvaroGameManager::ObjectiveOK() {
 }
 
 void KelvaroGameManager::PauseGame() {
-  gameplay_links::StopEnvironmentSounds();
+  StopEnvironmentSounds();
   GetEngine().GetTime().SetTimeScale(0);
   pausePanel->SetActive(true);
-  gameplay_links::ShowPauseAd();
+  CustomAdsManager::ShowGPEndAd();
 }
 
 void KelvaroGameManager::ResumeGame() {
@@ -133,8 +152,8 @@ void KelvaroGameManager::ResumeGame() {
 
 void KelvaroGameManager::LevelComplete() {
   isLevelComplete = true;
-  gameplay_links::StopEnvironmentSounds();
-  gameplay_links::StopMusic();
+  StopEnvironmentSounds();
+  if (AudioSource* music = Music()) music->Stop();
   ZeltAnalyticsManager::reportGeneralEvent("Level Success " + std::to_string(N()));
   StartSequence("RateUs");
 }
@@ -174,7 +193,7 @@ Sequence KelvaroGameManager::AdCountdown() {
   adTimerText->SetText("SHOWING AD NOW");
   if (isLevelComplete) ShowLevelCompletePanel();
   adTimerPanel->SetActive(false);
-  gameplay_links::ShowVideoAd();
+  QuorvelAdsHelperClass::ShowVideoAd();
 }
 
 void KelvaroGameManager::ShowLevelCompletePanel() {
@@ -198,8 +217,8 @@ void KelvaroGameManager::LevelFailed() {
     if (source->Owner().Root().GetScene() == &GetEngine().PersistentScene()) MutedSounds::Remember(*source);
     source->volume = 0;
   }
-  gameplay_links::StopEnvironmentSounds();
-  gameplay_links::StopMusic();
+  StopEnvironmentSounds();
+  if (AudioSource* music = Music()) music->Stop();
   ZeltAnalyticsManager::reportGeneralEvent("LevelFailed: " + std::to_string(N()));
   GetEngine().GetTime().SetTimeScale(0);
   levelFailedPanel->SetActive(true);
@@ -214,7 +233,7 @@ void KelvaroGameManager::LoadScene(const std::string& name) {
 }
 
 void KelvaroGameManager::Nextlevel() {
-  if (N() < totalLevels) gameplay_links::SetSelectedLevelNumber(N() + 1);
+  if (N() < totalLevels) LevelSelectionManager::selectedLevelNumber = N() + 1;
   Scene* current = GetEngine().Scenes().ActiveScene();
   LoadScene(current ? current->Name() : "Gameplay");
 }

@@ -15,6 +15,7 @@ void SliderAndMessageManager::Reflect(TypeBuilder<SliderAndMessageManager>& b) {
       .Handler("SetMessageText", &SliderAndMessageManager::SetMessageText)
       .Handler("EnableMessage", &SliderAndMessageManager::EnableMessage)
       .Handler("FillTheSlider", &SliderAndMessageManager::FillTheSlider)
+      .Handler("CheckForInstance", &SliderAndMessageManager::CheckForInstance)
       .Sequence("Fill", &SliderAndMessageManager::Fill);
 }
 

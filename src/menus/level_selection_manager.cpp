@@ -40,6 +40,7 @@ void LevelSelectionManager::Unlock(engine::SceneObject& button) {
 
 void LevelSelectionManager::LoadLevel(int selectedLevel) {
   selectedLevelNumber = selectedLevel;
+  engine::Log::Info("Level selection: level index " + std::to_string(selectedLevel) + " chosen");
   StartSequence(LoadGameplay(), "LoadGameplay");
 }
 

@@ -1,15 +1,31 @@
 #include "menus/register_menus.h"
 
+#include "menus/create_audio_listener.h"
+#include "menus/generic_audio_controller.h"
 #include "menus/level_selection_manager.h"
+#include "menus/main_menu_manager.h"
+#include "menus/scene_link.h"
+#include "menus/selection_manager.h"
+#include "menus/sound_handler_gameplay.h"
 #include "menus/sound_manager.h"
+#include "menus/splash.h"
+#include "menus/splash_screen.h"
 #include "platform/reflect/builder.h"
 
 namespace game {
 
 void RegisterMenus() {
   using engine::TypeOf;
-  TypeOf<SoundManager>();
+  TypeOf<Splash>();
+  TypeOf<SplashScreen>();
+  TypeOf<MainMenuManager>();
   TypeOf<LevelSelectionManager>();
+  TypeOf<SceneLink>();
+  TypeOf<SoundManager>();
+  TypeOf<SoundHandlerGameplay>();
+  TypeOf<GenericAudioController>();
+  TypeOf<CreateAudioListener>();
+  TypeOf<SelectionManager>();
 }
 
 }  // namespace game

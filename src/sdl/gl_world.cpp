@@ -18,6 +18,9 @@ using engine::Vec3;
 
 namespace {
 
+// Lambert light and fog per corner: flat faces carry their face's normal
+// at every corner, so they shade exactly as per pixel, and llvmpipe's
+// fragment work stays one colour lookup.
 const char* kWorldVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -25,39 +28,35 @@ layout(location = 2) in vec4 aColor;
 uniform mat4 uViewModel;
 uniform mat4 uProjection;
 uniform mat3 uNormal;
-out vec3 vNormal;
-out vec3 vView;
-out vec4 vColor;
-void main() {
-  vec4 v = uViewModel * vec4(aPosition, 1.0);
-  vView = v.xyz;
-  vColor = aColor;
-  vNormal = uNormal * aNormal;
-  gl_Position = uProjection * v;
-}
-)";
-
-const char* kWorldFragment = R"(#version 300 es
-precision highp float;
-in vec3 vNormal;
-in vec3 vView;
-in vec4 vColor;
 uniform vec4 uColor;
 uniform vec3 uToLight;
 uniform vec3 uLight;
 uniform vec3 uAmbient;
 uniform vec4 uFog;  // rgb, density (0: no fog)
 uniform bool uTwoSided;
-out vec4 outColor;
-void main() {
-  vec3 n = normalize(vNormal);
-  if (uTwoSided && !gl_FrontFacing) n = -n;
-  vec3 lit = min(vec3(1.0), uAmbient + uLight * max(0.0, dot(n, uToLight)));
-  vec4 base = uColor * vColor;
-  vec3 c = base.rgb * lit;
-  if (uFog.a > 0.0) c = mix(uFog.rgb, c, clamp(exp(-uFog.a * length(vView)), 0.0, 1.0));
-  outColor = vec4(c, base.a);
+out vec4 vFront;
+out vec4 vBack;
+vec3 Shade(vec3 base, vec3 n, float fog) {
+  vec3 c = base * min(vec3(1.0), uAmbient + uLight * max(0.0, dot(n, uToLight)));
+  return mix(uFog.rgb, c, fog);
 }
+void main() {
+  vec4 v = uViewModel * vec4(aPosition, 1.0);
+  vec3 n = normalize(uNormal * aNormal);
+  vec4 base = uColor * aColor;
+  float fog = uFog.a > 0.0 ? clamp(exp(-uFog.a * length(v.xyz)), 0.0, 1.0) : 1.0;
+  vFront = vec4(Shade(base.rgb, n, fog), base.a);
+  vBack = uTwoSided ? vec4(Shade(base.rgb, -n, fog), base.a) : vFront;
+  gl_Position = uProjection * v;
+}
+)";
+
+const char* kWorldFragment = R"(#version 300 es
+precision mediump float;
+in vec4 vFront;
+in vec4 vBack;
+out vec4 outColor;
+void main() { outColor = gl_FrontFacing ? vFront : vBack; }
 )";
 
 const char* kSkyVertex = R"(#version 300 es
@@ -236,6 +235,7 @@ struct GpuMesh {
   // What the mesh looked like when uploaded, to notice a different mesh
   // at the same address.
   size_t vertexCount = 0, indexCount = 0;
+  float radius = 0;  // of the sphere around the origin holding the mesh
   int unusedFrames = 0;
 };
 
@@ -259,6 +259,8 @@ void Upload(GpuMesh& g, const engine::Mesh& m) {
   g.indices = GLsizei(m.indices.size());
   g.vertexCount = m.vertices.size();
   g.indexCount = m.indices.size();
+  g.radius = 0;
+  for (const engine::MeshVertex& c : m.vertices) g.radius = std::max(g.radius, c.position.Length());
 }
 
 void Release(GpuMesh& g) {
@@ -278,6 +280,12 @@ engine::Mesh FlatMesh(const MeshData& data) {
   return m;
 }
 
+struct Placed {
+  const WorldItem* item;
+  Mat4 viewModel;
+  float depth;
+};
+
 }  // namespace
 
 struct GlWorld::Impl {
@@ -285,7 +293,10 @@ struct GlWorld::Impl {
   GLint uViewModel = -1, uProjection = -1, uNormal = -1, uColor = -1, uToLight = -1, uLight = -1, uAmbient = -1,
         uFog = -1, uTwoSided = -1, uSkyBottom = -1, uSkyTop = -1;
   GpuMesh meshes[6];
+  engine::Mesh cpuMeshes[6];  // the same, for batching
   std::map<const engine::Mesh*, GpuMesh> models;
+  GLuint batchBuffer = 0;
+  std::vector<float> batch;
   GLuint framebuffer = 0, colorBuffer = 0, depthBuffer = 0;
   int width = 0, height = 0;
 
@@ -309,9 +320,11 @@ struct GlWorld::Impl {
     glBindVertexArray(vertexArray);
     for (int s = 0; s < 6; ++s) {
       const MeshData& data = BuiltInMesh(static_cast<MeshShape>(s));
-      Upload(meshes[s], FlatMesh(data));
+      cpuMeshes[s] = FlatMesh(data);
+      Upload(meshes[s], cpuMeshes[s]);
       meshes[s].twoSided = data.twoSided;
     }
+    glGenBuffers(1, &batchBuffer);
     const float corners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
     glGenBuffers(1, &skyBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, skyBuffer);
@@ -343,6 +356,7 @@ struct GlWorld::Impl {
     for (GpuMesh& m : meshes) sdlfront::Release(m);
     for (auto& [k, m] : models) sdlfront::Release(m);
     if (skyBuffer) glDeleteBuffers(1, &skyBuffer);
+    if (batchBuffer) glDeleteBuffers(1, &batchBuffer);
     if (vertexArray) glDeleteVertexArrays(1, &vertexArray);
     if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
     if (colorBuffer) glDeleteRenderbuffers(1, &colorBuffer);
@@ -368,6 +382,64 @@ struct GlWorld::Impl {
         ++it;
       }
     }
+  }
+
+  // Opaque one-sided meshes in one draw: corners moved into view space
+  // and normals into the world on the CPU, the item's colour in each
+  // corner. Thousands of small draws cost llvmpipe far more than this.
+  size_t DrawBatch(const std::vector<Placed>& list, bool orthographic) {
+    batch.clear();
+    for (const Placed& d : list) {
+      const WorldItem& it = *d.item;
+      const engine::Mesh& m = it.mesh ? *it.mesh : cpuMeshes[static_cast<int>(it.shape)];
+      const Vec3 s = it.scale;
+      auto inv = [](float v) { return std::fabs(v) < 1e-8f ? 0.0f : 1 / v; };
+      const Vec3 nx = it.rotation * Vec3{inv(s.x), 0, 0}, ny = it.rotation * Vec3{0, inv(s.y), 0},
+                 nz = it.rotation * Vec3{0, 0, inv(s.z)};
+      const Mat4& v = d.viewModel;
+      const bool mirrored = s.x * s.y * s.z < 0;
+      auto toView = [&](Vec3 p) {
+        return Vec3{v[0] * p.x + v[4] * p.y + v[8] * p.z + v[12], v[1] * p.x + v[5] * p.y + v[9] * p.z + v[13],
+                    v[2] * p.x + v[6] * p.y + v[10] * p.z + v[14]};
+      };
+      for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+        // A mirroring scale turns the winding round: put it back.
+        const engine::MeshVertex* c[3] = {&m.vertices[m.indices[t]], &m.vertices[m.indices[t + (mirrored ? 2 : 1)]],
+                                          &m.vertices[m.indices[t + (mirrored ? 1 : 2)]]};
+        const Vec3 p[3] = {toView(c[0]->position), toView(c[1]->position), toView(c[2]->position)};
+        // Faces turned away are dropped here: llvmpipe would shade their
+        // corners and set them up before culling them.
+        const Vec3 face = Vec3::Cross(p[1] - p[0], p[2] - p[0]);
+        if ((orthographic ? face.z : Vec3::Dot(face, p[0])) >= 0) continue;
+        for (int k = 0; k < 3; ++k) {
+          const Vec3 n = c[k]->normal;
+          const Color col = m.hasColors ? Color{it.color.r * c[k]->color.r, it.color.g * c[k]->color.g,
+                                                it.color.b * c[k]->color.b, it.color.a * c[k]->color.a}
+                                        : it.color;
+          batch.insert(batch.end(), {p[k].x, p[k].y, p[k].z, nx.x * n.x + ny.x * n.y + nz.x * n.z,
+                                     nx.y * n.x + ny.y * n.y + nz.y * n.z, nx.z * n.x + ny.z * n.y + nz.z * n.z, col.r,
+                                     col.g, col.b, std::min(1.0f, col.a)});
+        }
+      }
+    }
+    if (batch.empty()) return 0;
+    static const float kIdentity4[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    static const float kIdentity3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    glUniformMatrix4fv(uViewModel, 1, GL_FALSE, kIdentity4);
+    glUniformMatrix3fv(uNormal, 1, GL_FALSE, kIdentity3);
+    glUniform4f(uColor, 1, 1, 1, 1);
+    glUniform1i(uTwoSided, 0);
+    glFrontFace(GL_CW);
+    glEnable(GL_CULL_FACE);
+    const GLsizei stride = kFloatsPerVertex * sizeof(float);
+    glBindBuffer(GL_ARRAY_BUFFER, batchBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.size() * sizeof(float)), batch.data(), GL_STREAM_DRAW);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
+    const auto corners = GLsizei(batch.size() / kFloatsPerVertex);
+    glDrawArrays(GL_TRIANGLES, 0, corners);
+    return size_t(corners / 3);
   }
 
   void Sky(Color bottom, Color top) {
@@ -443,11 +515,6 @@ size_t GlWorld::Draw(const std::vector<GlCameraPass>& passes, const WorldLightin
   const Color lc = light.hasLight ? light.color : Color::White();
   const float intensity = light.hasLight ? light.intensity : 0.9f;
 
-  struct Draw {
-    const WorldItem* item;
-    Mat4 viewModel;
-    float depth;
-  };
   size_t triangles = 0;
   bool first = true;
   for (const GlCameraPass& pass : passes) {
@@ -475,18 +542,35 @@ size_t GlWorld::Draw(const std::vector<GlCameraPass>& passes, const WorldLightin
     }
     const float aspect = (pass.viewW * 1280.0f) / std::max(1e-4f, pass.viewH * 720.0f);
     const Mat4 view = ViewMatrix(pass.view), proj = Projection(pass.view, aspect);
-    std::vector<Draw> opaque, transparent;
+    std::vector<Placed> opaque, transparent, batched;
+    const float halfH = pass.view.orthographic ? std::max(pass.view.orthographicSize, 1e-4f)
+                                               : std::tan(pass.view.fieldOfView * engine::kDeg2Rad * 0.5f);
+    const float halfW = halfH * aspect;
+    const float nearZ = std::max(pass.view.nearClip, 1e-3f), farZ = pass.view.farClip;
     for (const WorldItem& it : items) {
       if (it.color.a <= 0.002f) continue;
       Vec3 s = it.scale;
       Mat4 model = Affine(it.rotation * Vec3{s.x, 0, 0}, it.rotation * Vec3{0, s.y, 0}, it.rotation * Vec3{0, 0, s.z},
                           it.position);
       Mat4 vm = Multiply(view, model);
-      (it.color.a >= 0.998f ? opaque : transparent).push_back({&it, vm, vm[14]});
+      const GpuMesh& mesh = it.mesh ? g.ModelMesh(*it.mesh) : g.meshes[static_cast<int>(it.shape)];
+      // Whole meshes outside the view are left out before GL sees them.
+      const float r = mesh.radius * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+      const float x = vm[12], y = vm[13], z = vm[14];
+      if (z + r < nearZ || z - r > farZ) continue;
+      if (pass.view.orthographic) {
+        if (std::fabs(x) - r > halfW || std::fabs(y) - r > halfH) continue;
+      } else {
+        const float rw = r * std::sqrt(1 + halfW * halfW), rh = r * std::sqrt(1 + halfH * halfH);
+        if (std::fabs(x) - rw > z * halfW || std::fabs(y) - rh > z * halfH) continue;
+      }
+      if (it.color.a < 0.998f) transparent.push_back({&it, vm, z});
+      else if (mesh.twoSided) opaque.push_back({&it, vm, z});
+      else batched.push_back({&it, vm, z});
     }
     // Far to near, so each see-through surface blends over what is behind.
     std::stable_sort(transparent.begin(), transparent.end(),
-                     [](const Draw& a, const Draw& b) { return a.depth > b.depth; });
+                     [](const Placed& a, const Placed& b) { return a.depth > b.depth; });
 
     glUseProgram(g.world);
     glUniformMatrix4fv(g.uProjection, 1, GL_FALSE, proj.data());
@@ -501,8 +585,8 @@ size_t GlWorld::Draw(const std::vector<GlCameraPass>& passes, const WorldLightin
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glCullFace(GL_BACK);
-    auto drawAll = [&](const std::vector<Draw>& list) {
-      for (const Draw& d : list) {
+    auto drawAll = [&](const std::vector<Placed>& list) {
+      for (const Placed& d : list) {
         const WorldItem& it = *d.item;
         const GpuMesh& mesh = it.mesh ? g.ModelMesh(*it.mesh) : g.meshes[static_cast<int>(it.shape)];
         Vec3 s = it.scale;
@@ -532,6 +616,9 @@ size_t GlWorld::Draw(const std::vector<GlCameraPass>& passes, const WorldLightin
     };
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+    // Near first: hidden fragments then fail the depth test early.
+    std::stable_sort(batched.begin(), batched.end(), [](const Placed& a, const Placed& b) { return a.depth < b.depth; });
+    triangles += g.DrawBatch(batched, pass.view.orthographic);
     drawAll(opaque);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

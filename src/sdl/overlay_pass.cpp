@@ -1,5 +1,8 @@
 // What the front end draws over the game: IK hand-goal markers and the
 // ads sandbox's placeholders with their close button.
+#include <cmath>
+#include <string>
+
 #include "platform/ads/ads_sandbox.h"
 #include "platform/anim/animator.h"
 #include "platform/runtime/engine.h"
@@ -21,6 +24,24 @@ constexpr float kCloseMargin = 28;
 
 const char* BannerCaption(const engine::BannerState& b) {
   return b.extent.y >= 200 ? "Test ad 300 x 250" : "Test banner";
+}
+
+// A short countdown on the full-screen placeholder, counted in real time
+// from the first frame the ad is drawn (the close button works all along,
+// so nothing can trap a child).
+constexpr double kCountdownSeconds = 3;
+struct ShownSince {
+  const engine::FullScreenAd* ad = nullptr;
+  double since = 0;
+};
+
+std::string CountdownCaption(engine::Engine& e, const engine::ShowingAd& showing, bool rewarded) {
+  static ShownSince shown;
+  double now = e.GetTime().RealTimeSinceStart();
+  if (shown.ad != showing.ad) shown = {showing.ad, now};
+  int left = int(std::ceil(kCountdownSeconds - (now - shown.since)));
+  if (left > 0) return "Test advertisement - ends in " + std::to_string(left);
+  return rewarded ? "Close it to get the reward" : "Tap X to close";
 }
 
 }  // namespace
@@ -62,8 +83,8 @@ void DrawAds(DrawContext& ctx, OverlayButtons& buttons) {
   DrawPanel(ctx, a, b, 0, Color{0.08f, 0.1f, 0.2f, 0.92f});
   DrawPanel(ctx, {240, 150}, {1040, 570}, 36, rewarded ? Color{0.55f, 0.85f, 0.45f, 1} : Color{0.45f, 0.7f, 1, 1},
             Color::White(), 6);
-  DrawCaption(ctx, rewarded ? "Rewarded video ad" : "Interstitial ad", {240, 470}, {800, 80}, 52, Color::White());
-  DrawCaption(ctx, rewarded ? "Close it to get the reward" : "Tap X to close", {240, 370}, {800, 60}, 30,
+  DrawCaption(ctx, rewarded ? "Test rewarded video ad" : "Test interstitial ad", {240, 470}, {800, 80}, 52, Color::White());
+  DrawCaption(ctx, CountdownCaption(ctx.engine, *showing, rewarded), {240, 370}, {800, 60}, 30,
               Color{1, 1, 1, 0.9f});
   buttons.fullScreenAd = true;
   buttons.closeMax = {1280 - kCloseMargin, 720 - kCloseMargin};

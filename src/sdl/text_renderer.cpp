@@ -16,7 +16,7 @@ namespace {
 std::string FindFont(const char* file) {
   std::vector<std::string> dirs;
   if (const char* d = std::getenv("DOCTOR_FONT_DIR")) dirs.push_back(d);
-  dirs.insert(dirs.end(), {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu",
+  dirs.insert(dirs.end(), {"/usr/share/fonts/truetype/andika", "/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu",
                            "/usr/share/fonts/TTF", "/usr/local/share/fonts", "/System/Library/Fonts"});
   for (const auto& d : dirs) {
     std::error_code ec;
@@ -60,8 +60,14 @@ TextRenderer::TextRenderer() {
     if (TTF_Init() != 0) return;
     ttfOwned_ = true;
   }
-  path_ = FindFont("DejaVuSans.ttf");
-  boldPath_ = FindFont("DejaVuSans-Bold.ttf");
+  // Andika: made for children learning to read (clear, distinct letter
+  // shapes); DejaVu Sans where it is missing.
+  path_ = FindFont("Andika-Regular.ttf");
+  boldPath_ = FindFont("Andika-Bold.ttf");
+  if (path_.empty()) {
+    path_ = FindFont("DejaVuSans.ttf");
+    boldPath_ = FindFont("DejaVuSans-Bold.ttf");
+  }
 }
 
 TextRenderer::~TextRenderer() {

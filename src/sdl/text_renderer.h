@@ -1,4 +1,5 @@
-// Text through SDL2_ttf: DejaVu Sans from the system, one font per pixel
+// Text through SDL2_ttf: Andika from the system (DejaVu Sans where it is
+// missing), one font per pixel
 // size and style, one texture per glyph (white, tinted when drawn), and a
 // word-wrapping layout that both the drawing and link hit tests use.
 #pragma once

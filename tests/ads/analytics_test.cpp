@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <climits>
 
 #include "ads/zelt_analytics_manager.h"
@@ -21,6 +22,18 @@ TEST(Analytics, RoundOffGoesToTheNearestMultipleWithHalvesToEven) {
       {INT_MAX, 1, INT_MAX},  // the float quotient rounds up past the range
   };
   for (const auto& c : cases) EXPECT_EQ(ZeltAnalyticsManager::RoundOff(c.i, c.roundTo), c.expected) << c.i << "/" << c.roundTo;
+  // Whatever rounding mode the process is in, halves still go to even and
+  // the mode is left as it was (the range case is left out: converting
+  // INT_MAX to float itself follows the mode).
+  for (int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+    ASSERT_EQ(std::fesetround(mode), 0);
+    for (const auto& c : cases) {
+      if (c.i == INT_MAX) continue;
+      EXPECT_EQ(ZeltAnalyticsManager::RoundOff(c.i, c.roundTo), c.expected) << c.i << "/" << c.roundTo;
+    }
+    EXPECT_EQ(std::fegetround(), mode);
+  }
+  std::fesetround(FE_TONEAREST);
 }
 
 struct Hooks : testing_support::EngineTest {};

@@ -128,6 +128,14 @@ TEST_F(Exams, ClosingAnyPanelWithTheOverlayHookGivesTheCanvasBackItsOverlayMode)
   EXPECT_EQ(Hud().renderMode, CanvasRenderMode::Overlay);
 }
 
+TEST_F(Exams, UnloadingTheSceneWithAnOpenModuleIsQuiet) {
+  Load({{"Weigh", "WEIGHT"}});
+  S().EnableModule(Modules::WEIGHT);
+  ASSERT_TRUE(LoadSceneText(R"({"name": "Next", "objects": []})"));
+  Frames(1);
+  EXPECT_EQ(Errors(), 0u);
+}
+
 TEST_F(Exams, SceneDataOpensModulesByNameOrNumberAndABadKindIsReported) {
   Load({{"Weigh", "WEIGHT"}, {"Pressure", "BLOODPRESSURE"}},
        R"(, {"name": "Buttons", "components": [{"type": "RectTransform"}, {"type": "Probe", "onPoke": [

@@ -4,6 +4,7 @@
 #include "foundation/persistant_singleton.h"
 #include "foundation/singleton_rules.h"
 #include "support/fixture.h"
+#include "support/test_types.h"
 
 namespace {
 
@@ -38,13 +39,11 @@ struct LazyProbe : PersistantSingleton<LazyProbe> {
   static bool Cached() { return singleton::IsRegistered(_instance); }
 };
 
+TEST_COMPONENT_TYPES(IfAbsentProbe, NewcomerPersistProbe, ComponentPersistProbe, LazyProbe);
+
 struct Rules : testing_support::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
-    engine::TypeOf<IfAbsentProbe>();
-    engine::TypeOf<NewcomerPersistProbe>();
-    engine::TypeOf<ComponentPersistProbe>();
-    engine::TypeOf<LazyProbe>();
     IfAbsentProbe::instance.Reset();
     NewcomerPersistProbe::instance.Reset();
     ComponentPersistProbe::instance.Reset();

@@ -39,7 +39,7 @@ const std::string& WorkDir() {
 
 // The loaders read files, so the input goes through one.
 std::string WriteInput(const uint8_t* data, size_t size, const char* name) {
-  std::string path = WorkDir() + "/" + name;
+  std::string path = (fs::path(WorkDir()) / name).string();
   std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), long(size));
   return path;
 }
@@ -53,7 +53,7 @@ engine::EngineOptions QuietOptions() {
   engine::EngineOptions o;
   o.memorySettings = true;
   o.echoLog = false;
-  o.assetsDir = SourceDir() + "/assets";
+  o.assetsDir = (fs::path(SourceDir()) / "assets").string();
   return o;
 }
 
@@ -74,19 +74,20 @@ void LoadAssetText(const uint8_t* data, size_t size) {
   RegisterOnce();
   std::string file = WriteInput(data, size, "input.assets.json");
   std::vector<engine::Diagnostic> errors;
-  engine::AssetDb db(SourceDir() + "/assets");
+  engine::AssetDb db((fs::path(SourceDir()) / "assets").string());
   db.LoadFile(file, errors);
 }
 
 void RunScenarioText(const uint8_t* data, size_t size) {
   RegisterOnce();
   engine::ScenarioOptions o;
-  o.assetsDir = SourceDir() + "/assets";
-  o.dataDir = WorkDir() + "/data";
+  o.assetsDir = (fs::path(SourceDir()) / "assets").string();
+  o.dataDir = (fs::path(WorkDir()) / "data").string();
   // Long waits are refused or cut short: an input is a few seconds of play.
   o.frameBudget = 2000;
   engine::ScenarioRunner runner(o);
-  runner.RunText(std::string(reinterpret_cast<const char*>(data), size), "fuzz.scn", SourceDir() + "/tests/scenarios");
+  runner.RunText(std::string(reinterpret_cast<const char*>(data), size), "fuzz.scn",
+                 (fs::path(SourceDir()) / "tests" / "scenarios").string());
 }
 
 }  // namespace fuzzing

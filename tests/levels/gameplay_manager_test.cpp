@@ -7,6 +7,7 @@
 #include "levels_fixture.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/scene/scene.h"
 
 using namespace engine;
 using namespace levels_test;
@@ -27,7 +28,7 @@ TEST_F(Gameplay, TheSelectedLevelIsKeptAndTheOtherRootsDestroyed) {
       {0, R"("canTestLevels": true, "levelNumber": 1)", 1},
   };
   for (const Case& c : cases) {
-    gameplay_links::SetSelectedLevelNumber(c.selected);
+    SetSelected(c.selected);
     LoadGameplay(c.manager);
     Frames(1);
     SCOPED_TRACE("selected " + std::to_string(c.selected) + " " + c.manager);
@@ -42,7 +43,7 @@ TEST_F(Gameplay, TheSelectedLevelIsKeptAndTheOtherRootsDestroyed) {
 }
 
 TEST_F(Gameplay, TheStartObjectiveHoldsTheGameAlmostStillUntilOk) {
-  gameplay_links::SetSelectedLevelNumber(1);
+  SetSelected(1);
   LoadGameplay(R"("enableObjective": true)");
   EXPECT_FLOAT_EQ(Scale(), 0.0001f);
   EXPECT_TRUE(Shown("/Canvas/LevelObjective"));
@@ -87,7 +88,7 @@ TEST_F(Gameplay, RateUsIsOfferedFromTheThirdLevelOnWhileTheLinkWasNeverOpened) {
     bool offered;
   };
   for (Case c : {Case{0, 0, false}, Case{1, 0, false}, Case{2, 0, true}, Case{2, 1, false}}) {
-    gameplay_links::SetSelectedLevelNumber(c.level);
+    SetSelected(c.level);
     LoadGameplay();
     E().Settings().SetInt("RatingCount", c.ratingCount);
     M().LevelComplete();
@@ -99,7 +100,7 @@ TEST_F(Gameplay, RateUsIsOfferedFromTheThirdLevelOnWhileTheLinkWasNeverOpened) {
 }
 
 TEST_F(Gameplay, OpeningTheRatingLinkRemembersItAndStartsTheCountdown) {
-  gameplay_links::SetSelectedLevelNumber(2);
+  SetSelected(2);
   LoadGameplay();
   M().LevelComplete();
   Real(0.6);
@@ -126,7 +127,7 @@ TEST_F(Gameplay, CompletingALevelNeverLowersTheStoredProgress) {
       {7, 3, 3, false},  // a number beyond the last plays the last level
   };
   for (const Case& c : cases) {
-    gameplay_links::SetSelectedLevelNumber(c.selected);
+    SetSelected(c.selected);
     LoadGameplay();
     E().Settings().SetInt("RatingCount", 1);
     E().Settings().SetInt("UnlockedLevels", c.stored);
@@ -172,34 +173,78 @@ TEST_F(Gameplay, AFailedLevelSilencesEverySoundButTheNextSceneHearsTheLastingOne
   EXPECT_EQ(At("/Doctor").Require<AudioSource>().volume, 1) << "the new scene's own sources are fresh";
 }
 
-TEST_F(Gameplay, PauseFreezesAndResumeThaws) {
-  LoadGameplay();
+TEST_F(Gameplay, TheSoundManagersMusicPlaysFromTheStartStopsAtTheEndAndItsEffectsAreHeardAfterAFailure) {
+  const std::string sound = R"({"name": "Sound", "components": [{"type": "SoundManager", "musicSource": "/Sound/Music",
+      "efxSource": "/Sound/Efx", "efxLoopingSource": "/Sound/Loop"}], "children": [
+      {"name": "Music", "components": [{"type": "AudioSource", "clip": "MusicLoop", "loop": true, "playOnAwake": false}]},
+      {"name": "Efx", "components": [{"type": "AudioSource", "clip": "Click", "playOnAwake": false}]},
+      {"name": "Loop", "components": [{"type": "AudioSource", "clip": "Click", "playOnAwake": false}]}]})";
+  LoadGameplay("", "", sound);
+  AudioSource& music = At("/Sound/Music").Require<AudioSource>();
+  AudioSource& efx = At("/Sound/Efx").Require<AudioSource>();
+  EXPECT_TRUE(music.IsPlaying());
+  float musicVolume = music.volume;
+  M().LevelComplete();
+  EXPECT_FALSE(music.IsPlaying());
+  SetSelected(1);
+  LoadGameplay("", "", sound);  // the second sound manager removes itself
+  EXPECT_EQ(&At("/Sound/Music").Require<AudioSource>(), &music);
+  EXPECT_TRUE(music.IsPlaying());
+  M().LevelFailed();
+  EXPECT_FALSE(music.IsPlaying());
+  EXPECT_EQ(efx.volume, 0);
+  LoadGameplay("", "", sound);
+  EXPECT_FLOAT_EQ(efx.volume, 1);
+  EXPECT_FLOAT_EQ(music.volume, musicVolume);
+  EXPECT_EQ(Errors(), 0u);
+}
+
+TEST_F(Gameplay, PauseFreezesAndStopsTheAmbientSoundsAndResumeThawsWithoutThem) {
+  LoadGameplay("", "", R"({"name": "Ambience", "components": [
+      {"type": "AudioSource", "clip": "Click", "loop": true},
+      {"type": "SoundHandlerGameplay", "environmentAudioSources": ["/Ambience"]}]})");
+  AudioSource& birds = At("/Ambience").Require<AudioSource>();
+  birds.Play();
   M().PauseGame();
+  EXPECT_FALSE(birds.IsPlaying());
   EXPECT_EQ(Scale(), 0);
   EXPECT_TRUE(Shown("/Canvas/Pause"));
   M().ResumeGame();
   EXPECT_EQ(Scale(), 1);
   EXPECT_FALSE(Shown("/Canvas/Pause"));
+  EXPECT_FALSE(birds.IsPlaying());
 }
 
-TEST_F(Gameplay, NextLevelAdvancesTheSelectionExceptOnTheLastLevel) {
+TEST_F(Gameplay, LeavingALevelThawsTheGameShowsTheLoadingImageAndLoadsTheNextScene) {
   struct Case {
-    int selected, after;
+    void (KelvaroGameManager::*handler)();
+    int selected, selectedAfter;
+    std::string scene;
   };
-  for (Case c : {Case{0, 1}, Case{1, 2}, Case{2, 2}}) {
-    gameplay_links::SetSelectedLevelNumber(c.selected);
+  const Case cases[] = {
+      {&KelvaroGameManager::Nextlevel, 0, 1, "Gameplay"},
+      {&KelvaroGameManager::Nextlevel, 1, 2, "Gameplay"},
+      {&KelvaroGameManager::Nextlevel, 2, 2, "Gameplay"},  // the last level starts again
+      {&KelvaroGameManager::Restart, 1, 1, "Gameplay"},
+      {&KelvaroGameManager::BackToMenu, 1, 1, "MainMenu"},
+  };
+  for (const Case& c : cases) {
+    SetSelected(c.selected);
     LoadGameplay();
     M().PauseGame();
-    M().Nextlevel();
-    EXPECT_EQ(gameplay_links::SelectedLevelNumber(), c.after);
+    (M().*c.handler)();
+    SCOPED_TRACE("selected " + std::to_string(c.selected) + " to " + c.scene);
+    EXPECT_EQ(LevelSelectionManager::selectedLevelNumber, c.selectedAfter);
     EXPECT_EQ(Scale(), 1);
     EXPECT_TRUE(Shown("/Canvas/Loading"));
-    EXPECT_NE(LastError().find("Gameplay"), std::string::npos) << LastError();  // not in this build list
+    Frames(2);
+    ASSERT_NE(E().Scenes().ActiveScene(), nullptr);
+    EXPECT_EQ(E().Scenes().ActiveScene()->Name(), c.scene);
   }
 }
 
 TEST_F(Gameplay, PlayerPlacementAndFurnitureHandlers) {
-  gameplay_links::SetSelectedLevelNumber(1);
+  SetSelected(1);
   LoadGameplay();
   M().SetPlayerPosition();
   EXPECT_TRUE(Shown("/Doctor"));

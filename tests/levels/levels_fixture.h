@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "levels/kelvaro_game_manager.h"
-#include "levels/gameplay_links.h"
+#include "menus/level_selection_manager.h"
 #include "support/fixture.h"
 #include "support/probe.h"
 
@@ -26,15 +26,17 @@ inline std::string Ui(const std::string& name, const std::string& components = "
          (children.empty() ? "" : R"(, "children": [)" + children + "]") + "}";
 }
 
+inline void SetSelected(int level) { LevelSelectionManager::selectedLevelNumber = level; }
+
 struct Gameplay : testing_support::EngineTest {
   void SetUp() override {
     engine::TypeOf<testing_support::Probe>();
     EngineTest::SetUp();
     testing_support::Calls().clear();
-    gameplay_links::SetSelectedLevelNumber(0);
+    SetSelected(0);
   }
   void TearDown() override {
-    gameplay_links::SetSelectedLevelNumber(0);
+    SetSelected(0);
     EngineTest::TearDown();
   }
 

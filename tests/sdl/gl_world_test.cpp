@@ -20,7 +20,12 @@ const char* kAssets = R"({"assets": [
   {"kind": "material", "name": "Green", "color": [0, 1, 0, 1]},
   {"kind": "material", "name": "Blue", "color": [0, 0, 1, 1]},
   {"kind": "material", "name": "White", "color": [1, 1, 1, 1]},
-  {"kind": "material", "name": "HalfRed", "color": [1, 0, 0, 0.5]}]})";
+  {"kind": "material", "name": "HalfRed", "color": [1, 0, 0, 0.5]},
+  {"kind": "model", "name": "Signal", "materials": ["Red"], "parts": [
+    {"name": "Pivot", "shape": "sphere", "size": [0.2, 0.2, 0.2]},
+    {"name": "Flag", "parent": "Pivot", "shape": "roundedBox", "size": [1, 1, 0.2], "radius": 0.1, "position": [1.5, 0, 0]}]},
+  {"kind": "animationClip", "name": "Swing", "length": 1, "curves": [
+    {"path": "Pivot", "component": "Transform", "property": "localEulerAngles.z", "keys": [[0, 0], [1, 180]]}]}]})";
 
 struct GlWorldTest : testing_support::EngineTest {
   std::unique_ptr<sdlfront::TextRenderer> text;
@@ -160,6 +165,19 @@ TEST_F(GlWorldTest, CameraOfHigherDepthDrawsOverTheFirstInItsViewport) {
   EXPECT_TRUE(Is(At({960, 360}), 0, 0, 255)) << Show(At({960, 360}));      // the overlay's box
   EXPECT_TRUE(Is(At({1200, 360}), 0, 255, 0)) << Show(At({1200, 360}));    // the overlay's own clear
   EXPECT_TRUE(Is(At({320, 600}), 255, 0, 255)) << Show(At({320, 600}));    // the main camera's clear
+}
+
+TEST_F(GlWorldTest, ModelPartFollowsItsAnimationClipOnScreen) {
+  ASSERT_TRUE(Load(Camera("Eye", R"("position": [0, 0, -6])") + R"(, {"name": "Signal", "components": [
+      {"type": "ModelRenderer", "model": "Signal"}, {"type": "Animation", "clip": "Swing"}]})"));
+  Draw();  // the first frame: the flag on the right
+  const engine::Vec2 right = Screen("Eye", {1.5f, 0, -0.1f}), left = Screen("Eye", {-1.5f, 0, -0.1f});
+  EXPECT_TRUE(Is(At(right), 255, 0, 0)) << Show(At(right));
+  EXPECT_TRUE(Is(At(left), 255, 0, 255)) << Show(At(left));
+  Frames(70);  // past the end of the clip: turned half round
+  Draw();
+  EXPECT_TRUE(Is(At(left), 255, 0, 0)) << Show(At(left));
+  EXPECT_TRUE(Is(At(right), 255, 0, 255)) << Show(At(right));
 }
 
 TEST_F(GlWorldTest, SameFrameTwiceGivesTheSamePngBytes) {

@@ -66,7 +66,7 @@ TEST_F(RenderTest, FillAmountHalfCutsAtTheMiddle) {
 }
 
 TEST_F(RenderTest, TextLabelDrawsInsideItsRect) {
-  ASSERT_TRUE(text->HasFont()) << "DejaVuSans.ttf is needed (fonts-dejavu-core)";
+  ASSERT_TRUE(text->HasFont()) << "a label font is needed (fonts-sil-andika or fonts-dejavu-core)";
   ASSERT_TRUE(LoadSceneText(CanvasScene(UiAt(
       "Label", 640, 360, 400, 80,
       R"({"type": "Text", "text": "Open <color=#ff0000>wide</color>!", "fontSize": 40, "alignment": "middleCenter"})"))));

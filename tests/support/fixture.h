@@ -19,7 +19,15 @@ std::string TempDir(const std::string& tag);  // a fresh, empty folder
 struct EngineTest : ::testing::Test {
   std::unique_ptr<engine::Engine> engine;
   void SetUp() override;
-  void TearDown() override { engine.reset(); }
+  // A component type registered after the first engine was made fails the
+  // test: list test types with TEST_COMPONENT_TYPES (support/test_types.h).
+  void TearDown() override {
+    if (engine) {
+      EXPECT_EQ(LogCount(kLateRegistration), 0u) << "a component type was registered too late";
+    }
+    engine.reset();
+  }
+  static constexpr const char* kLateRegistration = "was registered after the first engine was made";
   engine::Engine& E() { return *engine; }
   // Loads a scene given as JSON text (written to a temporary file).
   bool LoadSceneText(const std::string& json);

@@ -37,8 +37,10 @@ class Application {
 };
 
 bool IsAllowedLink(const std::string& url);
+// Why a link is not opened ("it contains a blank"), or "" when it may be.
+std::string LinkRefusal(const std::string& url);
 // Starts the desktop's opener (xdg-open) with the link as its only
-// argument, without a shell.
-std::function<bool(const std::string&)> SystemLinkOpener();
+// argument, without a shell, and leaves no zombie process behind.
+std::function<bool(const std::string&)> SystemLinkOpener(std::string program = "xdg-open");
 
 }  // namespace engine

@@ -224,9 +224,11 @@ void CharacterController::FixedUpdate() {
   const float dt = GetEngine().GetTime().DeltaTime();
   if (dt <= 0) return;
   if (!world_) world_ = GetEngine().GetSystem<Physics3DSystem>();
+  // A body on the character rests: its velocity cancels the gravity the
+  // physics step is about to add, so only the controller moves it.
   for (Rigidbody* b : Owner().GetComponents<Rigidbody>())
     if (!b->isKinematic) {
-      b->velocity = {};
+      b->velocity = b->useGravity && world_ ? world_->gravity * -dt : Vec3{};
       b->angularVelocity = {};
     }
   if (Held()) {

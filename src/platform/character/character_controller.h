@@ -55,6 +55,7 @@ class CharacterController : public Collider {
   float stepLength = 0.7f;
 
   Shape3D WorldShape() const override;
+  bool MovesItself() const override { return true; }
 
   // Moves by `displacement` now, sliding along what it meets; returns
   // CollisionFlags bits.

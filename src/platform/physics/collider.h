@@ -25,6 +25,8 @@ class Collider : public Component {
   // The shape in world space now, from the current transforms.
   virtual Shape3D WorldShape() const = 0;
   Bounds WorldBounds() const { return WorldShape().box; }
+  // Moves its own object without a rigid body (a character controller).
+  virtual bool MovesItself() const { return false; }
   // The nearest enabled body on this object or above it, or null.
   Rigidbody* AttachedRigidbody() const;
   // This collider alone; a ray starting inside it misses.

@@ -6,8 +6,9 @@
 namespace engine {
 
 namespace {
-// Colliders that bodies drive are indexed with this much room, so a body
-// that moves a little between index builds is still found through it.
+// Colliders that move (driven by a body, or moving themselves) are indexed
+// with this much room, so one that moves a little between index builds is
+// still found through it.
 constexpr float kMovingMargin = 0.5f;
 }  // namespace
 
@@ -22,7 +23,7 @@ void Physics3DSystem::EnsureIndex() const {
   for (Collider* c : items_) {
     shapes_.push_back(c->WorldShape());
     Bounds b = shapes_.back().box;
-    if (c->AttachedRigidbody()) {
+    if (c->MovesItself() || c->AttachedRigidbody()) {
       Vec3 m{kMovingMargin, kMovingMargin, kMovingMargin};
       b = {b.min - m, b.max + m};
     }
@@ -33,16 +34,16 @@ void Physics3DSystem::EnsureIndex() const {
 
 void Physics3DSystem::Moved(Collider& c) {
   if (stale_ || changes_ != ColliderChanges()) return;  // the next index sees it anyway
-  for (uint32_t i = 0; i < items_.size(); ++i) {
-    if (items_[i] != &c) continue;
-    shapes_[i] = c.WorldShape();
-    const Bounds& b = shapes_[i].box;
-    const Bounds& in = indexed_[i];
-    bool inside = b.min.x >= in.min.x && b.min.y >= in.min.y && b.min.z >= in.min.z && b.max.x <= in.max.x &&
-                  b.max.y <= in.max.y && b.max.z <= in.max.z;
-    if (!inside && std::find(extras_.begin(), extras_.end(), i) == extras_.end()) extras_.push_back(i);
-    return;
-  }
+  // The index lists colliders in their registration order, unchanged since.
+  int slot = SlotOf(c);
+  if (slot < 0 || size_t(slot) >= items_.size() || items_[size_t(slot)] != &c) return;
+  const uint32_t i = uint32_t(slot);
+  shapes_[i] = c.WorldShape();
+  const Bounds& b = shapes_[i].box;
+  const Bounds& in = indexed_[i];
+  bool inside = b.min.x >= in.min.x && b.min.y >= in.min.y && b.min.z >= in.min.z && b.max.x <= in.max.x &&
+                b.max.y <= in.max.y && b.max.z <= in.max.z;
+  if (!inside && std::find(extras_.begin(), extras_.end(), i) == extras_.end()) extras_.push_back(i);
 }
 
 bool Physics3DSystem::Cast(const Ray& ray, float radius, float maxDistance, int layerMask, RaycastHit& hit,
@@ -135,10 +136,13 @@ void Physics3DSystem::AfterIntegrate(float dt) {
       const Rigidbody* rb = c.AttachedRigidbody();
       return rb == b || (rb && !rb->isKinematic);
     };
+    // From a little behind the start, so a body resting against a wall
+    // does not start inside its grown shape and miss it.
+    const float back = 0.01f + inner * 0.1f;
     RaycastHit hit;
-    if (!Cast(Ray{centre - step, dir}, inner, length, kAllLayers, hit, skip)) continue;
+    if (!Cast(Ray{centre - step - dir * back, dir}, inner, length + back, kAllLayers, hit, skip)) continue;
     Transform& t = b->GetTransform();
-    t.SetPosition(t.Position() - dir * (length - hit.distance));
+    t.SetPosition(t.Position() - dir * (length + back - hit.distance));
     float vn = Dot(b->velocity, hit.normal);
     if (vn < 0) b->velocity -= hit.normal * vn;
   }

@@ -92,6 +92,8 @@ class PhysicsWorld {
     return !rb || T::Simulated(*rb);
   }
   const std::vector<Col*>& Colliders() const { return colliders_; }
+  // Where the collider is in Colliders(), or -1.
+  static int SlotOf(const Col& c) { return c.slot_; }
   // Counts additions and removals of colliders.
   uint64_t ColliderChanges() const { return colliderChanges_; }
 

@@ -108,6 +108,10 @@ void Engine::Advance(double seconds, float dt) {
 }
 
 void Engine::PhaseInput() {
+  // Components enabled since the last frame (a scene just loaded, a panel
+  // just shown) start before this frame's input reaches them, so a press
+  // finds them in the state their Start sets up.
+  RunPendingStarts();
   input_.BeginFrame();
   for (auto& s : systems_) s->OnInput();
 }
@@ -128,7 +132,12 @@ void Engine::PhaseFixed() {
 }
 
 void Engine::PhaseUpdate() {
-  // Starts of components enabled since the last frame, in creation order.
+  RunPendingStarts();  // those enabled during this frame's input and fixed steps
+  update_.Run([](Component* c) { c->Update(); }, [](Component* c) { ReportCallbackError(c, "Update"); });
+}
+
+void Engine::RunPendingStarts() {
+  // Starts of components enabled since the last pass, in creation order.
   std::vector<Ref<Component>> queue = std::move(startQueue_);
   startQueue_.clear();
   std::sort(queue.begin(), queue.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
@@ -142,7 +151,6 @@ void Engine::PhaseUpdate() {
     Guard(c, "Start", [c] { c->Start(); });
     if (c->live_ && r.Get()) JoinPhaseLists(*c);  // per-frame calls only once started
   }
-  update_.Run([](Component* c) { c->Update(); }, [](Component* c) { ReportCallbackError(c, "Update"); });
 }
 
 void Engine::PhaseTimers() {

@@ -124,6 +124,7 @@ class Engine {
   void PhaseInput();
   void PhaseFixed();
   void PhaseUpdate();
+  void RunPendingStarts();
   void PhaseTimers();
   void PhaseAnimate();
   void PhaseLateUpdate();

@@ -142,6 +142,12 @@ bool Session::ScreenPoint(const std::string& target, Vec2& out) {
   if (!target.empty() && target[0] != '/' && comma != std::string::npos) {
     double x, y;
     if (ParseFloat(target.substr(0, comma), x) && ParseFloat(target.substr(comma + 1), y)) {
+      // Off the screen is allowed (a drag may leave it), but not so far that
+      // the point stops being a number as a float (1e39 is infinite).
+      if (std::fabs(x) > kMaxPointerOffset || std::fabs(y) > kMaxPointerOffset) {
+        Fail("the point " + target + " is too far off the screen");
+        return false;
+      }
       out = {float(x), float(y)};
       return true;
     }

@@ -23,6 +23,8 @@ inline constexpr int kMoveFrames = 8;
 // current `dt`): about 28 minutes at 60 frames a second. A script asking for
 // more is a slip (`wait 1e300`), refused rather than left to run for ever.
 inline constexpr int kMaxCommandFrames = 100000;
+// How far from the screen's origin an X,Y point may be, in reference pixels.
+inline constexpr double kMaxPointerOffset = 100000;
 
 class Session {
  public:

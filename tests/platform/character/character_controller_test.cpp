@@ -163,7 +163,7 @@ TEST_F(WalkingWorld, SpeedEasesInAndRunsOnlyPastTheThreshold) {
   w->runSpeed = 5;
   w->acceleration = 10;
   w->SetMoveInput({0.5f, 0, 0});
-  Frames(5, 0.02f);
+  Frames(4, 0.02f);  // four fixed steps: the walker starts before the first
   EXPECT_GT(w->Velocity().x, 0);
   EXPECT_LT(w->Velocity().x, 0.9f) << "eases in";
   Frames(50, 0.02f);

@@ -17,7 +17,7 @@ class LateArrival : public engine::Component {
 struct Registration : testing_support::EngineTest {};
 
 TEST_F(Registration, ATypeRegisteredAfterTheFirstEngineIsAnErrorButStillKnown) {
-  const std::string late = "\"LateArrival\" was registered after the first engine was made";
+  const char* late = "\"LateArrival\" was registered after the first engine was made";
   EXPECT_TRUE(engine::TypeRegistry::Get().IsClosed());
   struct Step {
     const char* what;
@@ -36,6 +36,7 @@ TEST_F(Registration, ATypeRegisteredAfterTheFirstEngineIsAnErrorButStillKnown) {
   }
   ASSERT_FALSE(E().GetLog().Lines().empty());
   EXPECT_EQ(E().GetLog().Lines().back().level, engine::LogLevel::Error);
+  E().GetLog().Clear();  // expected here; the fixture fails any other test that logs it
 }
 
 }  // namespace

@@ -111,6 +111,7 @@ TEST_F(Scenarios, RefusedLinesNameTheFileAndLine) {
       {"drag /A onto /A", "'onto' is not to"},
       {"shot ../escape", "shot names are plain file names"},
       {"shot /tmp/escape", "shot names are plain file names"},
+      {"click 1e39,5", "the point 1e39,5 is too far off the screen"},
   };
   for (const auto& c : cases) {
     auto r = Run(std::string("load s.json\n") + c.line + "\n");
@@ -136,7 +137,7 @@ TEST_F(Scenarios, AnEmptyScriptADirectoryOrAMissingFileIsAFailure) {
       {dir, "is a directory, not a script"},
       {dir + "/missing.scn", "cannot open the file"},
   };
-  std::ofstream(dir + "/empty.scn");
+  { std::ofstream empty(dir + "/empty.scn"); }
   std::ofstream(dir + "/comments.scn") << "# nothing but a note\n\n";
   ScenarioOptions o;
   o.assetsDir = testing_support::SourceDir() + "/assets";

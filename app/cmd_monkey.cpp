@@ -1,0 +1,29 @@
+// doctor monkey: random taps, drags, keys and stick pushes over the game,
+// headless and on the explicit clock; exit 1 at the first error line or a
+// screen that takes no input.
+#include <cstdio>
+
+#include "app/options.h"
+#include "platform/scenario/monkey.h"
+
+int RunMonkey(const CommandLine& cl) {
+  if (!cl.seedGiven || cl.seconds <= 0) {
+    std::fprintf(stderr, "doctor monkey: give --seed N and --seconds S\n");
+    return 2;
+  }
+  engine::MonkeyOptions o;
+  o.seed = cl.seed;
+  o.seconds = cl.seconds;
+  o.scene = cl.scene;
+  o.assetsDir = FindAssetsDir(cl.assetsDir);
+  o.dataDir = cl.dataDir;
+  o.platform = cl.platform;
+  o.verbose = cl.verbose;
+  engine::MonkeyResult r = engine::RunMonkey(o);
+  for (const auto& f : r.failures) std::printf("%s\n", f.c_str());
+  std::string scenes;
+  for (const auto& s : r.scenes) scenes += (scenes.empty() ? "" : " > ") + s;
+  std::printf("monkey seed %llu: %s after %d actions, %ld frames (%s)\n", static_cast<unsigned long long>(cl.seed),
+              r.Passed() ? "passed" : "FAILED", r.actions, r.frames, scenes.c_str());
+  return r.Passed() ? 0 : 1;
+}

@@ -1,0 +1,347 @@
+#!/usr/bin/env python3
+"""Writes the start-up and menu scenes (consent, splash, main menu with the
+3D level selection, the appearance screen, a placeholder "Gameplay"), the
+menus' assets (assets/menus.assets.json), the build list, and gives the
+clinic's home menu its way back to the main menu.
+
+Run it after tools/clinic_scenes.py (which writes the clinic's scenes and
+its own build list):
+    python3 tools/clinic_scenes.py && python3 tools/menu_scenes.py
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from clinic_scenes import (SCENES, ROOT, button, call, camera, canvas, image, label,  # noqa: E402
+                           node, write)
+
+LEVEL_COUNT = 5  # the 3D levels of "Gameplay"
+ASSET_FILES = ["ui.assets.json", "audio.assets.json", "clinic.assets.json", "menus.assets.json",
+               "sounds.assets.json"]
+RATE_LINK = "market://details?id=com.pebblestudio.littledoctor"
+MORE_GAMES_LINK = "https://pebblestudio.example/games"
+INK = "#3a2a5cff"
+WHITE = "#ffffffff"
+
+
+# ---------------------------------------------------------------- assets
+
+def texture(name, pattern, color, second=None, tiles=None):
+    t = {"kind": "texture", "name": name, "pattern": pattern, "color": color}
+    if second:
+        t["secondColor"] = second
+    if tiles:
+        t["tiles"] = tiles
+    return t
+
+
+LOOKS = [  # (texture, unlocked at start)
+    (texture("CoatWhite", "solid", "#f4f7fb"), 1),
+    (texture("CoatSky", "solid", "#7cc8f2"), 1),
+    (texture("CoatCandy", "stripes", "#ff9ec7", "#ffffff", 6), 0),
+    (texture("CoatHearts", "checker", "#ff6b6b", "#ffe0e0", 4), 0),
+]
+
+
+def write_assets():
+    assets = [t for t, _ in LOOKS]
+    assets += [
+        texture("Skin", "solid", "#f2c6a0"),
+        {"kind": "material", "name": "DoctorCoat", "mainTexture": "CoatWhite"},
+        {"kind": "material", "name": "DoctorSkin", "mainTexture": "Skin"},
+        {"kind": "material", "name": "Stage", "color": [0.55, 0.8, 0.95, 1]},
+    ]
+    with open(os.path.join(ROOT, "assets", "menus.assets.json"), "w") as f:
+        json.dump({"assets": assets}, f, indent=1)
+        f.write("\n")
+
+
+# ---------------------------------------------------------------- shared pieces
+
+def sound_manager():
+    """The persistent sound manager: the first scene that has one keeps it."""
+    def source(name, loop):
+        return {"name": name, "components": [
+            {"type": "AudioSource", "loop": loop, "playOnAwake": False}]}
+    return {"name": "SoundManager", "components": [
+        {"type": "SoundManager", "musicSource": "/SoundManager/Music#AudioSource",
+         "efxSource": "/SoundManager/Efx#AudioSource",
+         "efxLoopingSource": "/SoundManager/Loop#AudioSource"}],
+        "children": [source("Music", True), source("Efx", False), source("Loop", True)]}
+
+
+def box(name, question, yes_calls, no_calls, yes="Yes", no="No", active=False, size=(760, 380)):
+    return node(name, (0, 0), (1280, 720), [image("Fade", "#00000099")], [
+        node("Box", (0, 0), size, [image("Panel")], [
+            label("Question", question, (0, 60), (size[0] - 60, 200), 36, INK),
+            button("Yes", yes, (-160, -110), (240, 90), yes_calls, color="#66bb6aff"),
+            button("No", no, (160, -110), (240, 90), no_calls, color="#ef5350ff"),
+        ])], active=active)
+
+
+CONSENT_QUESTION = "For grown-ups: may the game show ads picked for you? With No, ads stay general."
+
+
+def consent_panel(manager):
+    return box("TermsPanel", CONSENT_QUESTION, [call(manager, "OnClickYes")], [call(manager, "OnClickNo")])
+
+
+def progress_slider(name, pos, size):
+    return node(name, pos, size,
+                [image("RoundedButton", "#ffffff88"),
+                 {"type": "Slider", "interactable": False, "fillImage": None}],
+                [node("Fill", (0, 0), size, [image("RoundedButton", "#ffb347ff", raycast=False,
+                                                     imageType="filled", fillMethod="horizontal",
+                                                     fillAmount=0)])])
+
+
+def slider_ref(slider_obj, path):
+    slider_obj["components"][2]["fillImage"] = path + "/Fill#Image"
+    return slider_obj
+
+
+def link(scene_name, caption, pos, size, color, target="/Links#SceneLink", font=36):
+    return button(caption.replace(" ", "") + "Button", caption, pos, size,
+                  [call(target, "Load", scene_name)], color=color, font=font)
+
+
+def links_object(stop_music=False):
+    c = {"type": "SceneLink"}
+    if stop_music:
+        c["stopMenuMusic"] = True
+    return {"name": "Links", "components": [c]}
+
+
+# ---------------------------------------------------------------- consent (build index 0)
+
+def consent():
+    m = "/Manager#UserConsentManager"
+    objs = [
+        node("Background", (0, 0), (1280, 720), [image("Sky", raycast=False)]),
+        label("Title", "Little Doctor", (0, 200), (1000, 140), 96, "#ff5c8aff"),
+        node("Mascot", (0, 20), (180, 180), [image("Star", raycast=False)]),
+        label("Hint", "Getting ready...", (0, -200), (800, 80), 40, INK),
+        node("PrivacyButton", (560, -300), (120, 60), [image("RoundedButton", "#90a4aeff"),
+                                                       {"type": "Button"}],
+             [label("Label", "Privacy", (0, 0), (120, 60), 24, WHITE)], active=False),
+        consent_panel(m),
+    ]
+    write("consent.json", {"name": "Consent", "assets": ASSET_FILES, "objects": [
+        camera(),
+        {"name": "AdLayer", "components": [{"type": "AdsPlugin"}, {"type": "CustomAdsManager"}]},
+        {"name": "Manager", "components": [
+            {"type": "UserConsentManager", "TermsPanel": "/Canvas/TermsPanel",
+             "PrivacyButton": "/Canvas/PrivacyButton", "Background": "/Canvas/Background"}]},
+        canvas(objs)]})
+
+
+# ---------------------------------------------------------------- splash (build index 1)
+
+def splash():
+    bar = slider_ref(progress_slider("Bar", (0, -220), (700, 44)), "/Canvas/Loader/Bar")
+    objs = [
+        node("Background", (0, 0), (1280, 720), [image("Wall", raycast=False)]),
+        label("Title", "Little Doctor", (0, 140), (1000, 140), 96, "#7a5cc4ff"),
+        node("Mascot", (0, -40), (200, 200), [image("Star", raycast=False)]),
+        node("Loader", (0, 0), (1280, 720), [{"type": "Splash", "levelName": "MainMenu"}],
+             [bar, label("Text", "Loading...", (0, -280), (600, 60), 34, INK)]),
+    ]
+    write("splash.json", {"name": "Splash", "assets": ASSET_FILES, "objects": [camera(), canvas(objs)]})
+
+
+# ---------------------------------------------------------------- main menu
+
+def level_buttons():
+    colours = ["#ff8a80ff", "#81d4faff", "#ce93d8ff", "#a5d6a7ff", "#ffcc80ff"]
+    buttons, refs = [], []
+    width = 200
+    gap = 230
+    x0 = -gap * (LEVEL_COUNT - 1) / 2
+    for i in range(LEVEL_COUNT):
+        name = "Level%d" % (i + 1)
+        path = "/Canvas/LevelSelectionPanel/Levels/" + name
+        refs.append(path)
+        opened = node("Open", (0, 0), (width, width), [], [
+            label("Number", str(i + 1), (0, 10), (width, 140), 100, WHITE),
+            label("Name", "Level %d" % (i + 1), (0, -70), (width, 50), 30, WHITE)], active=False)
+        buttons.append(node(name, (x0 + gap * i, 10), (width, width),
+                            [image("Lock", colours[i]),
+                             {"type": "Button", "interactable": False,
+                              "onClick": [call("/Manager#MainMenuManager", "PlaySingle", "ButtonClick"),
+                                          call("/Manager#LevelSelectionManager", "LoadLevel", i)]}],
+                            [opened]))
+    return buttons, refs
+
+
+def main_menu():
+    mm = "/Manager#MainMenuManager"
+    ls = "/Manager#LevelSelectionManager"
+    click = call(mm, "PlaySingle", "ButtonClick")
+    buttons, refs = level_buttons()
+    loading_bar = slider_ref(progress_slider("Slider", (0, -120), (700, 44)),
+                             "/Canvas/LoadingImage/Slider")
+    objs = [
+        node("Background", (0, 0), (1280, 720), [image("Sky", raycast=False)]),
+        node("ConsentBackground", (0, 0), (10, 10), []),
+        node("MainMenuPanel", (0, 0), (1280, 720), [], [
+            label("Title", "Little Doctor", (0, 230), (1000, 130), 92, "#ff5c8aff"),
+            button("PlayButton", "Play", (0, 60), (340, 120), [click, call(mm, "Play")],
+                   color="#66bb6aff", font=56),
+            button("ClinicButton", "Tooth clinic", (-300, -110), (300, 100),
+                   [click, call("/Links#SceneLink", "Load", "Home")], color="#42a5f5ff"),
+            button("AppearanceButton", "My doctor", (300, -110), (300, 100),
+                   [click, call("/Links#SceneLink", "Load", "Appearance")], color="#ab47bcff"),
+            button("RateButton", "Rate us", (-220, -260), (240, 80), [click, call(mm, "OpenLink", RATE_LINK)],
+                   color="#ffa726ff", font=30),
+            button("MoreGamesButton", "More games", (220, -260), (240, 80),
+                   [click, call(mm, "OpenLink", MORE_GAMES_LINK)], color="#26a69aff", font=30),
+            node("PrivacyButton", (560, -300), (120, 60),
+                 [image("RoundedButton", "#90a4aeff"),
+                  {"type": "Button", "onClick": [call("/Canvas/TermsPanel", "SetActive", True)]}],
+                 [label("Label", "Privacy", (0, 0), (120, 60), 24, WHITE)], active=False),
+        ]),
+        node("LevelSelectionPanel", (0, 0), (1280, 720), [image("Wall", raycast=False)], [
+            label("Title", "Choose a level", (0, 250), (900, 100), 64, "#7a5cc4ff"),
+            node("Levels", (0, 0), (1200, 260), [], buttons),
+            button("BackButton", "Back", (-500, -290), (200, 80), [click, call(ls, "BackToMain")],
+                   color="#ffa726ff"),
+        ], active=False),
+        node("LoadingImage", (0, 0), (1280, 720), [image("Fade", "#7a5cc4f0")], [
+            label("Text", "Loading...", (0, 40), (600, 120), 60, WHITE), loading_bar], active=False),
+        box("ExitDialogue", "Do you want to leave the game?", [call(mm, "ExitYesButtonClick")],
+            [call(mm, "ExitNoButtonClick")]),
+        consent_panel("/Manager#UserConsentManager"),
+    ]
+    write("main_menu.json", {"name": "MainMenu", "assets": ASSET_FILES, "objects": [
+        camera(),
+        sound_manager(),
+        links_object(),
+        {"name": "Manager", "components": [
+            {"type": "MainMenuManager", "mainMenuMusicClip": "MenuMusic",
+             "LevelSelectionPanel": "/Canvas/LevelSelectionPanel", "mainMenuPanel": "/Canvas/MainMenuPanel",
+             "exitDialogue": "/Canvas/ExitDialogue"},
+            {"type": "LevelSelectionManager", "levelSelectionPanel": "/Canvas/LevelSelectionPanel",
+             "mainMenuPanel": "/Canvas/MainMenuPanel", "loadingImage": "/Canvas/LoadingImage",
+             "levelUnlockSprite": "CandyButton", "levels": refs,
+             "slider": "/Canvas/LoadingImage/Slider#Slider"},
+            {"type": "UserConsentManager", "TermsPanel": "/Canvas/TermsPanel",
+             "PrivacyButton": "/Canvas/MainMenuPanel/PrivacyButton",
+             "Background": "/Canvas/ConsentBackground"}]},
+        canvas(objs)]})
+
+
+# ---------------------------------------------------------------- placeholder gameplay
+
+def gameplay():
+    roots = []
+    gap = 240
+    x0 = -gap * (LEVEL_COUNT - 1) / 2
+    for i in range(LEVEL_COUNT):
+        roots.append(node("Level%d" % (i + 1), (x0 + gap * i, 0), (220, 300), [image("Panel")], [
+            label("Title", "Level %d" % (i + 1), (0, 90), (200, 60), 40, INK),
+            label("Soon", "Coming soon", (0, 10), (200, 60), 28, INK),
+            button("MenuButton", "Menu", (0, -90), (180, 80),
+                   [call("/Links#SceneLink", "Load", "MainMenu")], color="#ffa726ff")]))
+    write("gameplay.json", {"name": "Gameplay", "assets": ASSET_FILES, "objects": [
+        camera(), links_object(),
+        canvas([node("Background", (0, 0), (1280, 720), [image("Wall", raycast=False)]),
+                node("Levels", (0, 0), (1280, 400), [], roots)])]})
+
+
+# ---------------------------------------------------------------- appearance
+
+def appearance():
+    sm = "/Manager#SelectionManager"
+    objs = [
+        label("Title", "Pick a coat for your doctor", (0, 290), (1000, 90), 52, "#7a5cc4ff"),
+        button("LeftButton", "<", (-380, 0), (120, 120), [call(sm, "ButtonPressed", "Left")],
+               color="#42a5f5ff", font=70),
+        button("RightButton", ">", (380, 0), (120, 120), [call(sm, "ButtonPressed", "Right")],
+               color="#42a5f5ff", font=70),
+        node("LockedCanvas", (0, 0), (300, 300), [], [
+            node("Lock", (210, 120), (110, 110), [image("Lock", raycast=False)]),
+            label("Text", "Locked", (210, 30), (220, 60), 40, INK)], active=False),
+        button("NextButton", "This one!", (0, -260), (300, 100),
+               [call("/Links#SceneLink", "Load", "MainMenu")], color="#66bb6aff"),
+        button("WatchVideoButton", "Watch Video", (0, -260), (300, 100), [call(sm, "WatchVideo")],
+               color="#ef5350ff", active=False),
+        button("BackButton", "Back", (-500, -290), (200, 80), [call("/Links#SceneLink", "Load", "MainMenu")],
+               color="#ffa726ff"),
+        node("NoVideoPanel", (0, 0), (1280, 720), [image("Fade", "#00000099")], [
+            node("Box", (0, 0), (640, 320), [image("Panel")], [
+                label("Text", "No video right now. Try again later!", (0, 50), (580, 140), 36, INK),
+                button("OkButton", "OK", (0, -90), (200, 80),
+                       [call("/Canvas/NoVideoPanel", "SetActive", False)], color="#66bb6aff")])],
+             active=False),
+    ]
+    doctor = {"name": "Doctor", "position": [0, 0, 0], "children": [
+        {"name": "Body", "position": [0, 1, 0], "scale": [0.8, 0.7, 0.6],
+         "components": [{"type": "MeshRenderer", "mesh": "capsule", "material": "DoctorCoat"}]},
+        {"name": "Head", "position": [0, 2.05, 0], "scale": [0.55, 0.55, 0.55],
+         "components": [{"type": "MeshRenderer", "mesh": "sphere", "material": "DoctorSkin"}]},
+        {"name": "Stage", "position": [0, 0, 0], "scale": [0.12, 1, 0.12],
+         "components": [{"type": "MeshRenderer", "mesh": "plane", "material": "Stage"}]}]}
+    write("appearance.json", {"name": "Appearance", "assets": ASSET_FILES, "objects": [
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 1.35, -3.4],
+         "components": [{"type": "Camera", "backgroundColor": "#ffe9f2ff", "clearFlags": "solidColor"}]},
+        {"name": "Light", "rotation": [35, 15, 0], "components": [{"type": "Light", "intensity": 1.3}]},
+        doctor,
+        sound_manager(),
+        links_object(),
+        {"name": "Manager", "components": [
+            {"type": "SelectionManager", "materialToChange": "DoctorCoat",
+             "texturesToChange": [t["name"] for t, _ in LOOKS],
+             "unlockedCharacters": [u for _, u in LOOKS],
+             "nextButton": "/Canvas/NextButton", "watchVideoButton": "/Canvas/WatchVideoButton",
+             "lockedCanvas": "/Canvas/LockedCanvas", "noVideoPanel": "/Canvas/NoVideoPanel"}]},
+        canvas(objs)]})
+
+
+# ---------------------------------------------------------------- the clinic's way back
+
+def patch_home():
+    """The clinic's home menu plays its own music and gets a button back."""
+    path = os.path.join(SCENES, "home.json")
+    with open(path) as f:
+        scene = json.load(f)
+    scene["objects"] = [o for o in scene["objects"] if o["name"] != "Links"]
+    scene["objects"].insert(1, links_object(stop_music=True))
+    canvas_obj = next(o for o in scene["objects"] if o["name"] == "Canvas")
+    canvas_obj["children"] = [c for c in canvas_obj["children"] if c["name"] != "MainMenuButton"]
+    back = button("MainMenuButton", "Menu", (-520, 290), (200, 80),
+                  [call("/Links#SceneLink", "Load", "MainMenu")], color="#ffa726ff")
+    # Before the exit panel, so the panel still covers it when open.
+    at = next(i for i, c in enumerate(canvas_obj["children"]) if c["name"] == "ExitPanel")
+    canvas_obj["children"].insert(at, back)
+    with open(path, "w") as f:
+        json.dump(scene, f, indent=1)
+        f.write("\n")
+
+
+def build_list():
+    with open(os.path.join(SCENES, "build.json"), "w") as f:
+        json.dump({"scenes": [
+            {"name": "Consent", "file": "consent.json"},
+            {"name": "Splash", "file": "splash.json"},
+            {"name": "MainMenu", "file": "main_menu.json"},
+            {"name": "Gameplay", "file": "gameplay.json"},
+            {"name": "Appearance", "file": "appearance.json"},
+            {"name": "Home", "file": "home.json"},
+            {"name": "LevelSelection", "file": "level_selection.json"},
+            {"name": "Hospital", "file": "hospital.json"},
+            {"name": "Hospital2", "file": "hospital2.json"},
+            {"name": "Hospital3", "file": "hospital3.json"},
+        ]}, f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    write_assets()
+    consent()
+    splash()
+    main_menu()
+    gameplay()
+    appearance()
+    patch_home()
+    build_list()
