@@ -8,6 +8,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "support/fixture.h"
+#include "support/test_types.h"
 
 using namespace engine;
 using physics_test::Calls;
@@ -36,6 +37,8 @@ class Stays : public Component, public ContactListener {
 class InheritsStay : public Stays {
   ENGINE_COMPONENT(InheritsStay, Stays)
 };
+
+TEST_COMPONENT_TYPES(Edges, Stays, InheritsStay);
 
 struct ListenerCache3D : testing_support::EngineTest {
   void SetUp() override {
