@@ -10,6 +10,9 @@ packages=(
   xvfb xauth
   clang
   librecast-dev
+  libvorbis-dev
+  # tools/menu_sounds.py renders the tunes with these
+  fluidsynth fluid-soundfont-gm sox vorbis-tools
 )
 
 missing=()

@@ -17,7 +17,8 @@ from clinic_scenes import (SCENES, ROOT, button, call, camera, canvas, image, la
                            node, write)
 
 LEVEL_COUNT = 5  # the 3D levels of "Gameplay"
-ASSET_FILES = ["ui.assets.json", "audio.assets.json", "clinic.assets.json", "menus.assets.json"]
+ASSET_FILES = ["ui.assets.json", "audio.assets.json", "clinic.assets.json", "menus.assets.json",
+               "sounds.assets.json"]
 RATE_LINK = "market://details?id=com.pebblestudio.littledoctor"
 MORE_GAMES_LINK = "https://pebblestudio.example/games"
 INK = "#3a2a5cff"
@@ -167,7 +168,7 @@ def level_buttons():
         buttons.append(node(name, (x0 + gap * i, 10), (width, width),
                             [image("Lock", colours[i]),
                              {"type": "Button", "interactable": False,
-                              "onClick": [call("/Manager#MainMenuManager", "PlaySingle", "Click"),
+                              "onClick": [call("/Manager#MainMenuManager", "PlaySingle", "ButtonClick"),
                                           call("/Manager#LevelSelectionManager", "LoadLevel", i)]}],
                             [opened]))
     return buttons, refs
@@ -176,7 +177,7 @@ def level_buttons():
 def main_menu():
     mm = "/Manager#MainMenuManager"
     ls = "/Manager#LevelSelectionManager"
-    click = call(mm, "PlaySingle", "Click")
+    click = call(mm, "PlaySingle", "ButtonClick")
     buttons, refs = level_buttons()
     loading_bar = slider_ref(progress_slider("Slider", (0, -120), (700, 44)),
                              "/Canvas/LoadingImage/Slider")
@@ -217,7 +218,7 @@ def main_menu():
         sound_manager(),
         links_object(),
         {"name": "Manager", "components": [
-            {"type": "MainMenuManager", "mainMenuMusicClip": "MusicLoop",
+            {"type": "MainMenuManager", "mainMenuMusicClip": "MenuMusic",
              "LevelSelectionPanel": "/Canvas/LevelSelectionPanel", "mainMenuPanel": "/Canvas/MainMenuPanel",
              "exitDialogue": "/Canvas/ExitDialogue"},
             {"type": "LevelSelectionManager", "levelSelectionPanel": "/Canvas/LevelSelectionPanel",

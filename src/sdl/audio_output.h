@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "sdl/mixer.h"
 
@@ -14,6 +15,9 @@ class AudioSystem;
 }
 
 namespace sdlfront {
+
+// Decodes an Ogg Vorbis file into mono samples at the engine's clip rate.
+bool DecodeOggVorbis(const std::string& path, std::vector<float>& samples, std::string& why);
 
 class AudioOutput {
  public:

@@ -7,6 +7,9 @@
 #include <numbers>
 #include <unordered_map>
 
+#include "platform/core/log.h"
+#include "platform/runtime/engine.h"
+
 namespace engine {
 
 void AudioClip::Reflect(AssetBuilder<AudioClip>& b) {
@@ -19,8 +22,18 @@ void AudioClip::Reflect(AssetBuilder<AudioClip>& b) {
       .Field("notes", &AudioClip::notes)
       .Field("attack", &AudioClip::attack)
       .Field("release", &AudioClip::release)
-      .Field("seed", &AudioClip::seed);
+      .Field("seed", &AudioClip::seed)
+      .Field("file", &AudioClip::file);
 }
+
+namespace {
+AudioClip::FileDecoder& Decoder() {
+  static AudioClip::FileDecoder decoder = nullptr;
+  return decoder;
+}
+}  // namespace
+
+void AudioClip::SetFileDecoder(FileDecoder decoder) { Decoder() = decoder; }
 
 namespace {
 
@@ -184,8 +197,29 @@ bool AudioClip::Generate(std::string* error) {
   return true;
 }
 
+bool AudioClip::LoadFile(std::string& why) {
+  Engine* e = Engine::Current();
+  std::string dir = e ? e->Options().assetsDir : std::string();
+  std::string path = dir.empty() ? file : dir + "/" + file;
+  auto out = std::make_shared<std::vector<float>>();
+  if (!Decoder()(path, *out, why)) return false;
+  if (out->empty() || out->size() > size_t(kMaxSeconds * kSampleRate)) {
+    why = path + ": " + (out->empty() ? "no samples" : "longer than the longest clip allowed");
+    return false;
+  }
+  samples_ = std::move(out);
+  fromFile_ = true;
+  return true;
+}
+
 void AudioClip::OnLoaded(ReadContext& ctx) {
   std::string error;
+  fromFile_ = false;
+  if (!file.empty() && Decoder()) {
+    std::string why;
+    if (LoadFile(why)) return;
+    Log::Info("audio clip " + Name() + ": " + why + "; playing its description instead");
+  }
   if (!Generate(&error)) ctx.Error(error);
 }
 

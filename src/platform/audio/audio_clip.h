@@ -35,6 +35,18 @@ class AudioClip : public Asset {
   float attack = 0.01f;      // seconds; per note in a melody
   float release = 0.05f;
   int seed = 1;              // noise
+  // A recorded sound, relative to the assets folder. Played when the
+  // program has a decoder for it (SetFileDecoder); otherwise, or when the
+  // file cannot be decoded, the description above is played instead.
+  std::string file;
+
+  // Decodes a sound file into mono samples at kSampleRate; false (and
+  // `why`) when it cannot. Installed once by the front end that links a
+  // decoder; called on the main thread while asset files load.
+  using FileDecoder = bool (*)(const std::string& path, std::vector<float>& samples, std::string& why);
+  static void SetFileDecoder(FileDecoder decoder);
+  // Whether the samples came from `file`.
+  bool FromFile() const { return fromFile_; }
 
   void OnLoaded(ReadContext& ctx) override;
   // Builds the samples from the fields; false (and `error`) when the
@@ -49,7 +61,9 @@ class AudioClip : public Asset {
 
  private:
   std::string Check() const;
+  bool LoadFile(std::string& why);
   std::shared_ptr<const std::vector<float>> samples_;
+  bool fromFile_ = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,49 @@
+// The recorded sounds: Ogg Vorbis files decoded into the engine's clips.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/audio/audio_clip.h"
+#include "sdl/audio_output.h"
+#include "support/fixture.h"
+
+namespace {
+
+struct Ogg : testing_support::EngineTest {};
+
+TEST_F(Ogg, TheShippedTunesDecodeAtTheEngineRateAndTheirClipsUseThem) {
+  std::vector<float> samples;
+  std::string why;
+  ASSERT_TRUE(sdlfront::DecodeOggVorbis(testing_support::SourceDir() + "/assets/sounds/menu_music.ogg", samples, why))
+      << why;
+  EXPECT_NEAR(double(samples.size()) / engine::AudioClip::kSampleRate, 7.27, 0.05);
+  float peak = 0;
+  for (float s : samples) peak = std::max(peak, std::fabs(s));
+  EXPECT_GT(peak, 0.3f);
+  EXPECT_LE(peak, 1.0f);
+  ASSERT_TRUE(LoadSceneText(R"({"name": "S", "assets": ["sounds.assets.json"], "objects": []})"));
+  auto* clip = E().Assets().Find<engine::AudioClip>("MenuMusic");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_TRUE(clip->FromFile());
+  EXPECT_EQ(clip->SampleCount(), samples.size());
+}
+
+TEST_F(Ogg, AFileThatIsNotOggIsRefusedWithItsNameAndTheClipPlaysItsDescription) {
+  std::string dir = testing_support::TempDir("ogg");
+  std::ofstream(dir + "/bad.ogg") << "not a sound";
+  std::vector<float> samples;
+  std::string why;
+  EXPECT_FALSE(sdlfront::DecodeOggVorbis(dir + "/bad.ogg", samples, why));
+  EXPECT_NE(why.find("bad.ogg"), std::string::npos) << why;
+  engine::AudioClip clip;
+  clip.file = "sounds/missing.ogg";
+  clip.generator = engine::ClipGenerator::Melody;
+  clip.notes = {{440, 0.5f}};
+  engine::ReadContext ctx(nullptr);
+  clip.OnLoaded(ctx);
+  EXPECT_FALSE(clip.FromFile());
+  EXPECT_NEAR(clip.Length(), 0.5f, 1e-3f);
+  EXPECT_EQ(LogCount("playing its description instead"), 1u);
+}
+
+}  // namespace
