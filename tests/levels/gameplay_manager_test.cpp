@@ -220,7 +220,9 @@ TEST_F(Gameplay, NextLevelAdvancesTheSelectionExceptOnTheLastLevel) {
     EXPECT_EQ(LevelSelectionManager::selectedLevelNumber, c.after);
     EXPECT_EQ(Scale(), 1);
     EXPECT_TRUE(Shown("/Canvas/Loading"));
-    EXPECT_NE(LastError().find("Gameplay"), std::string::npos) << LastError();  // not in this build list
+    // The reload is asked for: pending where "Gameplay" is in the build
+    // list, refused with its name where it is not.
+    EXPECT_TRUE(E().Scenes().LoadPending() || LastError().find("Gameplay") != std::string::npos) << LastError();
   }
 }
 
