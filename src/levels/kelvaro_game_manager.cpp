@@ -8,9 +8,9 @@
 #include "foundation/active_scene_manager.h"
 #include "foundation/player_prefs_manager.h"
 #include "foundation/singleton_rules.h"
-#include "levels/gameplay_links.h"
 #include "levels/muted_sounds.h"
 #include "menus/level_selection_manager.h"
+#include "menus/sound_handler_gameplay.h"
 #include "menus/sound_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/rigidbody.h"
@@ -93,6 +93,12 @@ AudioSource* Music() {
   if (!singleton::IsRegistered(SoundManager::instance)) return nullptr;
   return SoundManager::instance->musicSource.Get();
 }
+
+// The level's ambient sounds, when the scene has a gameplay sound handler.
+void StopEnvironmentSounds() {
+  if (singleton::IsRegistered(SoundHandlerGameplay::instance))
+    SoundHandlerGameplay::instance->PlayAllEnvironmentSounds(false);
+}
 }  // namespace
 
 void KelvaroGameManager::Awake() {
@@ -133,7 +139,7 @@ void KelvaroGameManager::ObjectiveOK() {
 }
 
 void KelvaroGameManager::PauseGame() {
-  gameplay_links::StopEnvironmentSounds();
+  StopEnvironmentSounds();
   GetEngine().GetTime().SetTimeScale(0);
   pausePanel->SetActive(true);
   CustomAdsManager::ShowGPEndAd();
@@ -146,7 +152,7 @@ void KelvaroGameManager::ResumeGame() {
 
 void KelvaroGameManager::LevelComplete() {
   isLevelComplete = true;
-  gameplay_links::StopEnvironmentSounds();
+  StopEnvironmentSounds();
   if (AudioSource* music = Music()) music->Stop();
   ZeltAnalyticsManager::reportGeneralEvent("Level Success " + std::to_string(N()));
   StartSequence("RateUs");
@@ -211,7 +217,7 @@ void KelvaroGameManager::LevelFailed() {
     if (source->Owner().Root().GetScene() == &GetEngine().PersistentScene()) MutedSounds::Remember(*source);
     source->volume = 0;
   }
-  gameplay_links::StopEnvironmentSounds();
+  StopEnvironmentSounds();
   if (AudioSource* music = Music()) music->Stop();
   ZeltAnalyticsManager::reportGeneralEvent("LevelFailed: " + std::to_string(N()));
   GetEngine().GetTime().SetTimeScale(0);

@@ -7,6 +7,7 @@
 #include "levels_fixture.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/scene/scene.h"
 
 using namespace engine;
 using namespace levels_test;
@@ -198,31 +199,47 @@ TEST_F(Gameplay, TheSoundManagersMusicPlaysFromTheStartStopsAtTheEndAndItsEffect
   EXPECT_EQ(Errors(), 0u);
 }
 
-TEST_F(Gameplay, PauseFreezesAndResumeThaws) {
-  LoadGameplay();
+TEST_F(Gameplay, PauseFreezesAndStopsTheAmbientSoundsAndResumeThawsWithoutThem) {
+  LoadGameplay("", "", R"({"name": "Ambience", "components": [
+      {"type": "AudioSource", "clip": "Click", "loop": true},
+      {"type": "SoundHandlerGameplay", "environmentAudioSources": ["/Ambience"]}]})");
+  AudioSource& birds = At("/Ambience").Require<AudioSource>();
+  birds.Play();
   M().PauseGame();
+  EXPECT_FALSE(birds.IsPlaying());
   EXPECT_EQ(Scale(), 0);
   EXPECT_TRUE(Shown("/Canvas/Pause"));
   M().ResumeGame();
   EXPECT_EQ(Scale(), 1);
   EXPECT_FALSE(Shown("/Canvas/Pause"));
+  EXPECT_FALSE(birds.IsPlaying());
 }
 
-TEST_F(Gameplay, NextLevelAdvancesTheSelectionExceptOnTheLastLevel) {
+TEST_F(Gameplay, LeavingALevelThawsTheGameShowsTheLoadingImageAndLoadsTheNextScene) {
   struct Case {
-    int selected, after;
+    void (KelvaroGameManager::*handler)();
+    int selected, selectedAfter;
+    std::string scene;
   };
-  for (Case c : {Case{0, 1}, Case{1, 2}, Case{2, 2}}) {
+  const Case cases[] = {
+      {&KelvaroGameManager::Nextlevel, 0, 1, "Gameplay"},
+      {&KelvaroGameManager::Nextlevel, 1, 2, "Gameplay"},
+      {&KelvaroGameManager::Nextlevel, 2, 2, "Gameplay"},  // the last level starts again
+      {&KelvaroGameManager::Restart, 1, 1, "Gameplay"},
+      {&KelvaroGameManager::BackToMenu, 1, 1, "MainMenu"},
+  };
+  for (const Case& c : cases) {
     SetSelected(c.selected);
     LoadGameplay();
     M().PauseGame();
-    M().Nextlevel();
-    EXPECT_EQ(LevelSelectionManager::selectedLevelNumber, c.after);
+    (M().*c.handler)();
+    SCOPED_TRACE("selected " + std::to_string(c.selected) + " to " + c.scene);
+    EXPECT_EQ(LevelSelectionManager::selectedLevelNumber, c.selectedAfter);
     EXPECT_EQ(Scale(), 1);
     EXPECT_TRUE(Shown("/Canvas/Loading"));
-    // The reload is asked for: pending where "Gameplay" is in the build
-    // list, refused with its name where it is not.
-    EXPECT_TRUE(E().Scenes().LoadPending() || LastError().find("Gameplay") != std::string::npos) << LastError();
+    Frames(2);
+    ASSERT_NE(E().Scenes().ActiveScene(), nullptr);
+    EXPECT_EQ(E().Scenes().ActiveScene()->Name(), c.scene);
   }
 }
 

@@ -44,6 +44,7 @@ TEST(DataFiles, OnlyRegularFilesWithinTheirCapAreRead) {
   JsonFile f;
   std::vector<Diagnostic> errors;
   EXPECT_TRUE(f.Load(dir + "/fine.json", errors));
+  fs::remove_all(dir);
 }
 
 TEST(DataFiles, AssetFilesStayInsideTheAssetsFolder) {

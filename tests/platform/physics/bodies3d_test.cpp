@@ -11,6 +11,7 @@
 #include "platform/physics/sphere_collider.h"
 #include "support/fixture.h"
 #include "support/test_types.h"
+#include "support/test_types.h"
 
 using namespace engine;
 
@@ -48,6 +49,12 @@ class Driver : public Component {
   }
 };
 TEST_COMPONENT_TYPES(Driver);
+
+}  // namespace
+
+TEST_COMPONENT_TYPES(Driver);
+
+namespace {
 
 TEST_F(Bodies3D, ABodyDrivenIntoAWallStaysOutsideItAtAnySpeed) {
   const struct {

@@ -212,6 +212,7 @@ TEST(SettingsRobust, ASettingsFileThatIsNotARegularFileOrTooLargeIsSetAside) {
     e->Settings().SetInt("Level", 1);
     e->Step(0.01f);
     EXPECT_EQ(StartRun(dir)->Settings().GetInt("Level"), 1);
+    fs::remove_all(dir);
   }
 }
 

@@ -1,3 +1,0 @@
-#include "levels/gameplay_links.h"
-
-void gameplay_links::StopEnvironmentSounds() {}
