@@ -1,12 +1,14 @@
 #include "exams/register_exams.h"
 
 #include "exams/bloodpresure.h"
+#include "exams/city_scane.h"
 #include "exams/enable_screen_space_overlay_on_disable.h"
 #include "exams/module_completed.h"
 #include "exams/module_parent.h"
 #include "exams/module_type.h"
 #include "exams/modules.h"
 #include "exams/modules_manager.h"
+#include "exams/report_manager.h"
 #include "exams/ui_drag_object.h"
 #include "exams/weight_machine.h"
 #include "exams/x_ray.h"
@@ -27,6 +29,8 @@ void RegisterExams() {
   engine::RegisterEnum<UIDragObject::ClampType>({{"X", 0}, {"Y", 1}, {"XY", 2}});
   TypeOf<xRay>();
   TypeOf<UIDragObject>();
+  TypeOf<ReportManager>();
+  TypeOf<CityScane>();
 }
 
 }  // namespace game
