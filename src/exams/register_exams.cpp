@@ -1,7 +1,10 @@
 #include "exams/register_exams.h"
 
+#include "exams/blood_test.h"
 #include "exams/bloodpresure.h"
 #include "exams/city_scane.h"
+#include "exams/droper2.h"
+#include "exams/droper2_shadow.h"
 #include "exams/enable_screen_space_overlay_on_disable.h"
 #include "exams/module_completed.h"
 #include "exams/module_parent.h"
@@ -9,7 +12,9 @@
 #include "exams/modules.h"
 #include "exams/modules_manager.h"
 #include "exams/report_manager.h"
+#include "exams/s_droper.h"
 #include "exams/ui_drag_object.h"
+#include "exams/waterdrop.h"
 #include "exams/weight_machine.h"
 #include "exams/x_ray.h"
 #include "platform/reflect/builder.h"
@@ -31,6 +36,11 @@ void RegisterExams() {
   TypeOf<UIDragObject>();
   TypeOf<ReportManager>();
   TypeOf<CityScane>();
+  TypeOf<BloodTest>();
+  TypeOf<Droper2>();
+  TypeOf<Droper2Shadow>();
+  TypeOf<SDroper>();
+  TypeOf<Waterdrop>();
 }
 
 }  // namespace game
