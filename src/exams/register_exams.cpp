@@ -3,9 +3,13 @@
 #include "exams/blood_test.h"
 #include "exams/bloodpresure.h"
 #include "exams/city_scane.h"
+#include "exams/defib_nurse_ik_setter.h"
+#include "exams/defib_nusrse_animator.h"
 #include "exams/droper2.h"
 #include "exams/droper2_shadow.h"
+#include "exams/emergency.h"
 #include "exams/enable_screen_space_overlay_on_disable.h"
+#include "exams/ik_setter_script.h"
 #include "exams/module_completed.h"
 #include "exams/module_parent.h"
 #include "exams/module_type.h"
@@ -41,6 +45,10 @@ void RegisterExams() {
   TypeOf<Droper2Shadow>();
   TypeOf<SDroper>();
   TypeOf<Waterdrop>();
+  TypeOf<emergency>();
+  TypeOf<IKSetterScript>();
+  TypeOf<DefibNurseIKSetter>();
+  TypeOf<DefibNusrseAnimator>();
 }
 
 }  // namespace game

@@ -21,7 +21,7 @@ struct ExamTest : testing_support::EngineTest {
   // `panel`: JSON objects under /Canvas/Root/Panel; `canvas`: more objects
   // under /Canvas (each list starts without a comma). Runs one frame.
   void Load(const std::string& panel, const std::string& canvas = "", const std::string& roots = "") {
-    ASSERT_TRUE(LoadSceneText(R"({"name": "Exam", "assets": ["audio.assets.json"], "objects": [)" + roots +
+    ASSERT_TRUE(LoadSceneText(R"({"name": "Exam", "assets": ["audio.assets.json", "../tests/exams/exams_test.assets.json"], "objects": [)" + roots +
                               (roots.empty() ? "" : ", ") +
                               R"({"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
           "children": [{"name": "Root", "components": [{"type": "RectTransform"}], "children": [
