@@ -86,8 +86,11 @@ void EnginePass(benchmark::State& state) {
   RegisterPlatformModules();
   using A = typename EngineTypes<kWrite>::A;
   using B = typename EngineTypes<kWrite>::B;
-  TypeOf<A>();
-  TypeOf<B>();
+  // Types register before the first engine is made.
+  TypeOf<Bob>();
+  TypeOf<Sway>();
+  TypeOf<BobW>();
+  TypeOf<SwayW>();
   EngineOptions o;
   o.memorySettings = true;
   o.echoLog = false;

@@ -58,6 +58,7 @@ class Counting : public Component, public ContactListener {
 
 void EngineTriggers(benchmark::State& state) {
   const int n = int(state.range(0));
+  TypeOf<Counting>();  // types register before the first engine is made
   EngineOptions o;
   o.memorySettings = true;
   o.echoLog = false;

@@ -174,6 +174,14 @@ def level_buttons():
     return buttons, refs
 
 
+def exit_dialogue(mm):
+    # While the question is open the medium rectangle replaces the top banner.
+    d = box("ExitDialogue", "Do you want to leave the game?", [call(mm, "ExitYesButtonClick")],
+            [call(mm, "ExitNoButtonClick")])
+    d["components"].append({"type": "ShowHideMedRect"})
+    return d
+
+
 def main_menu():
     mm = "/Manager#MainMenuManager"
     ls = "/Manager#LevelSelectionManager"
@@ -209,8 +217,7 @@ def main_menu():
         ], active=False),
         node("LoadingImage", (0, 0), (1280, 720), [image("Fade", "#7a5cc4f0")], [
             label("Text", "Loading...", (0, 40), (600, 120), 60, WHITE), loading_bar], active=False),
-        box("ExitDialogue", "Do you want to leave the game?", [call(mm, "ExitYesButtonClick")],
-            [call(mm, "ExitNoButtonClick")]),
+        exit_dialogue(mm),
         consent_panel("/Manager#UserConsentManager"),
     ]
     write("main_menu.json", {"name": "MainMenu", "assets": ASSET_FILES, "objects": [

@@ -86,7 +86,9 @@ def clip(name, length, curves, loop=True):
 
 def main():
     assets = [{"kind": "material", "name": n, "color": c} for n, c in MATERIALS.items()]
-    assets += [robot(), shark(), child(), bed()]
+    tent = {"kind": "model", "name": "PlayTent", "materials": ["ToyWhite"], "parts": [
+        part("Tent", "mesh", (1.6, 1.3, 1.8), file="models/tent.gltf")]}
+    assets += [robot(), shark(), child(), bed(), tent]
     assets += [
         clip("RobotWheelsTurn", 1, [("Body/WheelLeft", "localEulerAngles.x", [[0, 0], [1, 360]]),
                                     ("Body/WheelRight", "localEulerAngles.x", [[0, 0], [1, 360]])]),
@@ -114,6 +116,7 @@ def main():
         obj("Child", (-0.6, 0, -0.5), [{"type": "ModelRenderer", "model": "Child"},
                                        {"type": "Animation", "clip": "ChildWave"}], (0, 180, 0)),
         obj("Bed", (2.4, 0, 1), [{"type": "ModelRenderer", "model": "Bed"}], (0, 200, 0)),
+        obj("Tent", (-1.9, 0, 3.2), [{"type": "ModelRenderer", "model": "PlayTent"}], (0, 30, 0)),
         obj("Shark", (0.8, 0.3, 3.5), [{"type": "ModelRenderer", "model": "Shark"}], (0, 60, 0)),
     ]}
     with open(os.path.join(root, "assets", "scenes", "model_preview.json"), "w") as f:

@@ -2,6 +2,7 @@
 
 #include "platform/ads/ads_sandbox.h"
 #include "platform/core/log.h"
+#include "platform/runtime/engine.h"
 
 void AdNetworkStandIn::Reflect(engine::TypeBuilder<AdNetworkStandIn>& b) {
   b.Field("failAllLoads", &AdNetworkStandIn::failAllLoads)

@@ -6,6 +6,7 @@
 #include "platform/ads/mediation_adapter.h"
 #include "platform/ads/mobile_ads.h"
 #include "platform/core/log.h"
+#include "platform/runtime/engine.h"
 
 namespace {
 

@@ -17,6 +17,9 @@ void EnableObjectsAfterFade::Start() { gameManager_ = KelvaroGameManager::instan
 
 void EnableObjectsAfterFade::OnTriggerEnter(Collider& other) {
   if (other.Owner().Name().find(triggerObjectName) == std::string::npos) return;
+  // Physics runs before the start calls of a frame: a zone that something
+  // already overlaps when the level appears fires before its Start.
+  if (!gameManager_) gameManager_ = KelvaroGameManager::instance;
   Owner().Require<BoxCollider>().SetEnabled(false);
   gameManager_->fadeImage->SetActive(true);
   Invoke("UpdateObjects", 0.5f);

@@ -24,6 +24,9 @@ void LevelInfo::Start() { gameManager_ = KelvaroGameManager::instance; }
 
 void LevelInfo::OnTriggerEnter(Collider& other) {
   if (other.Owner().Name().find(triggerObjectName) == std::string::npos) return;
+  // Physics runs before the start calls of a frame: a zone that something
+  // already overlaps when the level appears fires before its Start.
+  if (!gameManager_) gameManager_ = KelvaroGameManager::instance;
   Owner().Require<BoxCollider>().SetEnabled(false);
   for (auto& o : objectsToDisable) o->SetActive(false);
   if (canInvokeEvent) eventToInvoke.Invoke();

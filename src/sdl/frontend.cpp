@@ -78,7 +78,6 @@ int RefreshRate(SDL_Window* w) {
 
 std::string StartScene(engine::Engine& e, const std::string& asked) {
   if (!asked.empty()) return asked;
-  if (e.Scenes().FindBuildEntry("Home")) return "Home";
   const auto& list = e.Scenes().BuildList();
   if (list.empty()) return "";
   return std::min_element(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.index < b.index; })

@@ -12,7 +12,7 @@ namespace sdlfront {
 
 struct RunOptions {
   engine::EngineOptions engine;
-  std::string scene;  // empty: "Home" when the build has it, else build index 0
+  std::string scene;  // empty: build index 0 (the consent screen)
   bool verbose = false;
 };
 

@@ -1,6 +1,9 @@
 #include "sdl/gl_world.h"
 
 #include "sdl/gl_context.h"
+#include "sdl/gl_matrix.h"
+#include "sdl/gl_programs.h"
+#include "sdl/gl_state.h"
 
 #include <GLES3/gl3.h>
 
@@ -17,216 +20,6 @@ using engine::Quat;
 using engine::Vec3;
 
 namespace {
-
-// Lambert light and fog per corner: flat faces carry their face's normal
-// at every corner, so they shade exactly as per pixel, and llvmpipe's
-// fragment work stays one colour lookup.
-const char* kWorldVertex = R"(#version 300 es
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uViewModel;
-uniform mat4 uProjection;
-uniform mat3 uNormal;
-uniform vec4 uColor;
-uniform vec3 uToLight;
-uniform vec3 uLight;
-uniform vec3 uAmbient;
-uniform vec4 uFog;  // rgb, density (0: no fog)
-uniform bool uTwoSided;
-out vec4 vFront;
-out vec4 vBack;
-vec3 Shade(vec3 base, vec3 n, float fog) {
-  vec3 c = base * min(vec3(1.0), uAmbient + uLight * max(0.0, dot(n, uToLight)));
-  return mix(uFog.rgb, c, fog);
-}
-void main() {
-  vec4 v = uViewModel * vec4(aPosition, 1.0);
-  vec3 n = normalize(uNormal * aNormal);
-  vec4 base = uColor * aColor;
-  float fog = uFog.a > 0.0 ? clamp(exp(-uFog.a * length(v.xyz)), 0.0, 1.0) : 1.0;
-  vFront = vec4(Shade(base.rgb, n, fog), base.a);
-  vBack = uTwoSided ? vec4(Shade(base.rgb, -n, fog), base.a) : vFront;
-  gl_Position = uProjection * v;
-}
-)";
-
-const char* kWorldFragment = R"(#version 300 es
-precision mediump float;
-in vec4 vFront;
-in vec4 vBack;
-out vec4 outColor;
-void main() { outColor = gl_FrontFacing ? vFront : vBack; }
-)";
-
-const char* kSkyVertex = R"(#version 300 es
-layout(location = 0) in vec2 aCorner;
-out float vHeight;
-void main() {
-  vHeight = aCorner.y * 0.5 + 0.5;
-  gl_Position = vec4(aCorner, 0.0, 1.0);
-}
-)";
-
-const char* kSkyFragment = R"(#version 300 es
-precision highp float;
-in float vHeight;
-uniform vec4 uBottom;
-uniform vec4 uTop;
-out vec4 outColor;
-void main() { outColor = vec4(mix(uBottom.rgb, uTop.rgb, vHeight), 1.0); }
-)";
-
-GLuint Compile(GLenum kind, const char* source, std::string* why) {
-  GLuint s = glCreateShader(kind);
-  glShaderSource(s, 1, &source, nullptr);
-  glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[512] = {0};
-    glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    if (why) *why = std::string("shader does not compile: ") + log;
-    glDeleteShader(s);
-    return 0;
-  }
-  return s;
-}
-
-GLuint Link(const char* vs, const char* fs, std::string* why) {
-  GLuint v = Compile(GL_VERTEX_SHADER, vs, why);
-  if (!v) return 0;
-  GLuint f = Compile(GL_FRAGMENT_SHADER, fs, why);
-  if (!f) {
-    glDeleteShader(v);
-    return 0;
-  }
-  GLuint p = glCreateProgram();
-  glAttachShader(p, v);
-  glAttachShader(p, f);
-  glLinkProgram(p);
-  glDeleteShader(v);
-  glDeleteShader(f);
-  GLint ok = 0;
-  glGetProgramiv(p, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char log[512] = {0};
-    glGetProgramInfoLog(p, sizeof log, nullptr, log);
-    if (why) *why = std::string("shaders do not link: ") + log;
-    glDeleteProgram(p);
-    return 0;
-  }
-  return p;
-}
-
-// The GL state SDL's renderer keeps in its cache, saved and put back.
-class SavedState {
- public:
-  SavedState() {
-    glGetIntegerv(GL_CURRENT_PROGRAM, &program_);
-    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer_);
-    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray_);
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawFramebuffer_);
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer_);
-    glGetIntegerv(GL_RENDERBUFFER_BINDING, &renderbuffer_);
-    glGetIntegerv(GL_VIEWPORT, viewport_.data());
-    glGetIntegerv(GL_SCISSOR_BOX, scissor_.data());
-    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor_.data());
-    glGetIntegerv(GL_BLEND_SRC_RGB, &blend_[0]);
-    glGetIntegerv(GL_BLEND_DST_RGB, &blend_[1]);
-    glGetIntegerv(GL_BLEND_SRC_ALPHA, &blend_[2]);
-    glGetIntegerv(GL_BLEND_DST_ALPHA, &blend_[3]);
-    glGetIntegerv(GL_BLEND_EQUATION_RGB, &equation_[0]);
-    glGetIntegerv(GL_BLEND_EQUATION_ALPHA, &equation_[1]);
-    glGetIntegerv(GL_FRONT_FACE, &frontFace_);
-    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask_);
-    scissorOn_ = glIsEnabled(GL_SCISSOR_TEST);
-    blendOn_ = glIsEnabled(GL_BLEND);
-    depthOn_ = glIsEnabled(GL_DEPTH_TEST);
-    cullOn_ = glIsEnabled(GL_CULL_FACE);
-  }
-  ~SavedState() {
-    glUseProgram(GLuint(program_));
-    glBindVertexArray(GLuint(vertexArray_));
-    glBindBuffer(GL_ARRAY_BUFFER, GLuint(arrayBuffer_));
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(drawFramebuffer_));
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(readFramebuffer_));
-    glBindRenderbuffer(GL_RENDERBUFFER, GLuint(renderbuffer_));
-    glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
-    glScissor(scissor_[0], scissor_[1], scissor_[2], scissor_[3]);
-    glClearColor(clearColor_[0], clearColor_[1], clearColor_[2], clearColor_[3]);
-    glBlendFuncSeparate(GLenum(blend_[0]), GLenum(blend_[1]), GLenum(blend_[2]), GLenum(blend_[3]));
-    glBlendEquationSeparate(GLenum(equation_[0]), GLenum(equation_[1]));
-    glFrontFace(GLenum(frontFace_));
-    glDepthMask(depthMask_);
-    Set(GL_SCISSOR_TEST, scissorOn_);
-    Set(GL_BLEND, blendOn_);
-    Set(GL_DEPTH_TEST, depthOn_);
-    Set(GL_CULL_FACE, cullOn_);
-  }
-  SavedState(const SavedState&) = delete;
-  SavedState& operator=(const SavedState&) = delete;
-
-  GLuint DrawFramebuffer() const { return GLuint(drawFramebuffer_); }
-
- private:
-  static void Set(GLenum cap, GLboolean on) { on ? glEnable(cap) : glDisable(cap); }
-  GLint program_ = 0, arrayBuffer_ = 0, vertexArray_ = 0, drawFramebuffer_ = 0, readFramebuffer_ = 0,
-        renderbuffer_ = 0, frontFace_ = GL_CCW;
-  std::array<GLint, 4> viewport_{}, scissor_{}, blend_{};
-  std::array<GLint, 2> equation_{};
-  std::array<GLfloat, 4> clearColor_{};
-  GLboolean depthMask_ = GL_TRUE, scissorOn_ = GL_FALSE, blendOn_ = GL_FALSE, depthOn_ = GL_FALSE,
-            cullOn_ = GL_FALSE;
-};
-
-// Column-major 4 x 4.
-using Mat4 = std::array<float, 16>;
-
-Mat4 Multiply(const Mat4& a, const Mat4& b) {
-  Mat4 r{};
-  for (int c = 0; c < 4; ++c)
-    for (int row = 0; row < 4; ++row) {
-      float s = 0;
-      for (int k = 0; k < 4; ++k) s += a[size_t(k * 4 + row)] * b[size_t(c * 4 + k)];
-      r[size_t(c * 4 + row)] = s;
-    }
-  return r;
-}
-
-// Columns x, y, z scaled, then the translation.
-Mat4 Affine(Vec3 x, Vec3 y, Vec3 z, Vec3 t) {
-  return {x.x, x.y, x.z, 0, y.x, y.y, y.z, 0, z.x, z.y, z.z, 0, t.x, t.y, t.z, 1};
-}
-
-Mat4 ViewMatrix(const ViewCamera& cam) {
-  Quat inv = Quat::Inverse(cam.rotation);
-  Vec3 t = inv * (-cam.position);
-  return Affine(inv * Vec3::Right(), inv * Vec3::Up(), inv * Vec3::Forward(), t);
-}
-
-// View space looks along +z; GL's clip space along -z with depth rising
-// away from the viewer, which is the same depth order here.
-Mat4 Projection(const ViewCamera& cam, float aspect) {
-  const float n = std::max(cam.nearClip, 1e-3f), f = std::max(cam.farClip, n + 1e-3f);
-  Mat4 m{};
-  if (cam.orthographic) {
-    float h = std::max(cam.orthographicSize, 1e-4f);
-    m[0] = 1 / (h * aspect);
-    m[5] = 1 / h;
-    m[10] = 2 / (f - n);
-    m[14] = -(f + n) / (f - n);
-    m[15] = 1;
-  } else {
-    float h = std::tan(cam.fieldOfView * engine::kDeg2Rad * 0.5f);
-    m[0] = 1 / (h * aspect);
-    m[5] = 1 / h;
-    m[10] = (f + n) / (f - n);
-    m[11] = 1;
-    m[14] = -2 * f * n / (f - n);
-  }
-  return m;
-}
 
 struct GpuMesh {
   GLuint buffer = 0, elements = 0;
@@ -301,9 +94,9 @@ struct GlWorld::Impl {
   int width = 0, height = 0;
 
   bool Build(std::string* why) {
-    world = Link(kWorldVertex, kWorldFragment, why);
+    world = LinkProgram(kWorldVertex, kWorldFragment, why);
     if (!world) return false;
-    sky = Link(kSkyVertex, kSkyFragment, why);
+    sky = LinkProgram(kSkyVertex, kSkyFragment, why);
     if (!sky) return false;
     uViewModel = glGetUniformLocation(world, "uViewModel");
     uProjection = glGetUniformLocation(world, "uProjection");
@@ -478,7 +271,7 @@ std::unique_ptr<GlWorld> GlWorld::Create(SDL_Renderer* renderer, std::string* wh
     return nullptr;
   }
   std::unique_ptr<GlWorld> w(new GlWorld(renderer));
-  SavedState saved;
+  GlSavedState saved;
   if (!w->impl_->Build(why)) return nullptr;
   return w;
 }
@@ -488,7 +281,7 @@ GlWorld::GlWorld(SDL_Renderer* renderer) : renderer_(renderer), impl_(std::make_
 GlWorld::~GlWorld() {
   SDL_RenderFlush(renderer_);
   if (!MakeRendererContextCurrent(renderer_)) return;
-  SavedState saved;
+  GlSavedState saved;
   impl_->Release();
 }
 
@@ -496,7 +289,7 @@ size_t GlWorld::Draw(const std::vector<GlCameraPass>& passes, const WorldLightin
                      const std::vector<WorldItem>& items, const Letterbox& box) {
   SDL_RenderFlush(renderer_);
   if (!MakeRendererContextCurrent(renderer_)) return 0;
-  SavedState saved;
+  GlSavedState saved;
   Impl& g = *impl_;
   const int w = std::max(1, int(1280 * box.scale + 0.5f)), h = std::max(1, int(720 * box.scale + 0.5f));
   if (!g.Target(w, h)) return 0;

@@ -1,6 +1,10 @@
 #include "sdl/offscreen.h"
 
 #include <SDL_image.h>
+#include <png.h>
+
+#include <cstdio>
+#include <vector>
 
 #include "sdl/gl_context.h"
 
@@ -72,11 +76,41 @@ bool Offscreen::SavePng(const std::string& path, std::string* error) const {
     if (error) *error = "no surface";
     return false;
   }
-  if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-    if (error) *error = IMG_GetError();
+  // libpng directly, at zlib's fastest level: shots are written often
+  // (tests, scenarios) and read rarely, and the default level spent about
+  // half of a shot's run compressing. Pixels are the same 8-bit RGBA.
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) {
+    if (error) *error = SDL_GetError();
     return false;
   }
-  return true;
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) {
+    if (error) *error = "cannot write " + path;
+    SDL_FreeSurface(rgba);
+    return false;
+  }
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  std::vector<png_bytep> rows(size_t(rgba->h));
+  for (int y = 0; y < rgba->h; ++y) rows[size_t(y)] = static_cast<png_bytep>(rgba->pixels) + size_t(y) * size_t(rgba->pitch);
+  bool ok = png && info;
+  if (ok && setjmp(png_jmpbuf(png)) == 0) {
+    png_init_io(png, f);
+    png_set_compression_level(png, 1);
+    png_set_IHDR(png, info, png_uint_32(rgba->w), png_uint_32(rgba->h), 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+  } else {
+    ok = false;
+  }
+  png_destroy_write_struct(&png, &info);
+  ok = std::fclose(f) == 0 && ok;
+  SDL_FreeSurface(rgba);
+  if (!ok && error) *error = "could not write the PNG " + path;
+  return ok;
 }
 
 }  // namespace sdlfront

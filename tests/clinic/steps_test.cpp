@@ -346,4 +346,22 @@ TEST_F(Dragged, APieceThatFollowsTheFingerJumpsHomeWhenItLifts) {
   EXPECT_NEAR(Pos("/Canvas/Piece").x, 0, 1e-3);
 }
 
+TEST_F(Instrument, APressAndAMoveBeforeTheToolHasStartedLeaveItsHolderAtFullSize) {
+  Load(Plain("Holder", R"("active": false,)",
+             Body("Tool", 0, 0, 40, 40,
+                  R"({"type": "AudioSource", "clip": "Chime", "playOnAwake": false}, {"type": "Animator"},
+                     {"type": "ToolController"}, {"type": "ToolDrage", "Pointer": "/Canvas/Hint"},
+                     {"type": "EventTrigger", "triggers": [{"eventID": "Drag",
+                       "callback": [{"target": "/Canvas/Holder/Tool#ToolDrage", "method": "OnUIDrag"}]}]})")) +
+       "," + Plain("Hint"));
+  At("/Canvas/Holder").SetActive(true);  // the step group is shown; its tool starts next frame
+  E().GetInput().QueuePointer({engine::PointerEventType::Down, {640, 360}});
+  E().GetInput().QueuePointer({engine::PointerEventType::Move, {660, 360}});
+  Steps(1);
+  engine::Vec3 scale = At("/Canvas/Holder").GetTransform().LocalScale();
+  EXPECT_EQ(scale.x, 1.0f);
+  EXPECT_EQ(scale.y, 1.0f);
+  EXPECT_FALSE(Active("/Canvas/Hint"));  // the drag did reach the tool
+}
+
 }  // namespace

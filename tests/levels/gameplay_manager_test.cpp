@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/active_scene_manager.h"
+#include "levels/objective_setter.h"
+#include "levels/slider_and_message_manager.h"
 #include "levels_fixture.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/rigidbody.h"
@@ -40,6 +42,22 @@ TEST_F(Gameplay, TheSelectedLevelIsKeptAndTheOtherRootsDestroyed) {
               At("/Level" + std::to_string(c.played)).GetComponent<CustomSceneManager>());
     EXPECT_EQ(Errors(), 0u);
   }
+}
+
+TEST_F(Gameplay, AReloadedSceneRegistersItsOwnManagers) {
+  LoadGameplay();
+  KelvaroGameManager* first = &M();
+  SliderAndMessageManager* hud = SliderAndMessageManager::instance.Get();
+  ObjectiveSetter* objective = ObjectiveSetter::instance.Get();
+  LoadGameplay();
+  EXPECT_NE(&M(), first);
+  EXPECT_EQ(&M(), At("/Manager").GetComponent<KelvaroGameManager>());
+  EXPECT_EQ(SliderAndMessageManager::instance.Get(), At("/Hud").GetComponent<SliderAndMessageManager>());
+  EXPECT_NE(SliderAndMessageManager::instance.Get(), hud);
+  EXPECT_EQ(ObjectiveSetter::instance.Get(), At("/Hud").GetComponent<ObjectiveSetter>());
+  EXPECT_NE(ObjectiveSetter::instance.Get(), objective);
+  EXPECT_EQ(ActiveSceneManager::instance.Get(), At("/Scene").GetComponent<ActiveSceneManager>());
+  EXPECT_EQ(Errors(), 0u);
 }
 
 TEST_F(Gameplay, TheStartObjectiveHoldsTheGameAlmostStillUntilOk) {
@@ -271,6 +289,19 @@ TEST_F(Gameplay, PlayerPlacementAndFurnitureHandlers) {
   EXPECT_EQ(E().GetInput().GetAxis("Horizontal"), 0);
   EXPECT_TRUE(At("/Doctor").Require<Rigidbody>().isKinematic);
   EXPECT_FALSE(At("/Doctor").Require<AudioSource>().IsPlaying());
+  EXPECT_EQ(Errors(), 0u);
+}
+
+TEST_F(Gameplay, FallenThingsUnderAParentAreLetGoOfByPhysics) {
+  LoadGameplay("", "", R"({"name": "Books", "children": [
+      {"name": "A", "components": [{"type": "Rigidbody", "isKinematic": true}]},
+      {"name": "B", "components": [{"type": "Rigidbody", "isKinematic": true}]},
+      {"name": "Label"}]})");
+  M().SetIsKinematicFalseInList(&At("/Books").GetTransform());
+  EXPECT_FALSE(At("/Books/A").Require<Rigidbody>().isKinematic);
+  EXPECT_FALSE(At("/Books/B").Require<Rigidbody>().isKinematic);
+  M().SetParentOfMultipleObjects(&At("/Books").GetTransform());
+  EXPECT_EQ(At("/Books").ChildCount(), 3u);
   EXPECT_EQ(Errors(), 0u);
 }
 

@@ -62,6 +62,18 @@ TEST_F(Zones, AStepZoneWithDefaultsFadesAtOnceAndShowsTheNextObjectiveFourSecond
   EXPECT_EQ(Errors(), 0u);
 }
 
+TEST_F(Zones, ZonesThatSomethingOverlapsWhenTheLevelAppearsFireWithoutAnError) {
+  LoadZones(Zone("Step", 0, R"({"type": "LevelInfo", "canUpdatePosition": false, "nextObjective": "hi"})") + ", " +
+                Zone("Door", 30, R"({"type": "EnableObjectsAfterFade", "objectsToEnable": ["/Chair"]})"),
+            Walker("Early", 0) + ", " + Walker("Late", 30));
+  At("/Chair").SetActive(false);
+  Game(4.1);
+  EXPECT_TRUE(Shown("/Canvas/Fade"));
+  EXPECT_TRUE(At("/Chair").ActiveSelf());
+  EXPECT_EQ(TextAt("/Canvas/LevelObjective/Text"), "hi");
+  EXPECT_EQ(Errors(), 0u) << LastError();
+}
+
 TEST_F(Zones, AStepZoneIgnoresObjectsWhoseNameLacksItsText) {
   LoadZones(Zone("Step", 0, R"({"type": "LevelInfo", "canUpdatePosition": false, "triggerObjectName": "Doctor",
       "enableObjective": false})"));

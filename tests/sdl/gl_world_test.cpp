@@ -180,6 +180,21 @@ TEST_F(GlWorldTest, ModelPartFollowsItsAnimationClipOnScreen) {
   EXPECT_TRUE(Is(At(right), 255, 0, 255)) << Show(At(right));
 }
 
+TEST_F(GlWorldTest, SoftwareFallbackStillDrawsTheWorld) {
+  ASSERT_TRUE(Load(Camera("Eye", kLookingAhead) + ", " + Box("Near", "Red", R"("position": [0, 0, 5])")));
+  Frames(1);
+  sdlfront::Offscreen soft(1280, 720, sdlfront::OffscreenKind::Software);
+  ASSERT_TRUE(soft.Ok());
+  EXPECT_FALSE(soft.UsesGl());
+  sdlfront::FrameRenderer painter(soft.Renderer(), *text);
+  EXPECT_FALSE(painter.DrawsWithGl());
+  painter.Render(E(), sdlfront::Letterbox::Fit(1280, 720));
+  soft.Finish();
+  EXPECT_TRUE(Is(soft.PixelAtReference({640, 360}), 255, 0, 0)) << Show(soft.PixelAtReference({640, 360}));
+  EXPECT_TRUE(Is(soft.PixelAtReference({100, 100}), 255, 0, 255)) << Show(soft.PixelAtReference({100, 100}));
+  text->ReleaseTextures();
+}
+
 TEST_F(GlWorldTest, SameFrameTwiceGivesTheSamePngBytes) {
   ASSERT_TRUE(Load(Camera("Eye", kLookingDown) + ", " +
                        Box("Ball", "Red", R"("position": [0.3, 0.5, 6], "rotation": [10, 20, 30])", "sphere") + ", " +

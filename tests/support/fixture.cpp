@@ -7,10 +7,29 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <vector>
 
 namespace testing_support {
 
 std::string SourceDir() { return DOCTOR_SOURCE_DIR; }
+
+namespace {
+// Every folder TempDir made, removed when the test program exits, so runs
+// of the suite do not pile up folders in the temporary directory.
+struct MadeFolders {
+  std::mutex mutex;
+  std::vector<std::filesystem::path> dirs;
+  ~MadeFolders() {
+    std::error_code ec;
+    for (const auto& d : dirs) std::filesystem::remove_all(d, ec);
+  }
+};
+MadeFolders& Made() {
+  static MadeFolders made;
+  return made;
+}
+}  // namespace
 
 std::string TempDir(const std::string& tag) {
   static std::atomic<int> n{0};
@@ -18,6 +37,9 @@ std::string TempDir(const std::string& tag) {
              ("doctor-test-" + std::to_string(::getpid()) + "-" + tag + "-" + std::to_string(n++));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
+  MadeFolders& made = Made();
+  std::lock_guard<std::mutex> lock(made.mutex);
+  made.dirs.push_back(dir);
   return dir.string();
 }
 

@@ -40,6 +40,7 @@ uint64_t NavGeometry::Hash() const {
   };
   mix(vertices.data(), vertices.size() * sizeof(float));
   mix(triangles.data(), triangles.size() * sizeof(int));
+  mix(solids.data(), solids.size() * sizeof(Bounds));
   return h;
 }
 
@@ -55,7 +56,10 @@ NavGeometry GatherNavGeometry(const std::vector<Collider*>& colliders) {
     if (!IsNavigationStatic(*c)) continue;
     Shape3D s = c->WorldShape();
     if (s.kind == Shape3D::Kind::Box && s.oriented) g.AddBox(s.center, s.rotation, s.half);
-    else g.AddBox(s.box.Center(), Quat::Identity(), s.box.Size() * 0.5f);
+    else {
+      g.AddBox(s.box.Center(), Quat::Identity(), s.box.Size() * 0.5f);
+      g.solids.push_back(s.box);
+    }
   }
   return g;
 }

@@ -16,6 +16,9 @@ class Collider;
 struct NavGeometry {
   std::vector<float> vertices;  // x, y, z per vertex
   std::vector<int> triangles;   // three vertex indices each
+  // Axis-aligned boxes, filled in as solid: Recast rasterises surfaces
+  // only, so a box's inside would otherwise count as a room.
+  std::vector<Bounds> solids;
   Bounds bounds{};
 
   bool Empty() const { return triangles.empty(); }

@@ -85,6 +85,22 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavGeometry& g, const NavBuildSett
     error = "rasterising";
     return nullptr;
   }
+  // Fill solid boxes: a column from their bottom to their top in every cell
+  // whose centre they cover, merged with the faces' spans (whose top keeps
+  // its walkable flag).
+  for (const Bounds& b : g.solids) {
+    int x0 = int(std::ceil((b.min.x - cfg.bmin[0]) / cfg.cs - 0.5f)), x1 = int(std::floor((b.max.x - cfg.bmin[0]) / cfg.cs - 0.5f));
+    int z0 = int(std::ceil((b.min.z - cfg.bmin[2]) / cfg.cs - 0.5f)), z1 = int(std::floor((b.max.z - cfg.bmin[2]) / cfg.cs - 0.5f));
+    int lo = std::clamp(int(std::floor((b.min.y - cfg.bmin[1]) / cfg.ch)), 0, RC_SPAN_MAX_HEIGHT);
+    int hi = std::clamp(int(std::ceil((b.max.y - cfg.bmin[1]) / cfg.ch)), 0, RC_SPAN_MAX_HEIGHT);
+    if (hi <= lo) continue;
+    for (int z = std::max(z0, 0); z <= std::min(z1, cfg.height - 1); ++z)
+      for (int x = std::max(x0, 0); x <= std::min(x1, cfg.width - 1); ++x)
+        if (!rcAddSpan(&ctx, *k.solid, x, z, (unsigned short)lo, (unsigned short)hi, RC_NULL_AREA, cfg.walkableClimb)) {
+          error = "filling boxes";
+          return nullptr;
+        }
+  }
   rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *k.solid);
   rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *k.solid);
   rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *k.solid);
@@ -168,6 +184,29 @@ bool NavMesh::Nearest(Vec3 p, Vec3& out, Vec3 reach) const {
   dtPolyRef ref = 0;
   if (dtStatusFailed(query_->findNearestPoly(c, e, &filter, &ref, n)) || !ref) return false;
   out = {n[0], n[1], n[2]};
+  return true;
+}
+
+namespace {
+// Detour draws through a plain function; the seed lives here meanwhile.
+uint32_t* gSeed = nullptr;
+float Draw() {
+  *gSeed = *gSeed * 1664525u + 1013904223u;
+  return float(*gSeed >> 8) / float(1u << 24);
+}
+}  // namespace
+
+bool NavMesh::RandomPointNear(Vec3 center, float radius, uint32_t& seed, Vec3& out) const {
+  dtQueryFilter filter;
+  const float reach[3] = {2, 4, 2};
+  float c[3] = {center.x, center.y, center.z}, n[3], r[3];
+  dtPolyRef start = 0, ref = 0;
+  if (dtStatusFailed(query_->findNearestPoly(c, reach, &filter, &start, n)) || !start) return false;
+  gSeed = &seed;
+  dtStatus st = query_->findRandomPointAroundCircle(start, n, std::max(radius, 0.01f), &filter, Draw, &ref, r);
+  gSeed = nullptr;
+  if (dtStatusFailed(st) || !ref) return false;
+  out = {r[0], r[1], r[2]};
   return true;
 }
 

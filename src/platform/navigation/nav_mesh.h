@@ -2,6 +2,7 @@
 // queries: the nearest walkable point, and paths straightened into the
 // corners a walker turns at.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ class NavMesh {
   // straightened path; false when either end is off the mesh or no path
   // joins them. A goal that cannot be reached ends at the nearest point.
   bool FindPath(Vec3 from, Vec3 to, std::vector<Vec3>& corners) const;
+  // A walkable point within `radius` of the walkable point nearest
+  // `center`, drawn from `seed` (advanced), so the same seed walks the same.
+  bool RandomPointNear(Vec3 center, float radius, uint32_t& seed, Vec3& out) const;
   int PolygonCount() const { return polygons_; }
 
   dtNavMesh* Detour() const { return mesh_; }

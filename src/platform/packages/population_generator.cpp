@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/runtime/engine.h"
+#include "platform/navigation/navigation_system.h"
 #include "platform/packages/pedestrian.h"
 #include "platform/reflect/builder.h"
 #include "platform/scene/transform.h"
@@ -33,14 +34,20 @@ void PopulationGenerator::Generate() {
     return;
   }
   const Vec3 centre = GetTransform().Position();
+  // With a navigation mesh each one stands on the walkable point nearest
+  // its place on the disc at about the generator's height (not inside a
+  // wall, nor on top of one); without one, on the disc.
+  auto* nav = GetEngine().GetSystem<NavigationSystem>();
+  const NavMesh* mesh = nav ? nav->Mesh() : nullptr;
   const float golden = kPi * (3 - std::sqrt(5.0f));  // even spread, no clumps
   for (int i = 0; i < count; ++i) {
     float r = radius * std::sqrt((i + 0.5f) / float(count));
     float a = golden * float(i);
     SceneObject* p = GetEngine().Instantiate(*tmpl, &Owner());
     if (!p->GetComponent<Pedestrian>()) p->AddComponent<Pedestrian>();
-    p->GetTransform().SetPositionAndRotation(centre + Vec3{r * std::cos(a), 0, r * std::sin(a)},
-                                             Quat::LookRotation({std::cos(a), 0, std::sin(a)}));
+    Vec3 at = centre + Vec3{r * std::cos(a), 0, r * std::sin(a)}, onMesh;
+    if (mesh && mesh->Nearest(at, onMesh, {4, 1, 4})) at = onMesh;  // at about its height
+    p->GetTransform().SetPositionAndRotation(at, Quat::LookRotation({std::cos(a), 0, std::sin(a)}));
     p->SetActive(true);
     spawned_.emplace_back(p);
   }

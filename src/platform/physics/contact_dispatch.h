@@ -2,11 +2,17 @@
 // components implementing `L`, collected before the first call so a
 // callback that adds or removes components does not disturb the pass.
 #pragma once
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string_view>
 #include <typeinfo>
 #include <utility>
 #include <vector>
 
+#include "platform/physics/contact_listener.h"
+#include "platform/physics/contact_listener2d.h"
+#include "platform/physics/contact_tracker.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/scene_object.h"
 
@@ -33,6 +39,127 @@ void CollectListeners(SceneObject* o, ListenerList<L>& out) {
   if (!o) return;
   for (const auto& c : o->Components())
     if (IsListenerType<L>(*c)) out.emplace_back(c.get(), dynamic_cast<L*>(c.get()));
+}
+
+// One bit per callback: trigger enter, stay, exit, then collision enter,
+// stay, exit.
+inline uint8_t CallbackBit(bool trigger, ContactPhase phase) {
+  return uint8_t(1u << ((trigger ? 0 : 3) + int(phase)));
+}
+
+// Whether the object behind `l` overrides `method` of L. Under the
+// Itanium C++ ABI (g++ and clang) a pointer to a virtual member holds one
+// plus the byte offset of its vtable slot; the slot of an override holds
+// another function (or a thunk to it) than L's own. A function folded with
+// L's empty default is empty itself, so counting it as not overriding is
+// harmless.
+template <class L, class M>
+bool Overrides(const L& l, M method) {
+  static_assert(sizeof(M) == 2 * sizeof(void*), "Itanium member pointers expected");
+  struct Rep {
+    std::uintptr_t ptr;
+    std::ptrdiff_t adj;
+  } rep;
+  std::memcpy(&rep, &method, sizeof rep);
+  if (!(rep.ptr & 1)) return true;  // not virtual: assume it is handled
+  static const L plain{};
+  auto slot = [&](const L& x) {
+    void* const* table;
+    std::memcpy(&table, static_cast<const void*>(&x), sizeof table);
+    return table[(rep.ptr - 1) / sizeof(void*)];
+  };
+  return slot(l) != slot(plain);
+}
+
+// The callbacks a listener's type overrides (CallbackBit bits).
+inline uint8_t HandledCallbacks(const ContactListener& l) {
+  using L = ContactListener;
+  return uint8_t(Overrides(l, &L::OnTriggerEnter) << 0 | Overrides(l, &L::OnTriggerStay) << 1 |
+                 Overrides(l, &L::OnTriggerExit) << 2 | Overrides(l, &L::OnCollisionEnter) << 3 |
+                 Overrides(l, &L::OnCollisionStay) << 4 | Overrides(l, &L::OnCollisionExit) << 5);
+}
+inline uint8_t HandledCallbacks(const ContactListener2D& l) {
+  using L = ContactListener2D;
+  return uint8_t(Overrides(l, &L::OnTriggerEnter2D) << 0 | Overrides(l, &L::OnTriggerStay2D) << 1 |
+                 Overrides(l, &L::OnTriggerExit2D) << 2 | Overrides(l, &L::OnCollisionEnter2D) << 3 |
+                 Overrides(l, &L::OnCollisionStay2D) << 4 | Overrides(l, &L::OnCollisionExit2D) << 5);
+}
+
+// The listeners of one collider (its object's, then its body's object's),
+// with the callbacks each handles, kept until either object's components
+// change or the collider's body does.
+template <class L>
+struct ListenerSet {
+  struct Entry {
+    Ref<Component> ref;
+    L* listener;
+    uint8_t handles;
+  };
+  std::vector<Entry> entries;
+  uint8_t handles = 0;  // any entry's
+};
+
+template <class L>
+class ListenerCache {
+ public:
+  // The set for a collider on `self` driven by a body on `bodyOwner` (or
+  // none); `epoch` counts changes of the world's bodies.
+  const std::shared_ptr<const ListenerSet<L>>& Get(const SceneObject& self, const SceneObject* bodyOwner, uint64_t epoch) {
+    Refresh(self, bodyOwner, epoch);
+    return set_;
+  }
+  // Which callbacks anyone in the set handles, without touching the set.
+  uint8_t Handles(const SceneObject& self, const SceneObject* bodyOwner, uint64_t epoch) {
+    Refresh(self, bodyOwner, epoch);
+    return handles_;
+  }
+  static std::shared_ptr<const ListenerSet<L>> Build(const SceneObject& self, const SceneObject* bodyOwner);
+
+ private:
+  void Refresh(const SceneObject& self, const SceneObject* bodyOwner, uint64_t epoch) {
+    if (!set_ || epoch_ != epoch || bodyOwner_ != bodyOwner || selfVersion_ != self.ComponentsVersion() ||
+        (bodyOwner && bodyVersion_ != bodyOwner->ComponentsVersion())) {
+      set_ = Build(self, bodyOwner);
+      epoch_ = epoch;
+      bodyOwner_ = bodyOwner;
+      selfVersion_ = self.ComponentsVersion();
+      bodyVersion_ = bodyOwner ? bodyOwner->ComponentsVersion() : 0;
+      handles_ = set_->handles;
+    }
+  }
+
+  std::shared_ptr<const ListenerSet<L>> set_;
+  uint64_t epoch_ = 0;
+  const SceneObject* bodyOwner_ = nullptr;
+  uint32_t selfVersion_ = 0, bodyVersion_ = 0;
+  uint8_t handles_ = 0;
+};
+
+template <class L>
+std::shared_ptr<const ListenerSet<L>> ListenerCache<L>::Build(const SceneObject& self, const SceneObject* bodyOwner) {
+  auto set = std::make_shared<ListenerSet<L>>();
+  for (const SceneObject* o : {&self, bodyOwner != &self ? bodyOwner : nullptr}) {
+    if (!o) continue;
+    for (const auto& c : o->Components())
+      if (L* l = dynamic_cast<L*>(c.get())) {
+        uint8_t h = HandledCallbacks(*l);
+        set->entries.push_back({Ref<Component>(c.get()), l, h});
+        set->handles |= h;
+      }
+  }
+  return set;
+}
+
+// Calls the active, enabled listeners of `set` that handle `bit`.
+template <class L, class Fn>
+void CallListeners(Engine& engine, const ListenerSet<L>& set, uint8_t bit, std::string_view callback, Fn&& fn) {
+  for (const auto& e : set.entries) {
+    if (!(e.handles & bit)) continue;
+    Component* c = e.ref.Get();
+    if (!c || !c->IsActiveAndEnabled()) continue;
+    L* l = e.listener;
+    engine.Guard(c, callback, [&] { fn(*l); });
+  }
 }
 
 template <class L, class Fn>

@@ -41,10 +41,28 @@ class PhysicsWorld {
   size_t ContactCount() const { return tracker_.Count(); }
 
   // Registration, from the components' OnEnable and OnDisable.
-  void Add(Body& b) { bodiesChanged_ |= Insert(bodies_, b); }
-  void Remove(Body& b) { bodiesChanged_ |= Erase(bodies_, b); }
-  void Add(Col& c) { colliderChanges_ += Insert(colliders_, c); }
-  void Remove(Col& c) { colliderChanges_ += Erase(colliders_, c); }
+  void Add(Body& b) {
+    bool changed = Insert(bodies_, b);
+    bodiesChanged_ |= changed;
+    bodyChanges_ += changed;
+  }
+  void Remove(Body& b) {
+    bool changed = Erase(bodies_, b);
+    bodiesChanged_ |= changed;
+    bodyChanges_ += changed;
+  }
+  void Add(Col& c) {
+    if (!Insert(colliders_, c)) return;
+    ++colliderChanges_;
+    listeners_.emplace_back();
+  }
+  void Remove(Col& c) {
+    const int slot = c.slot_;
+    if (!Erase(colliders_, c)) return;
+    ++colliderChanges_;
+    listeners_[size_t(slot)] = std::move(listeners_.back());  // follows the collider that took the slot
+    listeners_.pop_back();
+  }
 
  protected:
   explicit PhysicsWorld(Engine& e) : engine_(e) {}
@@ -164,10 +182,43 @@ class PhysicsWorld {
       c.b = a.order < b.order ? j : i;
       candidates_.push_back(c);
     }
-    std::sort(candidates_.begin(), candidates_.end(), [&](const Candidate& x, const Candidate& y) {
-      uint64_t xa = entries_[x.a].order, ya = entries_[y.a].order;
-      return xa < ya || (xa == ya && entries_[x.b].order < entries_[y.b].order);
-    });
+    SortCandidates();
+  }
+
+  // Into (older collider, newer collider) creation order without a full
+  // sort: entries are ranked by creation order (they usually already are
+  // in it), candidates are counted into one run per older collider, and
+  // each short run is put in order by the newer one.
+  void SortCandidates() {
+    const size_t n = entries_.size();
+    rank_.resize(n);
+    bool inOrder = true;
+    for (size_t i = 1; i < n && inOrder; ++i) inOrder = entries_[i - 1].order <= entries_[i].order;
+    if (inOrder) {
+      for (size_t i = 0; i < n; ++i) rank_[i] = uint32_t(i);
+    } else {
+      byOrder_.clear();
+      for (size_t i = 0; i < n; ++i) byOrder_.emplace_back(entries_[i].order, uint32_t(i));
+      std::sort(byOrder_.begin(), byOrder_.end());
+      for (size_t r = 0; r < n; ++r) rank_[byOrder_[r].second] = uint32_t(r);
+    }
+    runStart_.assign(n + 1, 0);
+    for (const Candidate& c : candidates_) ++runStart_[rank_[c.a] + 1];
+    for (size_t r = 0; r < n; ++r) runStart_[r + 1] += runStart_[r];
+    cursor_.assign(runStart_.begin(), runStart_.end() - 1);
+    ordered_.resize(candidates_.size());
+    for (const Candidate& c : candidates_) ordered_[cursor_[rank_[c.a]]++] = c;
+    for (size_t r = 0; r < n; ++r) {
+      Candidate* begin = ordered_.data() + runStart_[r];
+      Candidate* end = ordered_.data() + runStart_[r + 1];
+      if (end - begin > 16) {  // one collider touching many (a floor)
+        std::sort(begin, end, [&](const Candidate& x, const Candidate& y) { return rank_[x.b] < rank_[y.b]; });
+        continue;
+      }
+      for (Candidate* i = begin + 1; i < end; ++i)
+        for (Candidate* j = i; j > begin && rank_[(j - 1)->b] > rank_[j->b]; --j) std::swap(*(j - 1), *j);
+    }
+    candidates_.swap(ordered_);
   }
 
   void PushOut() {
@@ -242,6 +293,22 @@ class PhysicsWorld {
   // Both sides, the older collider first, even if the first side's
   // callbacks switch a collider off (later events of the pair are then
   // skipped); false when nothing was sent.
+  // The listeners of a collider, kept per collider slot; built afresh for
+  // a collider that has left the world.
+  const std::shared_ptr<const ListenerSet<typename T::Listener>>* ListenersOf(const Col& self, const Body* body) {
+    const SceneObject* bodyOwner = body ? &body->Owner() : nullptr;
+    if (self.slot_ < 0 || size_t(self.slot_) >= listeners_.size()) {
+      unlisted_ = ListenerCache<typename T::Listener>::Build(self.Owner(), bodyOwner);
+      return &unlisted_;
+    }
+    return &listeners_[size_t(self.slot_)].Get(self.Owner(), bodyOwner, bodyChanges_);
+  }
+
+  uint8_t HandlesOf(const Col& self, const Body* body) {
+    if (self.slot_ < 0 || size_t(self.slot_) >= listeners_.size()) return (*ListenersOf(self, body))->handles;
+    return listeners_[size_t(self.slot_)].Handles(self.Owner(), body ? &body->Owner() : nullptr, bodyChanges_);
+  }
+
   bool Deliver(const typename Tracker::Event& e) {
     if (!Usable(e.a.Get(), e.b.Get(), e.phase)) return false;
     for (int side = 0; side < 2; ++side) {
@@ -251,13 +318,13 @@ class PhysicsWorld {
       Body* selfBody = (side == 0 ? e.ba : e.bb).Get();
       Body* otherBody = (side == 0 ? e.bb : e.ba).Get();
       using L = typename T::Listener;
-      ListenerList<L> listeners;
-      CollectListeners<L>(&self->Owner(), listeners);
-      if (selfBody && &selfBody->Owner() != &self->Owner()) CollectListeners<L>(&selfBody->Owner(), listeners);
-      if (listeners.empty()) continue;
+      const uint8_t bit = CallbackBit(e.trigger, e.phase);
+      if (!(HandlesOf(*self, selfBody) & bit)) continue;  // nobody hears this callback
+      // Held by a count while its callbacks run, which may change the lists.
+      std::shared_ptr<const ListenerSet<L>> listeners = *ListenersOf(*self, selfBody);
       if (e.trigger) {
         Ref<Col> otherRef(other);
-        CallListeners<L>(engine_, listeners, T::TriggerName(e.phase),
+        CallListeners<L>(engine_, *listeners, bit, T::TriggerName(e.phase),
                          [&](L& l) {
                            if (Col* o = otherRef.Get()) T::Call(l, e.phase, *o);  // gone if the scene was torn down
                          });
@@ -265,7 +332,7 @@ class PhysicsWorld {
       }
       Vec towardSelf = side == 0 ? e.manifold.normal * -1.0f : e.manifold.normal;
       auto collision = T::MakeCollision(*self, *other, selfBody, otherBody, towardSelf, e.manifold, e.phase);
-      CallListeners<L>(engine_, listeners, T::CollisionName(e.phase), [&](L& l) {
+      CallListeners<L>(engine_, *listeners, bit, T::CollisionName(e.phase), [&](L& l) {
         if (collision.collider) T::Call(l, e.phase, collision);
       });
     }
@@ -276,6 +343,9 @@ class PhysicsWorld {
   std::vector<Col*> colliders_;
   bool bodiesChanged_ = true;  // bodyByObject_ needs a rebuild
   uint64_t colliderChanges_ = 0;
+  uint64_t bodyChanges_ = 0;  // additions and removals of bodies
+  std::vector<ListenerCache<typename T::Listener>> listeners_;  // by collider slot
+  std::shared_ptr<const ListenerSet<typename T::Listener>> unlisted_;  // of one that left the world
   std::unordered_map<const SceneObject*, int> bodyByObject_;
 
   // Per-step scratch, kept to reuse its memory.
@@ -283,7 +353,9 @@ class PhysicsWorld {
   std::vector<Bounds> boxes_;
   std::vector<Vec> pushes_;
   std::vector<BroadPhase::Pair> raw_;
-  std::vector<Candidate> candidates_;
+  std::vector<Candidate> candidates_, ordered_;
+  std::vector<uint32_t> rank_, runStart_, cursor_;  // SortCandidates
+  std::vector<std::pair<uint64_t, uint32_t>> byOrder_;
   std::vector<typename Tracker::Pair> pairs_;
   std::vector<typename Tracker::Event> events_;
   std::vector<char> keep_;

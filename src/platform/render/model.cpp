@@ -1,8 +1,11 @@
 #include "platform/render/model.h"
 
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
 #include <set>
 
+#include "platform/mesh/gltf_mesh.h"
 #include "platform/mesh/lathe.h"
 #include "platform/mesh/mesh_shapes.h"
 #include "platform/reflect/builder.h"
@@ -17,6 +20,8 @@ void ModelPart::Reflect(StructBuilder<ModelPart>& b) {
       .Field("radius", &ModelPart::radius)
       .Field("segments", &ModelPart::segments)
       .Field("profile", &ModelPart::profile)
+      .Field("file", &ModelPart::file)
+      .Field("meshIndex", &ModelPart::meshIndex)
       .Field("position", &ModelPart::position)
       .Field("rotation", &ModelPart::rotation)
       .Field("scale", &ModelPart::scale)
@@ -56,8 +61,42 @@ Mesh BuildPartMesh(const ModelPart& p) {
       m.Transform({}, Quat::Identity(), s);
       return m;
     }
+    case PartShape::Mesh: return {};  // read from its file by Model::LoadFiles
   }
   return {};
+}
+
+namespace {
+
+bool SafeFile(const std::string& file) {
+  if (file.empty() || file[0] == '/' || file.find('\\') != std::string::npos) return false;
+  for (const auto& piece : std::filesystem::path(file))
+    if (piece == "..") return false;
+  auto ends = [&](const char* ext) {
+    const size_t n = std::strlen(ext);
+    return file.size() > n && file.compare(file.size() - n, n, ext) == 0;
+  };
+  return ends(".gltf") || ends(".glb");
+}
+
+}  // namespace
+
+bool Model::LoadFiles(const std::string& assetsDir, std::string* error) {
+  if (filesLoaded_) return true;
+  filesLoaded_ = true;
+  for (size_t i = 0; i < parts.size() && i < meshes_.size(); ++i) {
+    const ModelPart& p = parts[i];
+    if (p.shape != PartShape::Mesh) continue;
+    std::string why;
+    Mesh m;
+    if (!SafeFile(p.file) || !LoadGltfMesh((assetsDir.empty() ? "" : assetsDir + "/") + p.file, p.meshIndex, m, &why)) {
+      if (error) *error = "model '" + Name() + "', part '" + PartName(i) + "': " + (why.empty() ? p.file : why);
+      return false;
+    }
+    m.Transform({}, Quat::Identity(), p.size);
+    meshes_[i] = std::move(m);
+  }
+  return true;
 }
 
 std::string Model::PartName(size_t part) const {
@@ -78,6 +117,8 @@ bool Model::Build(std::string* error) {
     else if (p.parent == name) problem = "part '" + name + "' is its own parent";
     else if ((p.shape == PartShape::Lathe || p.shape == PartShape::Extrude) && p.profile.size() < (p.shape == PartShape::Lathe ? 2u : 3u))
       problem = "part '" + name + "' needs a profile of at least " + (p.shape == PartShape::Lathe ? "2" : "3") + " points";
+    else if (p.shape == PartShape::Mesh && !SafeFile(p.file))
+      problem = "part '" + name + "' needs a .gltf or .glb \"file\" inside the assets folder, without \"..\"";
     else if (p.material < 0 || (!materials.empty() && size_t(p.material) >= materials.size()))
       problem = "part '" + name + "' uses material slot " + std::to_string(p.material) + ", the model has " +
                 std::to_string(materials.size());

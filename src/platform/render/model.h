@@ -16,7 +16,8 @@ namespace engine {
 // Every shape fills `size` (its box in the part's own space): round
 // shapes are as wide as size.x and as deep as size.z; capsules keep round
 // ends, cones stand on their base.
-enum class PartShape { Box, RoundedBox, Sphere, Capsule, Cylinder, Cone, Plane, Lathe, Extrude };
+// `mesh` is a mesh of a glTF 2.0 file, used at its own size times `size`.
+enum class PartShape { Box, RoundedBox, Sphere, Capsule, Cylinder, Cone, Plane, Lathe, Extrude, Mesh };
 
 struct ModelPart {
   static constexpr const char* kStructName = "model part";
@@ -31,6 +32,10 @@ struct ModelPart {
   // Lathe: (radius, y) from the bottom up, in 0..1 of the size; extrude:
   // the outline in x, y, also in 0..1 of the size.
   std::vector<Vec2> profile;
+  // `mesh`: a .gltf or .glb file in the assets folder (no "..") and which
+  // of its meshes.
+  std::string file;
+  int meshIndex = 0;
   Vec3 position;
   Vec3 rotation;  // Euler degrees
   Vec3 scale{1, 1, 1};
@@ -49,6 +54,9 @@ class Model : public Asset {
   // Builds the parts' meshes; false (and `error`) for a part that names a
   // later or unknown parent, repeats a name, or has no shape to build.
   bool Build(std::string* error = nullptr);
+  // Reads the glTF meshes of `mesh` parts from the assets folder, once;
+  // false (and `error`, naming the part and file) when one cannot be read.
+  bool LoadFiles(const std::string& assetsDir, std::string* error = nullptr);
   const Mesh* PartMesh(size_t part) const { return part < meshes_.size() ? &meshes_[part] : nullptr; }
   // "Part N" for unnamed parts.
   std::string PartName(size_t part) const;
@@ -57,6 +65,7 @@ class Model : public Asset {
 
  private:
   std::vector<Mesh> meshes_;
+  bool filesLoaded_ = false;
 };
 
 // The mesh of one part's shape, filling `size`.

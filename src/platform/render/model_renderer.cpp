@@ -26,6 +26,8 @@ void ModelRenderer::Awake() {
   Model* m = model.Get();
   if (!m) return;
   Engine& e = Owner().GetEngine();
+  std::string error;
+  if (!m->LoadFiles(e.Assets().Dir(), &error)) e.GetLog().Write(LogLevel::Error, error);
   std::vector<SceneObject*> made(m->parts.size(), nullptr);
   for (size_t i = 0; i < m->parts.size(); ++i) {
     const ModelPart& p = m->parts[i];

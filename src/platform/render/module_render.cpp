@@ -22,7 +22,7 @@ void RegisterRenderModule() {
   AssetKinds::Get().Register<Texture>();
   AssetKinds::Get().Register<Material>();
   RegisterEnum<PartShape>({{"box", 0}, {"roundedBox", 1}, {"sphere", 2}, {"capsule", 3}, {"cylinder", 4}, {"cone", 5},
-                           {"plane", 6}, {"lathe", 7}, {"extrude", 8}});
+                           {"plane", 6}, {"lathe", 7}, {"extrude", 8}, {"mesh", 9}});
   AssetKinds::Get().Register<Model>();
   TypeOf<Camera>();
   TypeOf<Light>();

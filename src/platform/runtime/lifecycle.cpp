@@ -165,6 +165,7 @@ void Engine::DestroyNow(Component* c) {
   c->ReleaseIdentity();
   auto it = std::find_if(o.components_.begin(), o.components_.end(), [c](const auto& p) { return p.get() == c; });
   if (it != o.components_.end()) o.components_.erase(it);
+  ++o.componentsVersion_;
 }
 
 void Engine::FlushDestroyed() {

@@ -120,6 +120,7 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> c) {
   raw->owner_ = this;
   raw->order_ = scene_ ? scene_->GetEngine().NextCreationOrder() : 0;
   components_.push_back(std::move(c));
+  ++componentsVersion_;
   if (scene_ && scene_->IsLive() && activeInHierarchy_) {
     Engine& e = GetEngine();
     e.ActivateTree(*this);  // creates and enables the newcomer only

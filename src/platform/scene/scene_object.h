@@ -83,6 +83,9 @@ class SceneObject final : public Object {
     return nullptr;
   }
   Component* GetComponentOfType(const TypeInfo& type) const;
+  // Changes whenever a component is added to or removed from this object,
+  // so lists built from its components know when to be built again.
+  uint32_t ComponentsVersion() const { return componentsVersion_; }
 
   template <class T>
   T* AddComponent() {
@@ -111,6 +114,7 @@ class SceneObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;  // maintained by Lifecycle
   bool everActivated_ = false;
+  uint32_t componentsVersion_ = 0;
   SceneObject* parent_ = nullptr;
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;

@@ -4,6 +4,9 @@
 
 #include "platform/navigation/navigation_system.h"
 #include "platform/packages/nav_mesh_agent.h"
+#include "platform/packages/pedestrian.h"
+#include "platform/packages/population_generator.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/box_collider.h"
 #include "support/fixture.h"
 
@@ -121,6 +124,35 @@ TEST_F(Navigation, ADestinationOffTheMeshIsRefused) {
   auto* a = Agent("A", {-5, 0, -5});
   EXPECT_FALSE(a->SetDestination({100, 0, 100}));
   EXPECT_FALSE(a->HasPath());
+}
+
+TEST_F(Navigation, ACrowdStandsOnTheMeshAndStrollsAroundWithoutEnteringWalls) {
+  Box("Floor", {0, -0.5f, 0}, {30, 1, 30});
+  Box("Block", {0, 1, 0}, {4, 2, 4});  // the generator's centre is inside it
+  SceneObject* tmpl = E().CreateObject("Walker");
+  tmpl->SetActive(false);
+  tmpl->AddComponent<NavMeshAgent>()->speed = 2;
+  tmpl->AddComponent<Pedestrian>()->wanderRadius = 6;
+  SceneObject* gen = E().CreateObject("Crowd");
+  auto* g = gen->AddComponent<PopulationGenerator>();
+  g->pedestrianTemplate = tmpl;
+  g->count = 12;
+  g->radius = 3;
+  g->Generate();
+  auto inBlock = [](Vec3 p) { return std::fabs(p.x) < 2 && std::fabs(p.z) < 2; };
+  std::vector<Vec3> start;
+  for (SceneObject* p : g->Spawned()) {
+    start.push_back(p->GetTransform().Position());
+    EXPECT_FALSE(inBlock(start.back())) << "placed on the mesh, not in the block";
+  }
+  for (int i = 0; i < 60 * 6; ++i) {
+    E().Step(1 / 60.0f);
+    for (SceneObject* p : g->Spawned()) ASSERT_FALSE(inBlock(p->GetTransform().Position())) << "frame " << i;
+  }
+  int moved = 0;
+  auto now = g->Spawned();
+  for (size_t i = 0; i < now.size(); ++i) moved += (now[i]->GetTransform().Position() - start[i]).Length() > 1;
+  EXPECT_GE(moved, 10) << "they stroll";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the part named, and animation clips move the parts by path.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "platform/render/material.h"
@@ -78,6 +79,65 @@ ModelPart Part(const char* name, const char* parent = "", PartShape shape = Part
   p.parent = parent;
   p.shape = shape;
   return p;
+}
+
+// A glTF file written by tools/gltf_sample.py: a prism of volume 1/2.
+TEST(ModelAsset, GltfPartIsReadMirroredIntoTheEngineAxesAndStaysOutwardFacing) {
+  std::string dir = testing_support::TempDir("gltf");
+  std::filesystem::create_directories(dir + "/models");
+  std::filesystem::copy_file(testing_support::SourceDir() + "/assets/models/tent.gltf", dir + "/models/tent.gltf");
+  Model m;
+  ModelPart p;
+  p.name = "Tent";
+  p.shape = PartShape::Mesh;
+  p.file = "models/tent.gltf";
+  p.size = {2, 1, 1};
+  m.parts.push_back(p);
+  std::string error;
+  ASSERT_TRUE(m.Build(&error)) << error;
+  ASSERT_TRUE(m.LoadFiles(dir, &error)) << error;
+  const Mesh* mesh = m.PartMesh(0);
+  ASSERT_NE(mesh, nullptr);
+  EXPECT_EQ(mesh->TriangleCount(), 8u);
+  EXPECT_TRUE(mesh->hasColors);
+  double volume = 0;  // positive only when every face still points out
+  for (size_t t = 0; t + 2 < mesh->indices.size(); t += 3) {
+    Vec3 a = mesh->vertices[mesh->indices[t]].position, b = mesh->vertices[mesh->indices[t + 1]].position,
+         c = mesh->vertices[mesh->indices[t + 2]].position;
+    volume += Vec3::Dot(a, Vec3::Cross(b, c)) / 6.0;
+    Vec3 face = Vec3::Cross(b - a, c - a).Normalized();
+    EXPECT_GT(Vec3::Dot(face, mesh->vertices[mesh->indices[t]].normal), 0.99f);
+  }
+  EXPECT_NEAR(volume, 1.0, 1e-4);  // half of 2 x 1 x 1
+  EXPECT_NEAR(mesh->GetBounds().Size().x, 2, 1e-4f);
+}
+
+TEST(ModelAsset, GltfPartsOutsideTheFolderOrMissingAreRefusedByName) {
+  struct Case {
+    const char* file;
+    bool builds;
+    const char* error;
+  } cases[] = {
+      {"../secret.gltf", false, "inside the assets folder"},
+      {"/etc/passwd.glb", false, "inside the assets folder"},
+      {"models/tent.obj", false, ".gltf or .glb"},
+      {"models/none.gltf", true, "part 'Roof': "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    Model m;
+    ModelPart p;
+    p.name = "Roof";
+    p.shape = PartShape::Mesh;
+    p.file = c.file;
+    m.parts.push_back(p);
+    std::string error;
+    EXPECT_EQ(m.Build(&error), c.builds) << error;
+    if (c.builds) {
+      EXPECT_FALSE(m.LoadFiles(testing_support::TempDir("gltf-missing"), &error));
+    }
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
 }
 
 TEST(ModelAsset, BrokenModelsNameThePart) {

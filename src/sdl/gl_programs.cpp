@@ -1,0 +1,110 @@
+#include "sdl/gl_programs.h"
+
+namespace sdlfront {
+
+// Lambert light and fog per corner: flat faces carry their face's normal
+// at every corner, so they shade exactly as per pixel, and llvmpipe's
+// fragment work stays one colour lookup.
+const char* const kWorldVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewModel;
+uniform mat4 uProjection;
+uniform mat3 uNormal;
+uniform vec4 uColor;
+uniform vec3 uToLight;
+uniform vec3 uLight;
+uniform vec3 uAmbient;
+uniform vec4 uFog;  // rgb, density (0: no fog)
+uniform bool uTwoSided;
+out vec4 vFront;
+out vec4 vBack;
+vec3 Shade(vec3 base, vec3 n, float fog) {
+  vec3 c = base * min(vec3(1.0), uAmbient + uLight * max(0.0, dot(n, uToLight)));
+  return mix(uFog.rgb, c, fog);
+}
+void main() {
+  vec4 v = uViewModel * vec4(aPosition, 1.0);
+  vec3 n = normalize(uNormal * aNormal);
+  vec4 base = uColor * aColor;
+  float fog = uFog.a > 0.0 ? clamp(exp(-uFog.a * length(v.xyz)), 0.0, 1.0) : 1.0;
+  vFront = vec4(Shade(base.rgb, n, fog), base.a);
+  vBack = uTwoSided ? vec4(Shade(base.rgb, -n, fog), base.a) : vFront;
+  gl_Position = uProjection * v;
+}
+)";
+
+const char* const kWorldFragment = R"(#version 300 es
+precision mediump float;
+in vec4 vFront;
+in vec4 vBack;
+out vec4 outColor;
+void main() { outColor = gl_FrontFacing ? vFront : vBack; }
+)";
+
+const char* const kSkyVertex = R"(#version 300 es
+layout(location = 0) in vec2 aCorner;
+out float vHeight;
+void main() {
+  vHeight = aCorner.y * 0.5 + 0.5;
+  gl_Position = vec4(aCorner, 0.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 300 es
+precision highp float;
+in float vHeight;
+uniform vec4 uBottom;
+uniform vec4 uTop;
+out vec4 outColor;
+void main() { outColor = vec4(mix(uBottom.rgb, uTop.rgb, vHeight), 1.0); }
+)";
+
+namespace {
+
+GLuint Compile(GLenum kind, const char* source, std::string* why) {
+  GLuint s = glCreateShader(kind);
+  glShaderSource(s, 1, &source, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[512] = {0};
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    if (why) *why = std::string("shader does not compile: ") + log;
+    glDeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+
+}  // namespace
+
+GLuint LinkProgram(const char* vs, const char* fs, std::string* why) {
+  GLuint v = Compile(GL_VERTEX_SHADER, vs, why);
+  if (!v) return 0;
+  GLuint f = Compile(GL_FRAGMENT_SHADER, fs, why);
+  if (!f) {
+    glDeleteShader(v);
+    return 0;
+  }
+  GLuint p = glCreateProgram();
+  glAttachShader(p, v);
+  glAttachShader(p, f);
+  glLinkProgram(p);
+  glDeleteShader(v);
+  glDeleteShader(f);
+  GLint ok = 0;
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[512] = {0};
+    glGetProgramInfoLog(p, sizeof log, nullptr, log);
+    if (why) *why = std::string("shaders do not link: ") + log;
+    glDeleteProgram(p);
+    return 0;
+  }
+  return p;
+}
+
+}  // namespace sdlfront

@@ -1,0 +1,20 @@
+// The GL world's shader programs (GLSL ES 3.00): the lit, fogged world
+// and the gradient sky, and how they are compiled and linked.
+#pragma once
+#include <GLES3/gl3.h>
+
+#include <string>
+
+namespace sdlfront {
+
+// Attributes: 0 position, 1 normal, 2 colour.
+extern const char* const kWorldVertex;
+extern const char* const kWorldFragment;
+// Attribute 0: the corner in clip space.
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+
+// The linked program, or 0 and `why`.
+GLuint LinkProgram(const char* vertexSource, const char* fragmentSource, std::string* why);
+
+}  // namespace sdlfront
