@@ -16,9 +16,9 @@ class bloodpresure : public engine::Component {
   engine::Ref<engine::Text> Notification_Txt;
   engine::Ref<engine::SceneObject> fade;
 
-  static constexpr float kTop = 9.5f;        // a press at or above this pumps no more
-  static constexpr float kMeasure = 6.4f;    // a release above this measures
-  static constexpr float kLeak = 0.3f;       // the sinking at any other release
+  static constexpr float kTop = 9.5f;      // a press at or above this pumps no more
+  static constexpr float kMeasure = 6.4f;  // a release above this measures
+  static constexpr float kLeak = 0.3f;     // the sinking at any other release
   static constexpr float kTweenSeconds = 1;
 
   void DownState();

@@ -5,8 +5,7 @@
 using namespace engine;
 
 void DefibNusrseAnimator::Reflect(TypeBuilder<DefibNusrseAnimator>& b) {
-  b.Handler("CanDefib", &DefibNusrseAnimator::CanDefib)
-      .Handler("DisableDefibOn", &DefibNusrseAnimator::DisableDefibOn);
+  b.Handler("CanDefib", &DefibNusrseAnimator::CanDefib).Handler("DisableDefibOn", &DefibNusrseAnimator::DisableDefibOn);
 }
 
 void DefibNusrseAnimator::Start() { animator.Reset(Owner().GetComponent<Animator>()); }

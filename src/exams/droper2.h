@@ -19,7 +19,7 @@ class Droper2 : public engine::Component {
   static bool isPoint;
   static engine::Vec3 firstPos;
 
-  engine::Ref<engine::SceneObject> Shadow;      // the outline, shown once a drag begins
+  engine::Ref<engine::SceneObject> Shadow;  // the outline, shown once a drag begins
   engine::Ref<engine::SceneObject> hand;
   engine::Ref<engine::SceneObject> nabrDroper;  // the second dropper, locked while this one moves
   engine::Ref<engine::SceneObject> DroperSpark;

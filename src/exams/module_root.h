@@ -25,8 +25,7 @@ namespace game {
 // A child the scene layout must provide (the dropper's drop, the second
 // dropper's hint); a missing one is reported naming the object and index.
 inline engine::SceneObject& ChildOf(const engine::SceneObject& o, size_t index) {
-  if (index >= o.ChildCount())
-    throw engine::MissingReference(o.Path() + " has no child " + std::to_string(index));
+  if (index >= o.ChildCount()) throw engine::MissingReference(o.Path() + " has no child " + std::to_string(index));
   return *o.Child(index);
 }
 

@@ -19,8 +19,7 @@ class ReportManager : public engine::Component {
 
   std::vector<engine::Ref<engine::InputField>> inputFields;
   engine::Ref<engine::Dropdown> genderDropDown;
-  engine::Ref<engine::Text> nameText, genderText, ageText, weightText, heightText, bloodPressureText,
-      bloodGroupText;
+  engine::Ref<engine::Text> nameText, genderText, ageText, weightText, heightText, bloodPressureText, bloodGroupText;
 
   void Awake() override;
 

@@ -28,7 +28,8 @@ const char* kDropParts =
 // `shadow`: the outline the dropper shows while dragged; a plain picture
 // ("Ghost") in a module without a Droper2Shadow.
 std::string DropperObjects(const std::string& shadow = "Ghost") {
-  return Ui("Ghost") + ", " + Ui("Dropper",
+  return Ui("Ghost") + ", " +
+         Ui("Dropper",
             R"({"type": "Droper2", "Shadow": "/Canvas/Root/Panel/)" + shadow + R"(", "hand": "/Canvas/Hand",
                 "nabrDroper": "/Canvas/Neighbour", "DroperSpark": "/Canvas/Spark",
                 "rotateButton": "/Canvas/Rotate"}, {"type": "EventTrigger"}, {"type": "BoxCollider2D"}, )" +
@@ -58,8 +59,8 @@ std::string TestPanelObjects(bool active = true) {
 std::string CanvasObjects() {
   std::string s;
   for (const char* name : {"Hand", "Spark", "Rotate", "DropButton", "TestHand"})
-    s += Ui(name, "", std::string(name) == std::string("Hand") || std::string(name) == "TestHand" ? ""
-                                                                                            : R"("active": false,)") +
+    s += Ui(name, "",
+            std::string(name) == std::string("Hand") || std::string(name) == "TestHand" ? "" : R"("active": false,)") +
          ", ";
   return s + Ui("Neighbour", R"({"type": "EventTrigger"})", "", Ui("N0") + ", " + Ui("N1")) + ", " +
          Ui("Sound", exam_test::kSilentChime) + ", " + Ui("TestButton", "", R"("active": false,)") + ", " +
@@ -190,21 +191,21 @@ TEST_F(Blood, TheDropperSnapsIntoTheOutlineWhichShowsTheDropButtonAndHides) {
 TEST_F(Blood, TheCountCarriesOverIntoAModuleWithoutAnOutlineAndTheButtonNeedsExactlyTwo) {
   struct Case {
     bool outline;
-    int carried;      // from an earlier module of the same run
-    int dropsHere;    // drops counted in this module before the test panel looks
+    int carried;    // from an earlier module of the same run
+    int dropsHere;  // drops counted in this module before the test panel looks
     bool shown;
   };
   const Case cases[] = {
-      {false, 0, 2, true},
-      {false, 2, 0, true},   // two left over: shown at once
-      {false, 1, 2, false},  // passed 2 before the panel was active: stays hidden
-      {true, 1, 2, true},    // the outline starts the count afresh
+      {false, 0, 2, true},  {false, 2, 0, true},  // two left over: shown at once
+      {false, 1, 2, false},                       // passed 2 before the panel was active: stays hidden
+      {true, 1, 2, true},                         // the outline starts the count afresh
       {true, 5, 2, true},
   };
   for (const Case& c : cases) {
     Restart();
     Droper2Shadow::dropCount = c.carried;
-    LoadPanel(DropperObjects(c.outline ? "Outline" : "Ghost") + (c.outline ? ", " + OutlineObject() : "") + ", " + TestPanelObjects(false));
+    LoadPanel(DropperObjects(c.outline ? "Outline" : "Ghost") + (c.outline ? ", " + OutlineObject() : "") + ", " +
+              TestPanelObjects(false));
     if (c.outline) {
       At("/Canvas/Root/Panel/Outline").SetActive(true);  // an outline starts when it is first shown
       Steps(1);

@@ -29,7 +29,7 @@ struct Pressure : exam_test::ExamTest {
 TEST_F(Pressure, AReleaseMeasuresOnlyAboveTheThreshold) {
   struct Case {
     float start;
-    bool press;      // pump (and let the tween finish) before the release
+    bool press;  // pump (and let the tween finish) before the release
     float afterPump;
     float afterRelease;
     bool measures;

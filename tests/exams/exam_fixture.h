@@ -21,12 +21,13 @@ struct ExamTest : testing_support::EngineTest {
   // `panel`: JSON objects under /Canvas/Root/Panel; `canvas`: more objects
   // under /Canvas (each list starts without a comma). Runs one frame.
   void Load(const std::string& panel, const std::string& canvas = "", const std::string& roots = "") {
-    ASSERT_TRUE(LoadSceneText(R"({"name": "Exam", "assets": ["audio.assets.json", "../tests/exams/exams_test.assets.json"], "objects": [)" + roots +
-                              (roots.empty() ? "" : ", ") +
-                              R"({"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
+    ASSERT_TRUE(LoadSceneText(
+        R"({"name": "Exam", "assets": ["audio.assets.json", "../tests/exams/exams_test.assets.json"], "objects": [)" +
+        roots + (roots.empty() ? "" : ", ") +
+        R"({"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
           "children": [{"name": "Root", "components": [{"type": "RectTransform"}], "children": [
             {"name": "Panel", "components": [{"type": "RectTransform"}], "children": [)" +
-                              panel + "]}]}" + (canvas.empty() ? "" : ", ") + canvas + "]}]}"))
+        panel + "]}]}" + (canvas.empty() ? "" : ", ") + canvas + "]}]}"))
         << E().GetLog().Lines().back().text;
     Frames(1, kDt);
   }

@@ -26,8 +26,8 @@ std::string ReportObjects() {
             "genderDropDown": "/Canvas/GenderChoice", "nameText": "/Canvas/Name", "genderText": "/Canvas/Gender",
             "ageText": "/Canvas/Age", "weightText": "/Canvas/Weight", "heightText": "/Canvas/Height",
             "bloodPressureText": "/Canvas/Pressure", "bloodGroupText": "/Canvas/Group"})") +
-         ", " + Ui("FieldA", R"({"type": "InputField"})") + ", " + Ui("FieldB", R"({"type": "InputField"})") +
-         ", " + Ui("GenderChoice", R"({"type": "Dropdown", "options": ["Male", "Female"]})") + labels;
+         ", " + Ui("FieldA", R"({"type": "InputField"})") + ", " + Ui("FieldB", R"({"type": "InputField"})") + ", " +
+         Ui("GenderChoice", R"({"type": "Dropdown", "options": ["Male", "Female"]})") + labels;
 }
 
 struct Report : exam_test::ExamTest {

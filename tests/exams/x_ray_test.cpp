@@ -49,7 +49,7 @@ TEST_F(XRay, EachButtonGlidesThePictureAlongItsAxisUntilItsLimit) {
       {"isLeft", 800, 0.5f, 10, 800, -1.5f},
       {"isUp", 1499, 100, 10, 1501, 100},
       {"isDown", 401, 100, 10, 399, 100},
-      {"isDown", 400, 100, 10, 400, 100},     // at the limit: no step at all
+      {"isDown", 400, 100, 10, 400, 100},      // at the limit: no step at all
       {"isSideways", 800, 100, 10, 800, 100},  // a name that is none of the four
   };
   for (const Case& c : cases) {
@@ -98,11 +98,13 @@ TEST_F(XRay, TheDefaultSpeedIsTenUnitsASecond) {
 
 struct Drag : exam_test::ExamTest {
   void LoadPiece(const std::string& fields, bool colliderOn = true) {
-    Load(Ui("Piece",
-            R"({"type": "BoxCollider2D", "enabled": )" + std::string(colliderOn ? "true" : "false") +
-                R"(}, {"type": "UIDragObject")" + fields + "}",
-            R"("position": [10, 20, 0],)"),
-         "", R"({"name": "Cam", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera", "orthographic": true, "orthographicSize": 360}]})");
+    Load(
+        Ui("Piece",
+           R"({"type": "BoxCollider2D", "enabled": )" + std::string(colliderOn ? "true" : "false") +
+               R"(}, {"type": "UIDragObject")" + fields + "}",
+           R"("position": [10, 20, 0],)"),
+        "",
+        R"({"name": "Cam", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera", "orthographic": true, "orthographicSize": 360}]})");
   }
   UIDragObject& Piece() { return Get<UIDragObject>("/Canvas/Root/Panel/Piece"); }
   Transform& T() { return At("/Canvas/Root/Panel/Piece").GetTransform(); }
