@@ -29,9 +29,12 @@ TEST(ClipCache, EachChangedFieldGivesItsOwnSound) {
   Chirp(base);
   ASSERT_TRUE(base.Generate());
   void (*changes[])(AudioClip&) = {
-      [](AudioClip& c) { c.endFrequency = 901; }, [](AudioClip& c) { c.duration = 0.21f; },
-      [](AudioClip& c) { c.volume = 0.5f; },      [](AudioClip& c) { c.waveform = Waveform::Square; },
-      [](AudioClip& c) { c.attack = 0.02f; },     [](AudioClip& c) { c.release = 0.06f; },
+      [](AudioClip& c) { c.endFrequency = 901; },
+      [](AudioClip& c) { c.duration = 0.21f; },
+      [](AudioClip& c) { c.volume = 0.5f; },
+      [](AudioClip& c) { c.waveform = Waveform::Square; },
+      [](AudioClip& c) { c.attack = 0.02f; },
+      [](AudioClip& c) { c.release = 0.06f; },
       [](AudioClip& c) { c.generator = ClipGenerator::Tone; },
       [](AudioClip& c) {
         c.generator = ClipGenerator::Noise;

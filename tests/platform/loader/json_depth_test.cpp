@@ -21,10 +21,8 @@ TEST(JsonDepth, TheLimitCountsTheListsAroundAValue) {
     std::string inner;
     bool ok;
   };
-  const Case cases[] = {{JsonFile::kMaxDepth, "1", true},
-                        {JsonFile::kMaxDepth + 1, "1", false},
-                        {JsonFile::kMaxDepth, "{\"a\": 1}", false},
-                        {JsonFile::kMaxDepth - 1, "{\"a\": 1}", true},
+  const Case cases[] = {{JsonFile::kMaxDepth, "1", true},           {JsonFile::kMaxDepth + 1, "1", false},
+                        {JsonFile::kMaxDepth, "{\"a\": 1}", false}, {JsonFile::kMaxDepth - 1, "{\"a\": 1}", true},
                         {JsonFile::kMaxDepth + 1, "", true},  // nothing inside the innermost list
                         {JsonFile::kMaxDepth + 2, "", false}};
   for (const Case& c : cases) {
