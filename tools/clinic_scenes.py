@@ -801,15 +801,8 @@ def patch_level3_cheer():
 
 
 def build_list():
-    with open(os.path.join(SCENES, "build.json"), "w") as f:
-        json.dump({"scenes": [
-            {"name": "Home", "file": "home.json"},
-            {"name": "LevelSelection", "file": "level_selection.json"},
-            {"name": "Hospital", "file": "hospital.json"},
-            {"name": "Hospital2", "file": "hospital2.json"},
-            {"name": "Hospital3", "file": "hospital3.json"},
-        ]}, f, indent=1)
-        f.write("\n")
+    from build_list import write_build_list
+    write_build_list()
 
 
 if __name__ == "__main__":
@@ -820,4 +813,7 @@ if __name__ == "__main__":
     level2()
     level3()
     patch_level3_cheer()
+    # The home menu's way back to the main menu belongs to the menus' generator.
+    from menu_scenes import patch_home
+    patch_home()
     build_list()

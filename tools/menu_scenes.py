@@ -327,20 +327,8 @@ def patch_home():
 
 
 def build_list():
-    with open(os.path.join(SCENES, "build.json"), "w") as f:
-        json.dump({"scenes": [
-            {"name": "Consent", "file": "consent.json"},
-            {"name": "Splash", "file": "splash.json"},
-            {"name": "MainMenu", "file": "main_menu.json"},
-            {"name": "Gameplay", "file": "gameplay.json"},
-            {"name": "Appearance", "file": "appearance.json"},
-            {"name": "Home", "file": "home.json"},
-            {"name": "LevelSelection", "file": "level_selection.json"},
-            {"name": "Hospital", "file": "hospital.json"},
-            {"name": "Hospital2", "file": "hospital2.json"},
-            {"name": "Hospital3", "file": "hospital3.json"},
-        ]}, f, indent=1)
-        f.write("\n")
+    from build_list import write_build_list
+    write_build_list()
 
 
 if __name__ == "__main__":

@@ -211,6 +211,7 @@ class PhysicsWorld {
     for (size_t r = 0; r < n; ++r) {
       Candidate* begin = ordered_.data() + runStart_[r];
       Candidate* end = ordered_.data() + runStart_[r + 1];
+      if (end - begin < 2) continue;  // nothing to order (and no begin + 1 past an empty list)
       if (end - begin > 16) {  // one collider touching many (a floor)
         std::sort(begin, end, [&](const Candidate& x, const Candidate& y) { return rank_[x.b] < rank_[y.b]; });
         continue;
