@@ -73,6 +73,7 @@ const AnimatorController* Animator::Controller() {
         values_.push_back(v);
       }
     current_ = -1;
+    fade_ = {};
     playback_.Start(nullptr);
   }
   return c;
@@ -164,7 +165,7 @@ bool Animator::EnterState(int index) {
   Ref<Component> self(this);
   int old = current_;
   current_ = index;
-  playback_.Start(c->states[size_t(index)].clip.Get());
+  playback_.Start(c->states[size_t(index)].LeadClip());
   if (old >= 0) NotifyBehaviours(c->states[size_t(old)].name, false);
   if (!self) return false;
   NotifyBehaviours(c->states[size_t(index)].name, true);
@@ -219,19 +220,64 @@ void Animator::AnimationStep(const Time& time) {
       else target = asked;
       pending_.clear();
     }
-    if (target >= 0 && !EnterState(target)) return;
+    if (target >= 0) {
+      fade_ = {};  // a state asked for by name starts at once
+      if (!EnterState(target)) return;
+    }
   }
   float dt = updateMode == AnimatorUpdateMode::UnscaledTime ? time.UnscaledDeltaTime() : time.DeltaTime();
-  double step = double(dt) * std::max(0.0f, speed) * c->states[size_t(current_)].speed;
-  if (!playback_.Advance(*this, bindings_, step) || !Running(c)) return;
+  double own = double(dt) * std::max(0.0f, speed);
+  double step = own * c->states[size_t(current_)].speed;
+  if (Fading()) {
+    fade_.elapsed += own;
+    fade_.fromTime += own * c->states[size_t(fade_.from)].speed;
+    if (fade_.elapsed >= fade_.duration) fade_ = {};
+  }
+  if (!Advance(step) || !Running(c)) return;
   int t = ChooseTransition(*c);
   if (t < 0) return;
   const AnimatorTransition& chosen = c->transitions[size_t(t)];
   for (const AnimatorCondition& cond : chosen.conditions)
     if (c->parameters[size_t(cond.parameterIndex)].type == AnimatorParameterType::Trigger)
       values_[size_t(cond.parameterIndex)].b = false;
+  // A fade starts from the state being left; one already fading out is
+  // dropped.
+  if (chosen.duration > 0) fade_ = {current_, playback_.Time(), 0, double(chosen.duration)};
+  else fade_ = {};
   if (!EnterState(chosen.toIndex)) return;
-  playback_.Advance(*this, bindings_, 0);
+  Advance(0);
+}
+
+bool Animator::Advance(double step) {
+  if (!Fading() && !valuesFor_->states[size_t(current_)].IsBlend()) return playback_.Advance(*this, bindings_, step);
+  return playback_.Advance(*this, bindings_, step, [this] { WritePose(); });
+}
+
+void Animator::WritePose() {
+  float total = 0;
+  if (!Fading()) {
+    WriteState(current_, playback_.Time(), 1, total);
+    return;
+  }
+  float w = float(std::clamp(fade_.elapsed / fade_.duration, 0.0, 1.0));
+  WriteState(fade_.from, fade_.fromTime, 1 - w, total);
+  WriteState(current_, playback_.Time(), w, total);
+}
+
+void Animator::WriteState(int index, double time, float weight, float& total) {
+  const AnimatorState& s = valuesFor_->states[size_t(index)];
+  auto write = [&](const AnimationClip* clip, float w) {
+    if (!clip || w <= 0) return;
+    total += w;
+    bindings_.For(*clip, Owner()).Apply(float(ClipPlayback::SampleTime(*clip, time)), w / total);
+  };
+  if (!s.IsBlend()) {
+    write(s.clip.Get(), weight);
+    return;
+  }
+  float value = s.blendParameterIndex >= 0 ? values_[size_t(s.blendParameterIndex)].f : 0;
+  std::vector<float> shares = s.BlendWeights(value);
+  for (size_t m = 0; m < shares.size(); ++m) write(s.blendMotions[m].clip.Get(), shares[m] * weight);
 }
 
 void Animator::BeginIkPass() {

@@ -83,6 +83,12 @@ class Animator : public Component, public AnimationDriven {
   int ChooseTransition(const AnimatorController& c) const;
   bool ConditionsHold(const AnimatorTransition& t) const;
   bool Running(const AnimatorController* c) const;
+  // Writes state `index`'s pose at `time` seconds into it, as `weight` of
+  // the blend so far (`total` sums the weights written).
+  void WriteState(int index, double time, float weight, float& total);
+  void WritePose();
+  bool Advance(double step);
+  bool Fading() const { return fade_.from >= 0; }
   IkGoal& Goal(AvatarIKGoal g) { return ik_.at(size_t(g)); }
   const IkGoal& Goal(AvatarIKGoal g) const { return ik_.at(size_t(g)); }
 
@@ -92,6 +98,12 @@ class Animator : public Component, public AnimationDriven {
   int current_ = -1;
   std::string pending_;
   ClipPlayback playback_;
+  // The state being faded out of, still playing, and the fade's progress.
+  struct Fade {
+    int from = -1;
+    double fromTime = 0;
+    double elapsed = 0, duration = 0;
+  } fade_;
   BindingCache bindings_;
   std::array<IkGoal, kAvatarIKGoalCount> ik_{};
   mutable std::set<std::string, std::less<>> warned_;

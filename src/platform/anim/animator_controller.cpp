@@ -16,8 +16,32 @@ void AnimatorParameter::Reflect(StructBuilder<AnimatorParameter>& b) {
       .Field("default", &AnimatorParameter::defaultValue);
 }
 
+void AnimatorMotion::Reflect(StructBuilder<AnimatorMotion>& b) {
+  b.Field("clip", &AnimatorMotion::clip).Field("threshold", &AnimatorMotion::threshold);
+}
+
 void AnimatorState::Reflect(StructBuilder<AnimatorState>& b) {
-  b.Field("name", &AnimatorState::name).Field("clip", &AnimatorState::clip).Field("speed", &AnimatorState::speed);
+  b.Field("name", &AnimatorState::name)
+      .Field("clip", &AnimatorState::clip)
+      .Field("speed", &AnimatorState::speed)
+      .Field("blendParameter", &AnimatorState::blendParameter)
+      .Field("blendMotions", &AnimatorState::blendMotions);
+}
+
+std::vector<float> AnimatorState::BlendWeights(float value) const {
+  std::vector<float> w(blendMotions.size(), 0.0f);
+  if (w.empty()) return w;
+  size_t hi = 0;
+  while (hi < w.size() && blendMotions[hi].threshold < value) ++hi;
+  if (hi == 0) w.front() = 1;
+  else if (hi == w.size()) w.back() = 1;
+  else {
+    float a = blendMotions[hi - 1].threshold, b = blendMotions[hi].threshold;
+    float t = (value - a) / (b - a);  // thresholds rise strictly
+    w[hi - 1] = 1 - t;
+    w[hi] = t;
+  }
+  return w;
 }
 
 void AnimatorCondition::Reflect(StructBuilder<AnimatorCondition>& b) {
@@ -32,7 +56,8 @@ void AnimatorTransition::Reflect(StructBuilder<AnimatorTransition>& b) {
       .Field("conditions", &AnimatorTransition::conditions)
       .Field("hasExitTime", &AnimatorTransition::hasExitTime)
       .Field("exitTime", &AnimatorTransition::exitTime)
-      .Field("canTransitionToSelf", &AnimatorTransition::canTransitionToSelf);
+      .Field("canTransitionToSelf", &AnimatorTransition::canTransitionToSelf)
+      .Field("duration", &AnimatorTransition::duration);
 }
 
 void AnimatorController::Reflect(AssetBuilder<AnimatorController>& b) {
@@ -81,6 +106,22 @@ void AnimatorController::OnLoaded(ReadContext& ctx) {
       ctx.Error(std::string("a state needs a \"name\" other than \"") + kAnyState + "\"");
     if (FindState(states[i].name) != int(i)) ctx.Error("two states have this name");
     if (states[i].speed < 0) ctx.Error("a state's speed must not be negative");
+    AnimatorState& st = states[i];
+    if (!st.IsBlend()) {
+      if (!st.blendParameter.empty()) ctx.Error("\"blendParameter\" needs \"blendMotions\"");
+      continue;
+    }
+    if (st.clip) ctx.Error("a state has either a \"clip\" or \"blendMotions\", not both");
+    st.blendParameterIndex = FindParameter(st.blendParameter);
+    if (st.blendParameterIndex < 0)
+      ctx.Error("no parameter named '" + st.blendParameter + "' for \"blendParameter\"");
+    else if (parameters[size_t(st.blendParameterIndex)].type != AnimatorParameterType::Float)
+      ctx.Error("\"blendParameter\" '" + st.blendParameter + "' must be a float parameter");
+    for (size_t m = 0; m < st.blendMotions.size(); ++m) {
+      if (!st.blendMotions[m].clip) ctx.Error("blend motion " + std::to_string(m) + " needs a \"clip\"");
+      if (m > 0 && !(st.blendMotions[m].threshold > st.blendMotions[m - 1].threshold))
+        ctx.Error("blend motion " + std::to_string(m) + ": thresholds must rise from motion to motion");
+    }
   }
   defaultIndex_ = defaultState.empty() ? (states.empty() ? -1 : 0) : FindState(defaultState);
   if (!defaultState.empty() && defaultIndex_ < 0) ctx.Error("no state named '" + defaultState + "' for \"defaultState\"");
@@ -94,6 +135,7 @@ void AnimatorController::OnLoaded(ReadContext& ctx) {
     if (t.conditions.empty() && !t.hasExitTime)
       ctx.Error("a transition needs conditions or \"hasExitTime\": true");
     if (t.exitTime < 0) ctx.Error("\"exitTime\" must not be negative");
+    if (!(t.duration >= 0)) ctx.Error("\"duration\" must not be negative");
     for (AnimatorCondition& c : t.conditions) {
       c.parameterIndex = FindParameter(c.parameter);
       if (c.parameterIndex < 0) {

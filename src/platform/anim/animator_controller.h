@@ -33,12 +33,33 @@ struct AnimatorParameter {
   AnimatorDefault defaultValue;
 };
 
+// One clip of a blend, at the value of the blend's parameter where it plays
+// alone.
+struct AnimatorMotion {
+  static constexpr const char* kStructName = "motion";
+  static void Reflect(StructBuilder<AnimatorMotion>& b);
+  Ref<AnimationClip> clip;
+  float threshold = 0;
+};
+
 struct AnimatorState {
   static constexpr const char* kStructName = "state";
   static void Reflect(StructBuilder<AnimatorState>& b);
   std::string name;
   Ref<AnimationClip> clip;  // none: the state holds still for a nominal second
   float speed = 1;
+  // A blend instead of one clip: the motions, by rising threshold of the
+  // float parameter `blendParameter`, mix linearly between neighbours.
+  std::string blendParameter;
+  std::vector<AnimatorMotion> blendMotions;
+  int blendParameterIndex = -1;  // resolved on load
+
+  bool IsBlend() const { return !blendMotions.empty(); }
+  // The clip that sets the state's length and sends its events: the clip,
+  // or a blend's first motion's.
+  const AnimationClip* LeadClip() const { return IsBlend() ? blendMotions.front().clip.Get() : clip.Get(); }
+  // Each motion's share at parameter value `value`; they add up to 1.
+  std::vector<float> BlendWeights(float value) const;
 };
 
 struct AnimatorCondition {
@@ -60,6 +81,9 @@ struct AnimatorTransition {
   float exitTime = 1;  // normalised time of the `from` state
   // Whether an "Any" transition may restart the state it leads to.
   bool canTransitionToSelf = false;
+  // Seconds of the animator's time over which the `from` state's pose fades
+  // into the `to` state's; 0 switches at once.
+  float duration = 0;
   int fromIndex = -1;  // resolved on load; -1 for "Any"
   int toIndex = -1;
 };

@@ -59,14 +59,16 @@ ClipBinding::ClipBinding(const AnimationClip& clip, SceneObject& root) {
   }
 }
 
-void ClipBinding::Apply(float time) {
-  for (Target& t : targets_) ApplyTarget(t, time);
+void ClipBinding::Apply(float time, float weight) {
+  if (weight <= 0) return;
+  for (Target& t : targets_) ApplyTarget(t, time, weight >= 1 ? 1.0f : weight);
 }
 
-void ClipBinding::ApplyTarget(Target& t, float time) {
+void ClipBinding::ApplyTarget(Target& t, float time, float weight) {
   SceneObject* o = t.object.Get();
   if (!o) return;
   if (t.kind == CurveTarget::Active) {
+    if (weight < 0.5f) return;  // the heavier clip decides
     bool on = t.curves[0]->Evaluate(time) > 0.5f;
     if (o->ActiveSelf() != on) o->SetActive(on);
     return;
@@ -76,7 +78,7 @@ void ClipBinding::ApplyTarget(Target& t, float time) {
   float v[4] = {0, 0, 0, 0};
   auto overlay = [&] {
     for (int i = 0; i < t.floats; ++i)
-      if (t.curves[size_t(i)]) v[i] = t.curves[size_t(i)]->Evaluate(time);
+      if (t.curves[size_t(i)]) v[i] += (t.curves[size_t(i)]->Evaluate(time) - v[i]) * weight;
   };
   Transform& tr = o->GetTransform();
   switch (t.kind) {
@@ -98,6 +100,17 @@ void ClipBinding::ApplyTarget(Target& t, float time) {
       bool unchanged =
           t.hasLastEuler && std::fabs(Quat::Dot(tr.LocalRotation(), Quat::Euler(t.lastEuler))) > 0.99999f;
       Vec3 e = unchanged ? t.lastEuler : tr.LocalEulerAngles();
+      if (weight < 1) {
+        // Angles read back from another clip's rotation may be another
+        // triple for it, so a partial write blends rotations, not angles.
+        Quat from = tr.LocalRotation();
+        v[0] = e.x, v[1] = e.y, v[2] = e.z;
+        for (int i = 0; i < 3; ++i)
+          if (t.curves[size_t(i)]) v[i] = t.curves[size_t(i)]->Evaluate(time);
+        tr.SetLocalRotation(Quat::Slerp(from, Quat::Euler({v[0], v[1], v[2]}), weight));
+        t.hasLastEuler = false;
+        break;
+      }
       v[0] = e.x, v[1] = e.y, v[2] = e.z;
       overlay();
       t.lastEuler = {v[0], v[1], v[2]};

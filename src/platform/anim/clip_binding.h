@@ -20,8 +20,11 @@ class ClipBinding {
   // curve whose object or component is missing logs one error and is left out.
   ClipBinding(const AnimationClip& clip, SceneObject& root);
 
-  // Writes every bound property at clip time `time` (seconds).
-  void Apply(float time);
+  // Writes every bound property at clip time `time` (seconds). Below a
+  // `weight` of 1 each property moves only that share of the way from its
+  // present value to the curve's (rotations turn along the shorter arc), so
+  // clips written one after another with running weights blend.
+  void Apply(float time, float weight = 1);
   size_t TargetCount() const { return targets_.size(); }
 
  private:
@@ -38,7 +41,7 @@ class ClipBinding {
     Vec3 lastEuler;
     bool hasLastEuler = false;
   };
-  void ApplyTarget(Target& t, float time);
+  void ApplyTarget(Target& t, float time, float weight);
   std::vector<Target> targets_;
 };
 

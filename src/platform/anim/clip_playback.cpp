@@ -68,19 +68,33 @@ double ClipPlayback::NominalLength() const { return clip_ && clip_->length > 0 ?
 
 bool ClipPlayback::AtEnd() const { return clip_ && !clip_->loop && time_ >= clip_->length; }
 
+double ClipPlayback::SampleTime(const AnimationClip& clip, double time) {
+  const double length = clip.length;
+  return clip.loop && length > 0 ? std::fmod(time, length) : std::min(time, length);
+}
+
 bool ClipPlayback::Advance(Component& player, BindingCache& cache, double dt) {
+  return Advance(player, cache, dt, PoseWriter());
+}
+
+bool ClipPlayback::Advance(Component& player, BindingCache& cache, double dt, const PoseWriter& write) {
   const double t0 = time_;
   const bool includeStart = fresh_;
   fresh_ = false;
   prev_ = t0;
   time_ += std::max(0.0, dt);
-  if (!clip_) return true;
   Ref<Component> self(&player);
+  if (write) {
+    write();
+    if (!Alive(self)) return false;
+  }
+  if (!clip_) return true;
   const double length = clip_->length;
   const bool loop = clip_->loop && length > 0;
-  double sample = loop ? std::fmod(time_, length) : std::min(time_, length);
-  cache.For(*clip_, player.Owner()).Apply(float(sample));
-  if (!Alive(self)) return false;
+  if (!write) {
+    cache.For(*clip_, player.Owner()).Apply(float(SampleTime(*clip_, time_)));
+    if (!Alive(self)) return false;
+  }
   if (clip_->events.empty()) return true;
 
   auto passed = [&](double at) { return (at > t0 || (includeStart && at >= t0)) && at <= time_; };

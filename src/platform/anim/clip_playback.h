@@ -1,6 +1,7 @@
 // The play head of one clip on one animated object: moves by the frame's
 // time, writes the clip's curves and sends the events it passes.
 #pragma once
+#include <functional>
 #include <set>
 #include <string>
 
@@ -25,6 +26,10 @@ class ClipPlayback {
   // write or a handler destroyed, disabled or deactivated `player`; it
   // must then not be touched further this frame.
   bool Advance(Component& player, BindingCache& cache, double dt);
+  // The same, but `write` writes the pose in place of the clip's curves
+  // (for blends and cross-fades); it may be empty.
+  using PoseWriter = std::function<void()>;
+  bool Advance(Component& player, BindingCache& cache, double dt, const PoseWriter& write);
 
   const AnimationClip* Clip() const { return clip_; }
   double Time() const { return time_; }  // since Start, not wrapped
@@ -37,6 +42,9 @@ class ClipPlayback {
   bool Fresh() const { return fresh_; }
   // A non-looping clip has reached its last frame.
   bool AtEnd() const;
+  // The clip time at which `clip` is sampled `time` seconds after its start:
+  // wrapped when it loops, else held at its end.
+  static double SampleTime(const AnimationClip& clip, double time);
 
  private:
   const AnimationClip* clip_ = nullptr;

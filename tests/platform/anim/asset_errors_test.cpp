@@ -38,6 +38,21 @@ TEST_F(AnimTest, BadClipsAndControllersAreRejectedWithTheReason) {
        "needs conditions or"},
       {R"({"kind": "animatorController", "name": "X", "states": [{"name": "A", "clip": "Missing"}]})",
        "no animationClip asset named 'Missing'"},
+      {R"({"kind": "animatorController", "name": "X", "states": [{"name": "A"}],
+          "transitions": [{"from": "A", "to": "A", "hasExitTime": true, "duration": -1}]})",
+       "\"duration\" must not be negative"},
+      {R"({"kind": "animatorController", "name": "X", "states": [{"name": "A", "blendParameter": "v",
+          "blendMotions": [{"threshold": 0}]}]})",
+       "no parameter named 'v' for \"blendParameter\""},
+      {R"({"kind": "animatorController", "name": "X", "parameters": [{"name": "v", "type": "int"}],
+          "states": [{"name": "A", "blendParameter": "v", "blendMotions": []}]})",
+       "\"blendParameter\" needs \"blendMotions\""},
+      {R"({"kind": "animatorController", "name": "X", "parameters": [{"name": "v", "type": "int"}],
+          "states": [{"name": "A", "blendParameter": "v", "blendMotions": [{"threshold": 0}]}]})",
+       "must be a float parameter"},
+      {R"({"kind": "animatorController", "name": "X", "parameters": [{"name": "v", "type": "float"}],
+          "states": [{"name": "A", "blendParameter": "v", "blendMotions": [{"threshold": 1}, {"threshold": 1}]}]})",
+       "thresholds must rise"},
   };
   std::string dir = testing_support::TempDir("anim-assets");
   for (const Case& c : cases) {
