@@ -1,0 +1,43 @@
+#include "exams/report_manager.h"
+
+#include "foundation/player_prefs_manager.h"
+#include "foundation/singleton_rules.h"
+
+using namespace engine;
+
+Ref<ReportManager> ReportManager::instance;
+
+void ReportManager::Reflect(TypeBuilder<ReportManager>& b) {
+  b.Field("inputFields", &ReportManager::inputFields)
+      .Field("genderDropDown", &ReportManager::genderDropDown)
+      .Field("nameText", &ReportManager::nameText)
+      .Field("genderText", &ReportManager::genderText)
+      .Field("ageText", &ReportManager::ageText)
+      .Field("weightText", &ReportManager::weightText)
+      .Field("heightText", &ReportManager::heightText)
+      .Field("bloodPressureText", &ReportManager::bloodPressureText)
+      .Field("bloodGroupText", &ReportManager::bloodGroupText)
+      .Handler("SetAllFieldsText", &ReportManager::SetAllFieldsText)
+      .Handler("SetAllFieldsUnInteractable", &ReportManager::SetAllFieldsUnInteractable);
+}
+
+void ReportManager::Awake() { singleton::RegisterIfAbsent(instance, this); }
+
+void ReportManager::SetAllFieldsText() {
+  SetAllFieldsUnInteractable();
+  SetText(*nameText, "John");
+  SetText(*genderText, "Male");
+  SetText(*ageText, "25");
+  SetText(*weightText, "70 KG");
+  SetText(*heightText, "188.9 CM");
+  SetText(*bloodPressureText, "H: " + std::to_string(PlayerPrefsManager::BloodPressureHigh()) +
+                                  " L: " + std::to_string(PlayerPrefsManager::BloodPressureLow()));
+  SetText(*bloodGroupText, PlayerPrefsManager::BloodGroup());
+}
+
+void ReportManager::SetAllFieldsUnInteractable() {
+  for (size_t i = 0; i < inputFields.size(); ++i) inputFields.at(i)->SetInteractable(false);
+  genderDropDown->SetInteractable(false);
+}
+
+void ReportManager::SetText(Text& textField, std::string text) { textField.SetText(std::move(text)); }
