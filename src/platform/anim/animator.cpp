@@ -5,6 +5,8 @@
 
 #include "platform/anim/ik_system.h"
 #include "platform/anim/state_machine_behaviour.h"
+#include "platform/anim/two_bone_ik.h"
+#include "platform/scene/transform.h"
 #include "platform/runtime/engine.h"
 
 namespace engine {
@@ -36,6 +38,8 @@ void Animator::Reflect(TypeBuilder<Animator>& b) {
   b.Field("controller", &Animator::controller)
       .Field("speed", &Animator::speed)
       .Field("updateMode", &Animator::updateMode)
+      .Field("leftArm", &Animator::leftArm)
+      .Field("rightArm", &Animator::rightArm)
       .Handler("SetTrigger", &Animator::SetTrigger)
       .Handler("ResetTrigger", &Animator::ResetTrigger)
       .Handler("Play", &Animator::Play)
@@ -282,6 +286,50 @@ void Animator::WriteState(int index, double time, float weight, float& total) {
 
 void Animator::BeginIkPass() {
   for (IkGoal& g : ik_) g.positionWeight = g.rotationWeight = 0;
+}
+
+namespace {
+
+SceneObject* FindPart(SceneObject& root, const std::string& path) {
+  SceneObject* o = &root;
+  size_t start = 0;
+  while (o && start <= path.size()) {
+    size_t slash = path.find('/', start);
+    std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    if (!part.empty()) o = o->FindChild(part);
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  return o;
+}
+
+}  // namespace
+
+void Animator::SolveArms() {
+  const std::pair<const std::vector<std::string>*, AvatarIKGoal> arms[] = {{&leftArm, AvatarIKGoal::LeftHand},
+                                                                           {&rightArm, AvatarIKGoal::RightHand}};
+  for (const auto& [parts, goal] : arms) {
+    const IkGoal& g = Goal(goal);
+    if (parts->empty() || g.positionWeight <= 0) continue;
+    const char* field = goal == AvatarIKGoal::LeftHand ? "leftArm" : "rightArm";
+    if (parts->size() != 3) {
+      Warn(field, std::string("\"") + field + "\" needs three parts: shoulder, elbow, hand");
+      continue;
+    }
+    SceneObject* p[3];
+    bool found = true;
+    for (size_t i = 0; i < 3; ++i) {
+      p[i] = FindPart(Owner(), (*parts)[i]);
+      if (!p[i] || p[i] == &Owner()) {
+        Warn(field, std::string("\"") + field + "\": no part '" + (*parts)[i] + "'");
+        found = false;
+        break;
+      }
+    }
+    if (found && !SolveTwoBoneIk(p[0]->GetTransform(), p[1]->GetTransform(), p[2]->GetTransform(), g.position,
+                                 g.positionWeight))
+      Warn(field, std::string("\"") + field + "\": the arm's parts lie on top of each other");
+  }
 }
 
 }  // namespace engine

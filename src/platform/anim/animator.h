@@ -26,6 +26,10 @@ class Animator : public Component, public AnimationDriven {
   Ref<AnimatorController> controller;
   float speed = 1;  // below 0 counts as 0
   AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
+  // The parts of each arm for the hand goals, as paths from this object:
+  // shoulder, elbow, hand. Empty: the goal only records where the hand
+  // should be.
+  std::vector<std::string> leftArm, rightArm;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -67,6 +71,9 @@ class Animator : public Component, public AnimationDriven {
   // Called by the systems.
   void AnimationStep(const Time& time) override;
   void BeginIkPass();
+  // Turns the arm parts so each hand reaches its goal, by the goal's
+  // position weight.
+  void SolveArms();
 
  private:
   struct Value {

@@ -25,6 +25,7 @@ void IkSystem::OnAnimate() {
       engine_.Guard(l, "OnAnimatorIK", [l] { dynamic_cast<AnimatorIkListener*>(l)->OnAnimatorIK(0); });
       if (!self || !self->IsActiveAndEnabled()) return;
     }
+    animator->SolveArms();
   });
 }
 
