@@ -3,16 +3,18 @@
 // callback that adds or removes components does not disturb the pass.
 #pragma once
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
 
+#include "platform/physics/contact_callbacks.h"
 #include "platform/physics/contact_listener.h"
 #include "platform/physics/contact_listener2d.h"
 #include "platform/physics/contact_tracker.h"
+#include "platform/reflect/type_info.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/scene_object.h"
 
@@ -47,42 +49,17 @@ inline uint8_t CallbackBit(bool trigger, ContactPhase phase) {
   return uint8_t(1u << ((trigger ? 0 : 3) + int(phase)));
 }
 
-// Whether the object behind `l` overrides `method` of L. Under the
-// Itanium C++ ABI (g++ and clang) a pointer to a virtual member holds one
-// plus the byte offset of its vtable slot; the slot of an override holds
-// another function (or a thunk to it) than L's own. A function folded with
-// L's empty default is empty itself, so counting it as not overriding is
-// harmless.
-template <class L, class M>
-bool Overrides(const L& l, M method) {
-  static_assert(sizeof(M) == 2 * sizeof(void*), "Itanium member pointers expected");
-  struct Rep {
-    std::uintptr_t ptr;
-    std::ptrdiff_t adj;
-  } rep;
-  std::memcpy(&rep, &method, sizeof rep);
-  if (!(rep.ptr & 1)) return true;  // not virtual: assume it is handled
-  static const L plain{};
-  auto slot = [&](const L& x) {
-    void* const* table;
-    std::memcpy(&table, static_cast<const void*>(&x), sizeof table);
-    return table[(rep.ptr - 1) / sizeof(void*)];
-  };
-  return slot(l) != slot(plain);
-}
-
-// The callbacks a listener's type overrides (CallbackBit bits).
-inline uint8_t HandledCallbacks(const ContactListener& l) {
-  using L = ContactListener;
-  return uint8_t(Overrides(l, &L::OnTriggerEnter) << 0 | Overrides(l, &L::OnTriggerStay) << 1 |
-                 Overrides(l, &L::OnTriggerExit) << 2 | Overrides(l, &L::OnCollisionEnter) << 3 |
-                 Overrides(l, &L::OnCollisionStay) << 4 | Overrides(l, &L::OnCollisionExit) << 5);
-}
-inline uint8_t HandledCallbacks(const ContactListener2D& l) {
-  using L = ContactListener2D;
-  return uint8_t(Overrides(l, &L::OnTriggerEnter2D) << 0 | Overrides(l, &L::OnTriggerStay2D) << 1 |
-                 Overrides(l, &L::OnTriggerExit2D) << 2 | Overrides(l, &L::OnCollisionEnter2D) << 3 |
-                 Overrides(l, &L::OnCollisionStay2D) << 4 | Overrides(l, &L::OnCollisionExit2D) << 5);
+// The callbacks a listener component handles, as registered with its type;
+// a component of a class the registry does not know exactly (derived from a
+// registered one without its own registration) is called for all of them.
+template <class L>
+uint8_t HandledCallbacks(const Component& c) {
+  const TypeInfo& t = c.GetType();
+  if (!t.cppType || *t.cppType != typeid(c)) return kAllContactCallbacks;
+  if constexpr (std::is_same_v<L, ContactListener2D>)
+    return t.contacts2D;
+  else
+    return t.contacts3D;
 }
 
 // The listeners of one collider (its object's, then its body's object's),
@@ -142,7 +119,7 @@ std::shared_ptr<const ListenerSet<L>> ListenerCache<L>::Build(const SceneObject&
     if (!o) continue;
     for (const auto& c : o->Components())
       if (L* l = dynamic_cast<L*>(c.get())) {
-        uint8_t h = HandledCallbacks(*l);
+        uint8_t h = HandledCallbacks<L>(*c);
         set->entries.push_back({Ref<Component>(c.get()), l, h});
         set->handles |= h;
       }

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "platform/physics/contact_callbacks.h"
 #include "platform/reflect/field_traits.h"
 #include "platform/reflect/ref_traits.h"
 #include "platform/reflect/type_info.h"
@@ -235,6 +236,9 @@ const TypeInfo& RegisterType() {
   if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
     t.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
   t.isInstance = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
+  t.cppType = &typeid(T);
+  t.contacts3D = ContactCallbacksOf<T>();
+  t.contacts2D = ContactCallbacks2DOf<T>();
   if constexpr (!std::is_same_v<T, Component>) {
     if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) t.phases |= kPhaseUpdate;
     if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/diagnostic.h"
@@ -99,6 +100,14 @@ class TypeInfo {
   std::unique_ptr<Component> (*create)() = nullptr;  // null: cannot be added from data
   bool (*isInstance)(const Component*) = nullptr;
   uint32_t phases = 0;
+  // The C++ class the type was registered from, so a component of an
+  // unregistered class derived from it can be told apart (its own
+  // overrides are not in the bits below).
+  const std::type_info* cppType = nullptr;
+  // The 3D and 2D contact callbacks the type handles (physics/
+  // contact_callbacks.h), so listeners are not called for the others.
+  uint8_t contacts3D = 0;
+  uint8_t contacts2D = 0;
   std::vector<FieldInfo> fields;      // this type's own
   std::vector<HandlerInfo> handlers;  // this type's own
   // Component types that must sit on the same object (this type's own).

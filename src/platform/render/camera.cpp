@@ -6,9 +6,51 @@
 #include "platform/runtime/engine.h"
 #include "platform/input/input.h"
 #include "platform/reflect/builder.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
 
 namespace engine {
+
+namespace {
+// Every camera in existence, in creation order. There are few, so the
+// lookups below filter this short list instead of walking every object of
+// the loaded scenes each time a pass or a drag asks for the main camera.
+std::vector<Camera*>& LiveCameras() {
+  static std::vector<Camera*> live;
+  return live;
+}
+
+// Where a camera would come in a depth-first walk of the loaded scenes
+// (scene rank, then sibling indices from the root), or false when such a
+// walk would not reach it: its object or an ancestor inactive, or not under
+// a root of a loaded scene (being built, or already taken out).
+bool WalkPosition(const Camera& c, const std::vector<Scene*>& scenes, std::vector<size_t>& key) {
+  if (!c.IsActiveAndEnabled()) return false;
+  key.clear();
+  const SceneObject* o = &c.Owner();
+  for (; o->Parent(); o = o->Parent()) {
+    if (!o->ActiveInHierarchy()) return false;
+    const auto& siblings = o->Parent()->Children();
+    auto it = std::find_if(siblings.begin(), siblings.end(), [o](const auto& p) { return p.get() == o; });
+    if (it == siblings.end()) return false;
+    key.push_back(size_t(it - siblings.begin()));
+  }
+  if (!o->ActiveInHierarchy() || !o->GetScene()) return false;
+  auto rank = std::find(scenes.begin(), scenes.end(), o->GetScene());
+  if (rank == scenes.end()) return false;
+  const auto& roots = o->GetScene()->Roots();
+  auto it = std::find_if(roots.begin(), roots.end(), [o](const auto& p) { return p.get() == o; });
+  if (it == roots.end()) return false;
+  key.push_back(size_t(it - roots.begin()));
+  key.push_back(size_t(rank - scenes.begin()));
+  std::reverse(key.begin(), key.end());
+  return true;
+}
+}  // namespace
+
+Camera::Camera() { LiveCameras().push_back(this); }
+
+Camera::~Camera() { std::erase(LiveCameras(), this); }
 
 void Camera::Reflect(TypeBuilder<Camera>& b) {
   b.Field("fieldOfView", &Camera::fieldOfView)
@@ -63,9 +105,15 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 s) const {
 }
 
 std::vector<Camera*> Camera::AllEnabled(Engine& e) {
+  const std::vector<Scene*> scenes = e.LoadedScenes();
+  std::vector<std::pair<std::vector<size_t>, Camera*>> found;
+  std::vector<size_t> key;
+  for (Camera* c : LiveCameras())
+    if (WalkPosition(*c, scenes, key)) found.emplace_back(key, c);
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<Camera*> out;
-  for (Camera* c : e.FindObjectsOfType<Camera>())
-    if (c->IsActiveAndEnabled()) out.push_back(c);
+  out.reserve(found.size());
+  for (const auto& f : found) out.push_back(f.second);
   std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   return out;
 }

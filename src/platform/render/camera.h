@@ -16,6 +16,8 @@ class Camera : public Component {
   ENGINE_COMPONENT(Camera, Component)
  public:
   static void Reflect(TypeBuilder<Camera>& b);
+  Camera();
+  ~Camera() override;
 
   float fieldOfView = 60;  // vertical, degrees
   float nearClipPlane = 0.3f;
@@ -40,7 +42,9 @@ class Camera : public Component {
   // The camera tagged "MainCamera" that is enabled, else the first enabled
   // camera, else null.
   static Camera* Main(Engine& e);
-  // Enabled cameras in drawing order (depth, then creation).
+  // Enabled cameras in drawing order (depth, then scene order: the active
+  // scene's, then the persistent objects', each depth first). Found from
+  // the cameras that exist, not by walking the scenes.
   static std::vector<Camera*> AllEnabled(Engine& e);
 };
 

@@ -6,6 +6,7 @@
 
 #include "contact_probe.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/contact_callbacks.h"
 #include "platform/physics/rigidbody.h"
 #include "support/fixture.h"
 #include "support/test_types.h"
@@ -38,7 +39,22 @@ class InheritsStay : public Stays {
   ENGINE_COMPONENT(InheritsStay, Stays)
 };
 
+// Derived from a registered listener without registering itself: its own
+// stay cannot be known from the registry, so it is called for everything.
+class UnregisteredStays : public Edges {
+ public:
+  void OnTriggerStay(Collider& o) override { Rec("unregistered", "Stay", o); }
+};
+
 TEST_COMPONENT_TYPES(Edges, Stays, InheritsStay);
+
+// What each type handles is known at compile time from its declarations.
+static_assert(ContactCallbacksOf<Edges>() == (kTriggerEnterBit | kTriggerExitBit));
+static_assert(ContactCallbacksOf<Stays>() == kTriggerStayBit);
+static_assert(ContactCallbacksOf<InheritsStay>() == kTriggerStayBit);
+static_assert(ContactCallbacks2DOf<Stays>() == kAllContactCallbacks);  // not a 2D listener: not narrowed
+static_assert(ContactCallbacksOf<physics_test::Probe3D>() == kAllContactCallbacks);
+static_assert(ContactCallbacks2DOf<physics_test::Probe2D>() == kAllContactCallbacks);
 
 struct ListenerCache3D : testing_support::EngineTest {
   void SetUp() override {
@@ -79,6 +95,15 @@ TEST_F(ListenerCache3D, AddedAndRemovedListenersAreHeardFromAtOnce) {
   zone->AddComponent<Edges>();
   mover->GetTransform().SetPosition({0.5f, 0, 0});
   EXPECT_EQ(Step(), (Lines{"edges.Enter Mover", "stays.Stay Mover", "stays.Stay Mover"}));  // enters first
+}
+
+TEST_F(ListenerCache3D, AnUnregisteredDerivedListenerHearsItsOwnOverrides) {
+  zone->AddComponent(std::make_unique<UnregisteredStays>());
+  mover->GetTransform().SetPosition({0.5f, 0, 0});
+  EXPECT_EQ(Step(), (Lines{"edges.Enter Mover", "unregistered.Stay Mover"}));
+  EXPECT_EQ(Step(), (Lines{"unregistered.Stay Mover"}));
+  mover->GetTransform().SetPosition({5, 0, 0});
+  EXPECT_EQ(Step(), (Lines{"edges.Exit Mover"}));
 }
 
 TEST_F(ListenerCache3D, ABodyOnAParentBringsItsListenersAndTakesThemAlong) {
