@@ -75,6 +75,41 @@ def button(name, caption, pos, size, calls, sprite="CandyButton", color="#ffb347
                 kids, active=active)
 
 
+GATE_PANEL = "/Canvas/ParentalGate"
+GATE_KEYS = [1, 2, 3, 4, 5, 6, 7, 8, 9, 0]
+
+
+def gate_panel():
+    """The grown-ups' task: digits written in words, typed on ten big keys.
+    Last on the canvas, so it covers everything while open."""
+    panel = GATE_PANEL + "#ParentalGatePanel"
+    keys = []
+    for n, digit in enumerate(GATE_KEYS):
+        x = -320 + 160 * (n % 5)
+        y = 20 if n < 5 else -120
+        keys.append(button("Key%d" % digit, str(digit), (x, y), (130, 120), [call(panel, "Press", digit)],
+                           color="#42a5f5ff", font=64))
+    return node("ParentalGate", (0, 0), (1280, 720), [image("Fade", "#000000b0"),
+                                                      {"type": "ParentalGatePanel",
+                                                       "question": GATE_PANEL + "/Box/Question#Text"}], [
+        node("Box", (0, 0), (940, 620), [image("Panel")], [
+            label("Question", "For grown-ups", (0, 210), (880, 130), 40, "#3a2a5cff"),
+            node("Keys", (0, 0), (940, 300), [], keys),
+            button("CancelButton", "Back", (0, -240), (260, 96), [call(panel, "Cancel")],
+                   color="#ffa726ff", font=44),
+        ])], active=False)
+
+
+def gated(obj, path):
+    """Moves a button's onClick behind the parental gate: the click asks the
+    gate, and a passed task runs the calls the button had."""
+    btn = next(c for c in obj["components"] if c["type"] == "Button")
+    obj["components"].append({"type": "ParentalGate", "panel": GATE_PANEL + "#ParentalGatePanel",
+                              "onPass": btn.get("onClick", [])})
+    btn["onClick"] = [call(path + "#ParentalGate", "Ask")]
+    return obj
+
+
 def drag_events(target_path, kind):
     return {"type": "EventTrigger", "triggers": [
         {"eventID": "Drag", "callback": [call(target_path, "OnUIDrag")]},
@@ -263,18 +298,19 @@ def home():
         node("Mascot", (0, 40), (200, 200), [image("Star", raycast=False)]),
         button("PlayButton", "Play", (0, -120), (320, 110), [call("/Manager#Mainmenu", "Play")],
                color="#66bb6aff", font=52),
-        button("RateButton", "Rate us", (-220, -260), (240, 80), [call("/Manager#Mainmenu", "RateUs")],
-               color="#42a5f5ff"),
-        button("MoreGamesButton", "More games", (220, -260), (240, 80),
-               [call("/Manager#Mainmenu", "MoreGame")], color="#ab47bcff"),
+        gated(button("RateButton", "Rate us", (-220, -260), (240, 80), [call("/Manager#Mainmenu", "RateUs")],
+                     color="#42a5f5ff"), c + "/RateButton"),
+        gated(button("MoreGamesButton", "More games", (220, -260), (240, 80),
+                     [call("/Manager#Mainmenu", "MoreGame")], color="#ab47bcff"), c + "/MoreGamesButton"),
         node("ExitPanel", (0, 0), (1280, 720), [image("Fade", "#00000080")], [
             node("Box", (0, 0), (620, 320), [image("Panel")], [
                 label("Question", "Do you want to leave the clinic?", (0, 70), (560, 100), 38),
-                button("Yes", "Yes", (-140, -70), (200, 80), [call("/Manager#Mainmenu", "Yes")],
-                       color="#ef5350ff"),
+                gated(button("Yes", "Yes", (-140, -70), (200, 80), [call("/Manager#Mainmenu", "Yes")],
+                             color="#ef5350ff"), c + "/ExitPanel/Box/Yes"),
                 button("No", "No", (140, -70), (200, 80), [call("/Manager#Mainmenu", "No")],
                        color="#66bb6aff"),
             ])], active=False),
+        gate_panel(),
     ]
     write("home.json", {"name": "Home", "assets": ASSET_FILES, "objects": [
         camera(),

@@ -13,8 +13,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from clinic_scenes import (SCENES, ROOT, button, call, camera, canvas, image, label,  # noqa: E402
-                           node, write)
+from clinic_scenes import (SCENES, ROOT, button, call, camera, canvas, gate_panel, gated, image,  # noqa: E402
+                           label, node, write)
 
 LEVEL_COUNT = 5  # the 3D levels of "Gameplay"
 ASSET_FILES = ["ui.assets.json", "audio.assets.json", "clinic.assets.json", "menus.assets.json",
@@ -72,10 +72,12 @@ def sound_manager():
 
 
 def box(name, question, yes_calls, no_calls, yes="Yes", no="No", active=False, size=(760, 380)):
+    """A yes-or-no question; Yes concerns a grown-up, so it asks the parental gate."""
     return node(name, (0, 0), (1280, 720), [image("Fade", "#00000099")], [
         node("Box", (0, 0), size, [image("Panel")], [
             label("Question", question, (0, 60), (size[0] - 60, 200), 36, INK),
-            button("Yes", yes, (-160, -110), (240, 90), yes_calls, color="#66bb6aff"),
+            gated(button("Yes", yes, (-160, -110), (240, 90), yes_calls, color="#66bb6aff"),
+                  "/Canvas/%s/Box/Yes" % name),
             button("No", no, (160, -110), (240, 90), no_calls, color="#ef5350ff"),
         ])], active=active)
 
@@ -126,6 +128,7 @@ def consent():
                                                        {"type": "Button"}],
              [label("Label", "Privacy", (0, 0), (120, 60), 24, WHITE)], active=False),
         consent_panel(m),
+        gate_panel(),
     ]
     write("consent.json", {"name": "Consent", "assets": ASSET_FILES, "objects": [
         camera(),
@@ -200,14 +203,16 @@ def main_menu():
                    [click, call("/Links#SceneLink", "Load", "Home")], color="#42a5f5ff"),
             button("AppearanceButton", "My doctor", (300, -110), (300, 100),
                    [click, call("/Links#SceneLink", "Load", "Appearance")], color="#ab47bcff"),
-            button("RateButton", "Rate us", (-220, -260), (240, 80), [click, call(mm, "OpenLink", RATE_LINK)],
-                   color="#ffa726ff", font=30),
-            button("MoreGamesButton", "More games", (220, -260), (240, 80),
-                   [click, call(mm, "OpenLink", MORE_GAMES_LINK)], color="#26a69aff", font=30),
-            node("PrivacyButton", (560, -300), (120, 60),
-                 [image("RoundedButton", "#90a4aeff"),
-                  {"type": "Button", "onClick": [call("/Canvas/TermsPanel", "SetActive", True)]}],
-                 [label("Label", "Privacy", (0, 0), (120, 60), 24, WHITE)], active=False),
+            gated(button("RateButton", "Rate us", (-220, -260), (240, 80), [click, call(mm, "OpenLink", RATE_LINK)],
+                         color="#ffa726ff", font=30), "/Canvas/MainMenuPanel/RateButton"),
+            gated(button("MoreGamesButton", "More games", (220, -260), (240, 80),
+                         [click, call(mm, "OpenLink", MORE_GAMES_LINK)], color="#26a69aff", font=30),
+                  "/Canvas/MainMenuPanel/MoreGamesButton"),
+            gated(node("PrivacyButton", (560, -300), (120, 60),
+                       [image("RoundedButton", "#90a4aeff"),
+                        {"type": "Button", "onClick": [call("/Canvas/TermsPanel", "SetActive", True)]}],
+                       [label("Label", "Privacy", (0, 0), (120, 60), 24, WHITE)], active=False),
+                  "/Canvas/MainMenuPanel/PrivacyButton"),
         ]),
         node("LevelSelectionPanel", (0, 0), (1280, 720), [image("Wall", raycast=False)], [
             label("Title", "Choose a level", (0, 250), (900, 100), 64, "#7a5cc4ff"),
@@ -219,6 +224,7 @@ def main_menu():
             label("Text", "Loading...", (0, 40), (600, 120), 60, WHITE), loading_bar], active=False),
         exit_dialogue(mm),
         consent_panel("/Manager#UserConsentManager"),
+        gate_panel(),
     ]
     write("main_menu.json", {"name": "MainMenu", "assets": ASSET_FILES, "objects": [
         camera(),

@@ -4,6 +4,8 @@
 #include "menus/generic_audio_controller.h"
 #include "menus/level_selection_manager.h"
 #include "menus/main_menu_manager.h"
+#include "menus/parental_gate.h"
+#include "menus/parental_gate_panel.h"
 #include "menus/scene_link.h"
 #include "menus/selection_manager.h"
 #include "menus/sound_handler_gameplay.h"
@@ -26,6 +28,8 @@ void RegisterMenus() {
   TypeOf<GenericAudioController>();
   TypeOf<CreateAudioListener>();
   TypeOf<SelectionManager>();
+  TypeOf<ParentalGatePanel>();
+  TypeOf<ParentalGate>();
 }
 
 }  // namespace game
