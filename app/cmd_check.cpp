@@ -8,9 +8,9 @@
 #include "app/options.h"
 #include "app/scene_lint.h"
 #include "platform/assets/asset_db.h"
-#include "platform/runtime/engine.h"
 #include "platform/loader/json_file.h"
 #include "platform/loader/scene_builder.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/scene_manager.h"
 
 namespace {

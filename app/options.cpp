@@ -65,8 +65,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       char* end = nullptr;
       cl.seconds = std::strtod(s.c_str(), &end);
       if (s.empty() || *end || !std::isfinite(cl.seconds) || cl.seconds <= 0 || cl.seconds > engine::kMaxMonkeySeconds)
-        cl.error = "--seconds takes seconds above 0, up to " + std::to_string(int(engine::kMaxMonkeySeconds)) +
-                   ", got " + s;
+        cl.error =
+            "--seconds takes seconds above 0, up to " + std::to_string(int(engine::kMaxMonkeySeconds)) + ", got " + s;
     } else if (a == "--help" || a == "-h") {
       cl.command = "help";
       break;

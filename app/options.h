@@ -17,12 +17,12 @@ struct CommandLine {
   std::string logFile;
   std::string shotsDir;  // run --window: where `shot NAME` lines save pictures
   double after = 0;
-  uint64_t seed = 0;      // monkey
+  uint64_t seed = 0;  // monkey
   bool seedGiven = false;
-  double seconds = 0;     // monkey: seconds of play
+  double seconds = 0;  // monkey: seconds of play
   bool verbose = false;
   bool window = false;  // run: play the scripts in a window
-  std::string error;  // a malformed command line
+  std::string error;    // a malformed command line
 };
 
 CommandLine ParseCommandLine(int argc, char** argv);

@@ -19,7 +19,9 @@ struct Linter {
   const std::string& file;
   LintFindings& out;
 
-  void Error(const std::string& where, const std::string& message) { out.errors.push_back({where, message, 0, 0, file}); }
+  void Error(const std::string& where, const std::string& message) {
+    out.errors.push_back({where, message, 0, 0, file});
+  }
   void Warn(const std::string& where, const std::string& message) {
     out.warnings.push_back({where, "warning: " + message, 0, 0, file});
   }
@@ -63,11 +65,13 @@ struct Linter {
   void CheckRefs(const Component& c, const FieldInfo& f, const std::string& where) {
     std::vector<const Object*> refs;
     f.refs(&c, refs);
-    if (f.required && refs.empty()) Error(where, c.GetType().name + " cannot work without '" + f.name + "'; it is empty");
+    if (f.required && refs.empty())
+      Error(where, c.GetType().name + " cannot work without '" + f.name + "'; it is empty");
     for (size_t i = 0; i < refs.size(); ++i) {
       std::string entry = refs.size() > 1 || f.typeName.rfind("array", 0) == 0 ? " entry " + std::to_string(i) : "";
       if (!refs[i]) {
-        if (f.required) Error(where, c.GetType().name + " cannot work without '" + f.name + "'" + entry + "; it is not set");
+        if (f.required)
+          Error(where, c.GetType().name + " cannot work without '" + f.name + "'" + entry + "; it is not set");
         continue;
       }
       if (f.requiredComponent.empty()) continue;

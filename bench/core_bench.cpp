@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/runtime/engine.h"
 #include "platform/modules.h"
 #include "platform/reflect/builder.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 

@@ -8,7 +8,6 @@
 #include <random>
 #include <vector>
 
-#include "platform/runtime/engine.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/capsule_collider.h"
@@ -18,6 +17,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/physics/sphere_collider.h"
+#include "platform/runtime/engine.h"
 
 using namespace engine;
 

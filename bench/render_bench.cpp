@@ -44,7 +44,10 @@ std::string SyntheticScene() {
   for (int i = 0; i < 12; ++i)
     world += R"(, {"name": "M)" + std::to_string(i) + R"(", "position": [)" + std::to_string(i % 4 * 2 - 3) + ", " +
              std::to_string(i / 4) + R"(, 6], "components": [{"type": "MeshRenderer", "mesh": ")" +
-             (i % 3 == 0 ? "sphere" : i % 3 == 1 ? "box" : "capsule") + "\"}]}";
+             (i % 3 == 0   ? "sphere"
+              : i % 3 == 1 ? "box"
+                           : "capsule") +
+             "\"}]}";
   return R"({"name": "Busy", "assets": ["ui.assets.json"], "objects": [
     {"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera"}]},
     {"name": "Sun", "rotation": [50, -30, 0], "components": [{"type": "Light"}]},

@@ -52,8 +52,8 @@ void Building(Engine& e, float side = 100) {
   while (made < 500) {
     Vec3 c{u(rng), 1.5f, u(rng)};
     if (std::fabs(c.x) < 3 && std::fabs(c.z) < 3) continue;  // keep the middle clear
-    if (made % 3 == 0) Box(e, c, {0.6f, 3, 0.6f});          // pillar
-    else if (made % 3 == 1) Box(e, c, {3, 3, 0.3f});        // wall piece
+    if (made % 3 == 0) Box(e, c, {0.6f, 3, 0.6f});           // pillar
+    else if (made % 3 == 1) Box(e, c, {3, 3, 0.3f});         // wall piece
     else Box(e, c, {0.3f, 3, 3});
     ++made;
   }
@@ -133,8 +133,10 @@ struct Scattered {
   Scattered() {
     std::mt19937 rng(3);
     std::uniform_real_distribution<float> u(-250, 250), s(0.3f, 3), d(-1, 1);
-    for (int i = 0; i < 10000; ++i) colliders.push_back(Box(*engine, {u(rng), u(rng) * 0.05f, u(rng)}, {s(rng), s(rng), s(rng)}));
-    for (int i = 0; i < 256; ++i) rays.push_back(Ray{{u(rng), 0, u(rng)}, Vec3{d(rng), d(rng) * 0.05f, d(rng)}.Normalized()});
+    for (int i = 0; i < 10000; ++i)
+      colliders.push_back(Box(*engine, {u(rng), u(rng) * 0.05f, u(rng)}, {s(rng), s(rng), s(rng)}));
+    for (int i = 0; i < 256; ++i)
+      rays.push_back(Ray{{u(rng), 0, u(rng)}, Vec3{d(rng), d(rng) * 0.05f, d(rng)}.Normalized()});
   }
 };
 

@@ -17,6 +17,6 @@ void AdNetworkStandIn::Awake() {
   if (failAllLoads) sandbox->FailAllLoads(failureMessage);
   if (failShows) sandbox->FailShows(failureMessage.empty() ? "No fill" : failureMessage);
   if (loadFrames >= 0) sandbox->SetLoadFrames(loadFrames);
-  engine::Log::Info(std::string("ZELT: stand-in ad networks: loads ") + (failAllLoads ? "fail" : "fill") +
-                    ", shows " + (failShows ? "fail" : "succeed"));
+  engine::Log::Info(std::string("ZELT: stand-in ad networks: loads ") + (failAllLoads ? "fail" : "fill") + ", shows " +
+                    (failShows ? "fail" : "succeed"));
 }

@@ -101,7 +101,8 @@ void AdsPlugin::LoadAdaptiveBanner(const std::string& adUnitId, engine::AdPositi
 }
 
 void AdsPlugin::requestBannerAd() {
-  RequestBanner(MediationSettings::smartBannerAdUnitId, MediationSettings::bannerSize, MediationSettings::bannerPosition);
+  RequestBanner(MediationSettings::smartBannerAdUnitId, MediationSettings::bannerSize,
+                MediationSettings::bannerPosition);
 }
 
 void AdsPlugin::requestRectangleAd(engine::AdPosition position) {

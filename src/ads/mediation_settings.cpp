@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "platform/runtime/engine.h"
 #include "platform/core/log.h"
+#include "platform/runtime/engine.h"
 
 bool MediationSettings::Load(const std::string& file) {
   std::ifstream in(file);
@@ -19,10 +19,14 @@ bool MediationSettings::Load(const std::string& file) {
     return false;
   }
   const std::pair<const char*, std::string*> keys[] = {
-      {"applicationId", &applicationId},       {"smartBannerAdUnitId", &smartBannerAdUnitId},
-      {"simpleBannerAdUnitId", &simpleBannerAdUnitId}, {"adaptiveBannerAdUnit", &adaptiveBannerAdUnit},
-      {"rectangleAdUnitId", &rectangleAdUnitId}, {"rewardedAdUnitId", &rewardedAdUnitId},
-      {"videoInterstial", &videoInterstial},   {"cpInterstial", &cpInterstial},
+      {"applicationId", &applicationId},
+      {"smartBannerAdUnitId", &smartBannerAdUnitId},
+      {"simpleBannerAdUnitId", &simpleBannerAdUnitId},
+      {"adaptiveBannerAdUnit", &adaptiveBannerAdUnit},
+      {"rectangleAdUnitId", &rectangleAdUnitId},
+      {"rewardedAdUnitId", &rewardedAdUnitId},
+      {"videoInterstial", &videoInterstial},
+      {"cpInterstial", &cpInterstial},
       {"testDeviceId", &testDeviceId},
   };
   bool all = true;

@@ -17,7 +17,7 @@ class UserConsentManager : public engine::Component {
 
   static constexpr float kStoredAnswerDelay = 2;  // seconds before the ad layer starts
   static constexpr float kAnswerDelay = 1;
-  static constexpr float kLoadingDelay = 5;       // seconds from the ad layer to the next scene
+  static constexpr float kLoadingDelay = 5;  // seconds from the ad layer to the next scene
 
   void Start() override;
   void OnClickYes();

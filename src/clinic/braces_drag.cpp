@@ -26,9 +26,7 @@ void BracesDrag::OnUIEndDrag(BaseEventData* eventData) {
   Owner().Require<AudioSource>().Stop();
 }
 
-void BracesDrag::OnCollisionEnter2D(Collision2D& collision) {
-  brace_piece::NoteSlot(collision, OtherTag, ColliderOBj);
-}
+void BracesDrag::OnCollisionEnter2D(Collision2D& collision) { brace_piece::NoteSlot(collision, OtherTag, ColliderOBj); }
 
 void BracesDrag::Update() {
   SceneObject* slot = ColliderOBj.Get();

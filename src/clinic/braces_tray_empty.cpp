@@ -1,15 +1,16 @@
 #include "clinic/braces_tray_empty.h"
 
 #include "clinic/ui_manager.h"
-#include "platform/runtime/engine.h"
 #include "platform/physics/collider2d.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/transform.h"
 #include "platform/tween/tweens.h"
 
 using namespace engine;
 
 void BracesTrayEmpty::Reflect(TypeBuilder<BracesTrayEmpty>& b) {
-  b.Field("ruberTray", &BracesTrayEmpty::ruberTray).Field("TeethsForCollider", &BracesTrayEmpty::TeethsForCollider)
+  b.Field("ruberTray", &BracesTrayEmpty::ruberTray)
+      .Field("TeethsForCollider", &BracesTrayEmpty::TeethsForCollider)
       .MustCarry("Collider2D")
       .Field("ischeck", &BracesTrayEmpty::ischeck);
 }

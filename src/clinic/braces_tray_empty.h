@@ -12,7 +12,7 @@ class BracesTrayEmpty : public engine::Component {
 
   engine::Ref<engine::SceneObject> ruberTray;
   std::vector<engine::Ref<engine::SceneObject>> TeethsForCollider;  // slots for the rubbers
-  bool ischeck = false;  // the empty tray has been handled
+  bool ischeck = false;                                             // the empty tray has been handled
 
   static constexpr float kLeaveSeconds = 1;
 

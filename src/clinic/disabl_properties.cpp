@@ -1,7 +1,7 @@
 #include "clinic/disabl_properties.h"
 
-#include "platform/runtime/engine.h"
 #include "platform/physics/collider2d.h"
+#include "platform/runtime/engine.h"
 #include "platform/ui/image.h"
 
 using namespace engine;

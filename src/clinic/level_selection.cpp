@@ -23,7 +23,8 @@ void LevelSelection::SelectLevel(const std::string& level) {
 
 engine::Sequence LevelSelection::TakeDownOverlay(std::string level) {
   co_await engine::Wait::Frame();
-  if (GetEngine().Scenes().LoadPending()) co_await engine::Wait::Until([this] { return !GetEngine().Scenes().LoadPending(); });
+  if (GetEngine().Scenes().LoadPending())
+    co_await engine::Wait::Until([this] { return !GetEngine().Scenes().LoadPending(); });
   Loading->SetActive(false);
   engine::Log::Error("Level \"" + level + "\" did not load; the loading overlay was taken down");
 }

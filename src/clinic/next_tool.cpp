@@ -18,5 +18,6 @@ void nextTool::test() {
   Next->SetActive(true);
   Previous->SetActive(false);
   yelloTeethCheck::Counter = 0;
-  UIManager::ShowMessage("Thats done.\n We need to administer an anasthesia so we can progress with the tooth extraction.");
+  UIManager::ShowMessage(
+      "Thats done.\n We need to administer an anasthesia so we can progress with the tooth extraction.");
 }

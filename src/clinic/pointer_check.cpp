@@ -31,7 +31,8 @@ void PointerCheck::Update() {
 
 void PointerCheck::test() {
   if (DialogCehck) UIManager::ShowMessage("Well Done. \n cavity is out now.");
-  else if (toothbrushDailog) UIManager::ShowMessage("Great Going.\n The cavities are filled. Lets clean the teeth now.");
+  else if (toothbrushDailog)
+    UIManager::ShowMessage("Great Going.\n The cavities are filled. Lets clean the teeth now.");
   else UIManager::ShowMessage("The plaque is out now, \n we need to remove the cavities now.");
 }
 

@@ -5,8 +5,8 @@
 #include "clinic/tool_controller.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
-#include "platform/runtime/engine.h"
 #include "platform/physics/collider2d.h"
+#include "platform/runtime/engine.h"
 #include "platform/ui/image.h"
 
 using namespace engine;

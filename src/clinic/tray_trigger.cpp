@@ -2,8 +2,8 @@
 
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
-#include "platform/runtime/engine.h"
 #include "platform/physics/collider2d.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/transform.h"
 #include "platform/tween/tweens.h"
 

@@ -58,17 +58,13 @@ void DialogeManage::Listen(Image& icon) {
 }
 
 void DialogeManage::ShowLine(const Player& p) {
-  if (currentDialoge < int(p.Dialoges.size()))
-    textField->SetText(p.Dialoges[size_t(currentDialoge)]);
-  else
-    Complete();
+  if (currentDialoge < int(p.Dialoges.size())) textField->SetText(p.Dialoges[size_t(currentDialoge)]);
+  else Complete();
 }
 
 void DialogeManage::Next() {
-  if (playerTern == 0)
-    Player1Turn();
-  else
-    Player2Turn();
+  if (playerTern == 0) Player1Turn();
+  else Player2Turn();
 }
 
 void DialogeManage::Player1Turn() {

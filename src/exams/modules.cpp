@@ -3,13 +3,27 @@
 #include <charconv>
 
 const std::vector<std::pair<std::string, int>>& ModulesNames() {
-  static const std::vector<std::pair<std::string, int>> names{
-      {"WOUNDHEALINGLEG", 0}, {"WOUNDHEALINGARM", 1}, {"WOUNDHEALINGBANDAGE", 2}, {"WEIGHT", 3},
-      {"BLOODTEST", 4},       {"BLOODPRESSURE", 5},   {"FULLBODYXRAY", 6},        {"KNEEXRAY", 7},
-      {"CHESTXRAY", 8},       {"ECG", 9},             {"CPR", 10},                {"HEIGHT", 11},
-      {"MRI", 12},            {"HEADBANDAGE", 13},    {"PULSECHECK", 14},         {"BREATHINGREVIVE", 15},
-      {"TEMPERATURECHECK", 16}, {"TEMPERATURECOOLING", 17}, {"ELECTROLYTE", 18},  {"SECURITYCAM", 19},
-      {"NONE", 20}};
+  static const std::vector<std::pair<std::string, int>> names{{"WOUNDHEALINGLEG", 0},
+                                                              {"WOUNDHEALINGARM", 1},
+                                                              {"WOUNDHEALINGBANDAGE", 2},
+                                                              {"WEIGHT", 3},
+                                                              {"BLOODTEST", 4},
+                                                              {"BLOODPRESSURE", 5},
+                                                              {"FULLBODYXRAY", 6},
+                                                              {"KNEEXRAY", 7},
+                                                              {"CHESTXRAY", 8},
+                                                              {"ECG", 9},
+                                                              {"CPR", 10},
+                                                              {"HEIGHT", 11},
+                                                              {"MRI", 12},
+                                                              {"HEADBANDAGE", 13},
+                                                              {"PULSECHECK", 14},
+                                                              {"BREATHINGREVIVE", 15},
+                                                              {"TEMPERATURECHECK", 16},
+                                                              {"TEMPERATURECOOLING", 17},
+                                                              {"ELECTROLYTE", 18},
+                                                              {"SECURITYCAM", 19},
+                                                              {"NONE", 20}};
   return names;
 }
 

@@ -17,9 +17,7 @@ void ModulesManager::Reflect(TypeBuilder<ModulesManager>& b) {
       .Handler("SwitchCanvasToOverlay", &ModulesManager::SwitchCanvasToOverlay);
 }
 
-void ModulesManager::Awake() {
-  singleton::RegisterIfAbsent(instance, this);
-}
+void ModulesManager::Awake() { singleton::RegisterIfAbsent(instance, this); }
 
 void ModulesManager::EnableModule(Modules type) {
   SwitchCanvasToScreenSpace();

@@ -19,8 +19,8 @@
 #include <string>
 
 #include "foundation/singleton_rules.h"
-#include "platform/runtime/engine.h"
 #include "platform/core/log.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene_object.h"
 

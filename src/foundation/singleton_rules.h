@@ -6,8 +6,8 @@
 // what lets a reloaded scene register fresh managers while the ones of
 // the scene being torn down are still on their way out.
 #pragma once
-#include "platform/runtime/engine.h"
 #include "platform/reflect/reference.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene_object.h"
 

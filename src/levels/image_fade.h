@@ -8,7 +8,7 @@ class ImageFade : public engine::Component {
   ENGINE_COMPONENT(ImageFade, engine::Component)
  public:
   static void Reflect(engine::TypeBuilder<ImageFade>& b);
-  float fadeTime = 2;         // from the start of the fade to switching off
+  float fadeTime = 2;           // from the start of the fade to switching off
   float waitBeforeFade = 1.5f;  // from enabling to the fade
   engine::Ref<engine::Image> image;
 

@@ -14,9 +14,7 @@ void ObjectiveSetter::Reflect(TypeBuilder<ObjectiveSetter>& b) {
       .Handler("SetObjective", &ObjectiveSetter::SetObjective);
 }
 
-void ObjectiveSetter::Awake() {
-  singleton::KeepFirstDestroyNewcomer(instance, this);
-}
+void ObjectiveSetter::Awake() { singleton::KeepFirstDestroyNewcomer(instance, this); }
 
 void ObjectiveSetter::SetObjective(std::string text) {
   objectiveText->SetText(std::move(text));

@@ -29,10 +29,8 @@ void SliderAndMessageManager::SetMessageText(std::string text) { messageText->Se
 void SliderAndMessageManager::EnableMessage() { message->SetActive(true); }
 
 void SliderAndMessageManager::FillTheSlider(bool canFill) {
-  if (canFill)
-    StartSequence("Fill");
-  else
-    StopAllSequences();
+  if (canFill) StartSequence("Fill");
+  else StopAllSequences();
 }
 
 SliderAndMessageManager* SliderAndMessageManager::CheckForInstance() { return instance.Get(); }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "foundation/player_prefs_manager.h"
-#include "platform/runtime/engine.h"
 #include "platform/core/log.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"

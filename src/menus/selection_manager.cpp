@@ -3,9 +3,7 @@
 #include "ads/quorvel_ads_helper_class.h"
 #include "platform/core/log.h"
 
-void SelectionManager::Textures::Reflect(engine::StructBuilder<Textures>& b) {
-  b.Field("texture", &Textures::texture);
-}
+void SelectionManager::Textures::Reflect(engine::StructBuilder<Textures>& b) { b.Field("texture", &Textures::texture); }
 
 void SelectionManager::Reflect(engine::TypeBuilder<SelectionManager>& b) {
   b.Field("changeMultipleTextures", &SelectionManager::changeMultipleTextures)

@@ -15,14 +15,10 @@ void BPIK::Start() { m_Animator = GetComponent<engine::Animator>(); }
 
 void BPIK::OnAnimatorIK(int) {
   engine::Animator& anim = *m_Animator;
-  if (onOkR)
-    hand_goal::Hold(anim, engine::AvatarIKGoal::RightHand, *rightHand);
-  else
-    hand_goal::ReleaseBoth(anim);
-  if (onOkL)
-    hand_goal::Hold(anim, engine::AvatarIKGoal::LeftHand, *leftHand);
-  else
-    hand_goal::ReleaseBoth(anim);
+  if (onOkR) hand_goal::Hold(anim, engine::AvatarIKGoal::RightHand, *rightHand);
+  else hand_goal::ReleaseBoth(anim);
+  if (onOkL) hand_goal::Hold(anim, engine::AvatarIKGoal::LeftHand, *leftHand);
+  else hand_goal::ReleaseBoth(anim);
 }
 
 void BPIK::Ischeck(bool check) { onOkL = onOkR = check; }

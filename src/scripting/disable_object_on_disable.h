@@ -2,7 +2,6 @@
 #pragma once
 #include "platform/reflect/builder.h"
 
-
 class DisableObjectOnDisable : public engine::Component {
   ENGINE_COMPONENT(DisableObjectOnDisable, engine::Component)
  public:

@@ -2,7 +2,6 @@
 #pragma once
 #include "platform/reflect/builder.h"
 
-
 class DisableObjectOnEnable : public engine::Component {
   ENGINE_COMPONENT(DisableObjectOnEnable, engine::Component)
  public:

@@ -1,8 +1,8 @@
-// A door that swings to its open angles over a second, either when it starts or at every contact with its trigger volume.
+// A door that swings to its open angles over a second, either when it starts or at every contact with its trigger
+// volume.
 #pragma once
 #include "platform/physics/contact_listener.h"
 #include "platform/reflect/builder.h"
-
 
 class DoorOpen : public engine::Component, public engine::ContactListener {
   ENGINE_COMPONENT(DoorOpen, engine::Component)

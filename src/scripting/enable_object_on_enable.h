@@ -2,7 +2,6 @@
 #pragma once
 #include "platform/reflect/builder.h"
 
-
 class EnableObjectOnEnable : public engine::Component {
   ENGINE_COMPONENT(EnableObjectOnEnable, engine::Component)
  public:

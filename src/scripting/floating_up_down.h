@@ -2,7 +2,6 @@
 #pragma once
 #include "platform/reflect/builder.h"
 
-
 class FloatingUpDown : public engine::Component {
   ENGINE_COMPONENT(FloatingUpDown, engine::Component)
  public:

@@ -25,8 +25,6 @@ void LookAtTriggerPoint::OnTriggerExit(engine::Collider& other) {
 void LookAtTriggerPoint::EnableLookAt(bool enable) {
   engine::LookAtFollower& follower = *arrow;
   follower.Owner().SetActive(enable);
-  if (enable)
-    follower.SetTarget(arrowTarget.Get());
-  else
-    follower.ClearTarget();
+  if (enable) follower.SetTarget(arrowTarget.Get());
+  else follower.ClearTarget();
 }

@@ -2,7 +2,6 @@
 #pragma once
 #include "platform/reflect/builder.h"
 
-
 class OnEnableBtn : public engine::Component {
   ENGINE_COMPONENT(OnEnableBtn, engine::Component)
  public:

@@ -2,7 +2,6 @@
 #pragma once
 #include "platform/reflect/builder.h"
 
-
 class OnEnableTween : public engine::Component {
   ENGINE_COMPONENT(OnEnableTween, engine::Component)
  public:

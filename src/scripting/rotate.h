@@ -2,7 +2,6 @@
 #pragma once
 #include "platform/reflect/builder.h"
 
-
 class Rotate : public engine::Component {
   ENGINE_COMPONENT(Rotate, engine::Component)
  public:

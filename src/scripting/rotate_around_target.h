@@ -2,7 +2,6 @@
 #pragma once
 #include "platform/reflect/builder.h"
 
-
 class RotateAroundTarget : public engine::Component {
   ENGINE_COMPONENT(RotateAroundTarget, engine::Component)
  public:

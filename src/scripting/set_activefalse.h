@@ -2,7 +2,6 @@
 #pragma once
 #include "platform/reflect/builder.h"
 
-
 class SetActivefalse : public engine::Component {
   ENGINE_COMPONENT(SetActivefalse, engine::Component)
  public:

@@ -8,7 +8,9 @@ void Teleport::Reflect(engine::TypeBuilder<Teleport>& b) {
   b.Handler("TeleportYPosition", &Teleport::TeleportYPosition);
 }
 
-void Teleport::OnEnable() { listener_ = EventManager::OnClicked.AddListener([this] { TeleportYPosition(); }); }
+void Teleport::OnEnable() {
+  listener_ = EventManager::OnClicked.AddListener([this] { TeleportYPosition(); });
+}
 
 void Teleport::OnDisable() { EventManager::OnClicked.RemoveListener(listener_); }
 

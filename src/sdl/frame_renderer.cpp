@@ -39,7 +39,8 @@ void FrameRenderer::Render(engine::Engine& e, const Letterbox& box) {
 
 void DrawDisc(DrawContext& ctx, Vec2 c, float r, Color fill) {
   Triangles t;
-  FillContour(EllipseContour(c, {r, r}), [&](Vec2) { return fill; }, t);
+  FillContour(
+      EllipseContour(c, {r, r}), [&](Vec2) { return fill; }, t);
   for (auto& v : t) v.p = ctx.box.ToTarget(v.p);
   ctx.painter.Add(t);
 }
@@ -47,8 +48,11 @@ void DrawDisc(DrawContext& ctx, Vec2 c, float r, Color fill) {
 void DrawPanel(DrawContext& ctx, Vec2 min, Vec2 max, float radius, Color fill, Color outline, float width) {
   Triangles t;
   auto contour = RoundedRectContour(min, max, radius);
-  FillContour(contour, [&](Vec2) { return fill; }, t);
-  if (outline.a > 0 && width > 0) StrokeContour(contour, width, [&](Vec2) { return outline; }, t);
+  FillContour(
+      contour, [&](Vec2) { return fill; }, t);
+  if (outline.a > 0 && width > 0)
+    StrokeContour(
+        contour, width, [&](Vec2) { return outline; }, t);
   for (auto& v : t) v.p = ctx.box.ToTarget(v.p);
   ctx.painter.Add(t);
 }
@@ -63,8 +67,8 @@ void DrawCaption(DrawContext& ctx, const std::string& text, Vec2 topLeft, Vec2 s
   in.alignY = 1;
   auto glyphs = ctx.text.Layout(in, ctx.box.scale);
   Vec2 origin{topLeft.x, topLeft.y - size.y};
-  ctx.text.Draw(ctx.renderer, ctx.painter, glyphs, {color},
-                [&](Vec2 p) { return ctx.box.ToTarget(origin + p); }, ctx.box.scale);
+  ctx.text.Draw(
+      ctx.renderer, ctx.painter, glyphs, {color}, [&](Vec2 p) { return ctx.box.ToTarget(origin + p); }, ctx.box.scale);
   ctx.stats.glyphs += glyphs.size();
 }
 

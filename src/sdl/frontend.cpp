@@ -170,13 +170,15 @@ int PlayInWindow(const RunOptions& o) {
     engine::Engine e(o.engine);
     e.App().SetLinkOpener(engine::SystemLinkOpener());
     InstallTextLayout(e, text);
-    if (!text.HasFont()) std::fprintf(stderr, "doctor play: no label font (Andika or DejaVu Sans) found; labels are not drawn\n");
+    if (!text.HasFont())
+      std::fprintf(stderr, "doctor play: no label font (Andika or DejaVu Sans) found; labels are not drawn\n");
     if (!LoadStart(e, o.scene, "play")) {
       status = 1;
     } else {
       AudioOutput audio;
       std::string why;
-      if (!audio.Open(e.GetSystem<engine::AudioSystem>(), &why)) e.GetLog().Info("No audio device, playing silently: " + why);
+      if (!audio.Open(e.GetSystem<engine::AudioSystem>(), &why))
+        e.GetLog().Info("No audio device, playing silently: " + why);
       FrameRenderer frame(renderer, text);
       InputMapper mapper;
       mapper.SetPressFilter([&](engine::Vec2 p) { return frame.HandleOverlayPress(e, p); });
@@ -235,7 +237,8 @@ int RenderShot(const RunOptions& o, double seconds, const std::string& pngPath) 
   if (eo.dataDir.empty()) eo.memorySettings = true;
   engine::Engine e(eo);
   InstallTextLayout(e, text);
-  if (!text.HasFont()) std::fprintf(stderr, "doctor shot: no label font (Andika or DejaVu Sans) found; labels are not drawn\n");
+  if (!text.HasFont())
+    std::fprintf(stderr, "doctor shot: no label font (Andika or DejaVu Sans) found; labels are not drawn\n");
   if (!LoadStart(e, o.scene, "shot")) return 1;
   const float dt = 1.0f / 60.0f;
   const long frames = std::lround(seconds * 60.0);

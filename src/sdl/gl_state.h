@@ -60,13 +60,12 @@ class GlSavedState {
 
  private:
   static void Set(GLenum cap, GLboolean on) { on ? glEnable(cap) : glDisable(cap); }
-  GLint program_ = 0, arrayBuffer_ = 0, vertexArray_ = 0, drawFramebuffer_ = 0, readFramebuffer_ = 0,
-        renderbuffer_ = 0, frontFace_ = GL_CCW;
+  GLint program_ = 0, arrayBuffer_ = 0, vertexArray_ = 0, drawFramebuffer_ = 0, readFramebuffer_ = 0, renderbuffer_ = 0,
+        frontFace_ = GL_CCW;
   std::array<GLint, 4> viewport_{}, scissor_{}, blend_{};
   std::array<GLint, 2> equation_{};
   std::array<GLfloat, 4> clearColor_{};
-  GLboolean depthMask_ = GL_TRUE, scissorOn_ = GL_FALSE, blendOn_ = GL_FALSE, depthOn_ = GL_FALSE,
-            cullOn_ = GL_FALSE;
+  GLboolean depthMask_ = GL_TRUE, scissorOn_ = GL_FALSE, blendOn_ = GL_FALSE, depthOn_ = GL_FALSE, cullOn_ = GL_FALSE;
 };
 
 }  // namespace sdlfront

@@ -410,7 +410,8 @@ size_t GlWorld::Draw(const std::vector<GlCameraPass>& passes, const WorldLightin
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     // Near first: hidden fragments then fail the depth test early.
-    std::stable_sort(batched.begin(), batched.end(), [](const Placed& a, const Placed& b) { return a.depth < b.depth; });
+    std::stable_sort(batched.begin(), batched.end(),
+                     [](const Placed& a, const Placed& b) { return a.depth < b.depth; });
     triangles += g.DrawBatch(batched, pass.view.orthographic);
     drawAll(opaque);
     glEnable(GL_BLEND);

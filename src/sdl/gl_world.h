@@ -43,8 +43,8 @@ class GlWorld {
   // Draws the passes in order and copies the result into the letterbox's
   // screen area of the renderer's current target. Returns the triangles
   // drawn.
-  size_t Draw(const std::vector<GlCameraPass>& passes, const WorldLighting& light,
-              const std::vector<WorldItem>& items, const Letterbox& box);
+  size_t Draw(const std::vector<GlCameraPass>& passes, const WorldLighting& light, const std::vector<WorldItem>& items,
+              const Letterbox& box);
 
   struct Impl;
 

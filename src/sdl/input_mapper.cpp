@@ -32,9 +32,7 @@ void InputMapper::SetWindow(int windowWidth, int windowHeight, const Letterbox& 
   pixelsY_ = float(output.targetHeight) / float(windowH_);
 }
 
-Vec2 InputMapper::WindowToReference(float x, float y) const {
-  return box_.ToReference(x * pixelsX_, y * pixelsY_);
-}
+Vec2 InputMapper::WindowToReference(float x, float y) const { return box_.ToReference(x * pixelsX_, y * pixelsY_); }
 
 bool InputMapper::Pointer(PointerEventType type, Vec2 at, int id, engine::Input& input) {
   Slot& slot = slots_[id];
@@ -84,8 +82,7 @@ bool InputMapper::Handle(const SDL_Event& e, engine::Input& input) {
                      engine::kMousePointer, input);
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP:
-      return Finger(e.tfinger, e.type, input);
+    case SDL_FINGERUP: return Finger(e.tfinger, e.type, input);
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (e.key.repeat) return false;
@@ -94,8 +91,7 @@ bool InputMapper::Handle(const SDL_Event& e, engine::Input& input) {
       input.QueueKey(name, e.type == SDL_KEYDOWN);
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 

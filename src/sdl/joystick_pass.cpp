@@ -1,7 +1,7 @@
 // A default look for on-screen joysticks that the scene gives no images.
-#include "platform/runtime/engine.h"
 #include "platform/joystick/joystick.h"
 #include "platform/joystick/joystick_system.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/graphic.h"
 #include "sdl/frame_renderer.h"

@@ -7,9 +7,9 @@ namespace sdlfront {
 
 struct Letterbox {
   int targetWidth = 1280, targetHeight = 720;
-  float scale = 1;     // target pixels per reference pixel
-  float offsetX = 0;   // left edge of the reference screen, target pixels
-  float offsetY = 0;   // top edge of the reference screen, target pixels
+  float scale = 1;    // target pixels per reference pixel
+  float offsetX = 0;  // left edge of the reference screen, target pixels
+  float offsetY = 0;  // top edge of the reference screen, target pixels
 
   static Letterbox Fit(int width, int height);
 
@@ -19,9 +19,7 @@ struct Letterbox {
   }
   // Target pixels (y down) to a reference point (y up); may lie outside
   // the reference screen when the point is on a bar.
-  engine::Vec2 ToReference(float x, float y) const {
-    return {(x - offsetX) / scale, kHeight - (y - offsetY) / scale};
-  }
+  engine::Vec2 ToReference(float x, float y) const { return {(x - offsetX) / scale, kHeight - (y - offsetY) / scale}; }
   static bool OnScreen(engine::Vec2 reference) {
     return reference.x >= 0 && reference.x <= kWidth && reference.y >= 0 && reference.y <= kHeight;
   }

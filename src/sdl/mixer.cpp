@@ -24,7 +24,8 @@ void Mixer::Render(const engine::AudioMix& mix, float* out, int frames, int chan
     } else if (mix.frame != v.lastFrame) {
       // Follow the model when the two clocks drift apart (a stall, a seek).
       double drift = std::fabs(s.positionSamples - v.position);
-      if (!v.finished && drift > 0.3 * s.sampleRate && drift < length - 0.3 * s.sampleRate) v.position = s.positionSamples;
+      if (!v.finished && drift > 0.3 * s.sampleRate && drift < length - 0.3 * s.sampleRate)
+        v.position = s.positionSamples;
       v.lastFrame = mix.frame;
     }
     if (v.finished) continue;

@@ -5,8 +5,8 @@
 
 #include "platform/ads/ads_sandbox.h"
 #include "platform/anim/animator.h"
-#include "platform/runtime/engine.h"
 #include "platform/render/camera.h"
+#include "platform/runtime/engine.h"
 #include "sdl/frame_renderer.h"
 #include "sdl/world_raster.h"
 
@@ -83,9 +83,9 @@ void DrawAds(DrawContext& ctx, OverlayButtons& buttons) {
   DrawPanel(ctx, a, b, 0, Color{0.08f, 0.1f, 0.2f, 0.92f});
   DrawPanel(ctx, {240, 150}, {1040, 570}, 36, rewarded ? Color{0.55f, 0.85f, 0.45f, 1} : Color{0.45f, 0.7f, 1, 1},
             Color::White(), 6);
-  DrawCaption(ctx, rewarded ? "Test rewarded video ad" : "Test interstitial ad", {240, 470}, {800, 80}, 52, Color::White());
-  DrawCaption(ctx, CountdownCaption(ctx.engine, *showing, rewarded), {240, 370}, {800, 60}, 30,
-              Color{1, 1, 1, 0.9f});
+  DrawCaption(ctx, rewarded ? "Test rewarded video ad" : "Test interstitial ad", {240, 470}, {800, 80}, 52,
+              Color::White());
+  DrawCaption(ctx, CountdownCaption(ctx.engine, *showing, rewarded), {240, 370}, {800, 60}, 30, Color{1, 1, 1, 0.9f});
   buttons.fullScreenAd = true;
   buttons.closeMax = {1280 - kCloseMargin, 720 - kCloseMargin};
   buttons.closeMin = buttons.closeMax - kCloseSize;

@@ -104,7 +104,8 @@ ShapeTexture ShapeCache::Get(SDL_Renderer* r, const ShapeKey& key, engine::Color
     // Fully opaque shapes (backgrounds, mostly) copy without blending.
     bool opaque = t.a == 255;
     for (int y = 0; opaque && y < base->h; ++y) {
-      auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(base->pixels) + size_t(y) * size_t(base->pitch));
+      auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(base->pixels) +
+                                                    size_t(y) * size_t(base->pitch));
       for (int x = 0; x < base->w; ++x)
         if ((row[x] >> 24) != 255) {
           opaque = false;

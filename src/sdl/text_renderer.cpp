@@ -16,8 +16,9 @@ namespace {
 std::string FindFont(const char* file) {
   std::vector<std::string> dirs;
   if (const char* d = std::getenv("DOCTOR_FONT_DIR")) dirs.push_back(d);
-  dirs.insert(dirs.end(), {"/usr/share/fonts/truetype/andika", "/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu",
-                           "/usr/share/fonts/TTF", "/usr/local/share/fonts", "/System/Library/Fonts"});
+  dirs.insert(dirs.end(),
+              {"/usr/share/fonts/truetype/andika", "/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu",
+               "/usr/share/fonts/TTF", "/usr/local/share/fonts", "/System/Library/Fonts"});
   for (const auto& d : dirs) {
     std::error_code ec;
     std::string p = d + "/" + file;

@@ -8,7 +8,8 @@ namespace sdlfront {
 
 LabelLayoutInput LayoutInputOf(const engine::Text& t) {
   LabelLayoutInput in;
-  for (const engine::TextRun& run : t.Runs()) in.runs.push_back({run.text, t.RunColor(run), run.bold, run.italic, run.size});
+  for (const engine::TextRun& run : t.Runs())
+    in.runs.push_back({run.text, t.RunColor(run), run.bold, run.italic, run.size});
   in.fontSize = float(t.fontSize);
   if (const engine::RectTransform* rt = t.Rect()) in.size = rt->size;
   in.alignX = int(t.alignment) % 3;

@@ -83,8 +83,12 @@ Triangles ImageTriangles(const engine::Image& img, const engine::Sprite* sprite,
   if (sprite && sprite->outline.a > 0 && sprite->outlineWidth > 0) {
     Color o = Mul(sprite->outline, tint);
     float width = std::min(sprite->outlineWidth, std::min(b.x - a.x, h) * 0.5f);
-    if (composed) StrokeContour(contour, width, [&](Vec2 p) { return Over(o, fillAt(p)); }, tris);
-    else StrokeContour(contour, width, [&](Vec2) { return o; }, tris);
+    if (composed)
+      StrokeContour(
+          contour, width, [&](Vec2 p) { return Over(o, fillAt(p)); }, tris);
+    else
+      StrokeContour(
+          contour, width, [&](Vec2) { return o; }, tris);
   }
   if (img.type == engine::ImageType::Filled && img.fillMethod != engine::FillMethod::None && img.IsPartial()) {
     if (img.fillMethod == engine::FillMethod::Radial360) {
@@ -101,7 +105,8 @@ Triangles ImageTriangles(const engine::Image& img, const engine::Sprite* sprite,
 }
 
 bool PlainRect(const engine::Sprite* s) {
-  return !s || (s->shape == engine::SpriteShape::Rect && !s->gradient.enabled && (s->outline.a <= 0 || s->outlineWidth <= 0));
+  return !s ||
+         (s->shape == engine::SpriteShape::Rect && !s->gradient.enabled && (s->outline.a <= 0 || s->outlineWidth <= 0));
 }
 
 uint32_t FillVariant(const engine::Image& img) {
@@ -120,7 +125,8 @@ void DrawImage(DrawContext& ctx, const engine::Image& img, const engine::Canvas*
   Vec2 a, b;
   img.DrawRect(a, b);
   if (b.x - a.x <= 0 || b.y - a.y <= 0) return;
-  if (img.type == engine::ImageType::Filled && img.fillMethod != engine::FillMethod::None && img.fillAmount <= 0) return;
+  if (img.type == engine::ImageType::Filled && img.fillMethod != engine::FillMethod::None && img.fillAmount <= 0)
+    return;
   RectMapping map(ctx, *rt, canvas);
   ctx.stats.uiGraphics++;
   const bool radial = img.type == engine::ImageType::Filled && img.fillMethod == engine::FillMethod::Radial360;
@@ -175,8 +181,9 @@ void DrawText(DrawContext& ctx, const engine::Text& t, const engine::Canvas* can
   for (const engine::TextRun& run : t.Runs()) {
     Color c = t.RunColor(run);
     // The control's look applies as a ratio to every run.
-    if (base.a > 0) c = {c.r * (base.r > 0 ? look.r / base.r : 1), c.g * (base.g > 0 ? look.g / base.g : 1),
-                         c.b * (base.b > 0 ? look.b / base.b : 1), c.a * look.a / base.a};
+    if (base.a > 0)
+      c = {c.r * (base.r > 0 ? look.r / base.r : 1), c.g * (base.g > 0 ? look.g / base.g : 1),
+           c.b * (base.b > 0 ? look.b / base.b : 1), c.a * look.a / base.a};
     in.runs.push_back({run.text, c, run.bold, run.italic, run.size});
     colors.push_back(c);
   }
@@ -191,7 +198,8 @@ void DrawText(DrawContext& ctx, const engine::Text& t, const engine::Canvas* can
   if (ppu <= 0.01f) return;
   auto glyphs = ctx.text.Layout(in, ppu);
   const Vec2 origin = rt->LocalMin();
-  ctx.text.Draw(ctx.renderer, ctx.painter, glyphs, colors, [&](Vec2 p) { return map.ToTarget(origin + p); }, ppu);
+  ctx.text.Draw(
+      ctx.renderer, ctx.painter, glyphs, colors, [&](Vec2 p) { return map.ToTarget(origin + p); }, ppu);
   ctx.stats.glyphs += glyphs.size();
   ctx.stats.uiGraphics++;
 }
@@ -218,7 +226,8 @@ void DrawCaret(DrawContext& ctx, const engine::InputField& f, const engine::Canv
   float y0 = rt->LocalMin().y + rt->size.y * 0.15f, y1 = rt->LocalMax().y - rt->size.y * 0.15f;
   Triangles t;
   Color c{0.15f, 0.2f, 0.35f, 1};
-  FillContour(RectContour({x, y0}, {x + 3, y1}), [&](Vec2) { return c; }, t);
+  FillContour(
+      RectContour({x, y0}, {x + 3, y1}), [&](Vec2) { return c; }, t);
   for (auto& v : t) v.p = map.ToTarget(v.p);
   ctx.painter.Add(t);
 }

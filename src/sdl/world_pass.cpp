@@ -2,13 +2,13 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/runtime/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/model_renderer.h"
 #include "platform/render/render_settings.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/transform.h"
 #include "sdl/frame_renderer.h"
 #include "sdl/gl_world.h"
@@ -48,9 +48,9 @@ Color MeanColor(const engine::Texture& t) {
   size_t n = px.size() / 4;
   for (size_t i = 0; i < n; ++i)
     for (int c = 0; c < 4; ++c) sum[c] += px[i * 4 + size_t(c)];
-  Color mean = n ? Color{float(sum[0] / n / 255), float(sum[1] / n / 255), float(sum[2] / n / 255),
-                         float(sum[3] / n / 255)}
-                 : Color::White();
+  Color mean =
+      n ? Color{float(sum[0] / n / 255), float(sum[1] / n / 255), float(sum[2] / n / 255), float(sum[3] / n / 255)}
+        : Color::White();
   if (cache.size() > 256) cache.clear();
   return cache[key] = mean;
 }

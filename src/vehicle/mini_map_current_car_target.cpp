@@ -6,7 +6,8 @@
 using namespace engine;
 
 void MiniMapCurrentCarTarget::Reflect(TypeBuilder<MiniMapCurrentCarTarget>& b) {
-  b.Field("bl_minimap", &MiniMapCurrentCarTarget::bl_minimap).Field("bl_mmcompass", &MiniMapCurrentCarTarget::bl_mmcompass);
+  b.Field("bl_minimap", &MiniMapCurrentCarTarget::bl_minimap)
+      .Field("bl_mmcompass", &MiniMapCurrentCarTarget::bl_mmcompass);
 }
 
 void MiniMapCurrentCarTarget::Start() {

@@ -52,8 +52,8 @@ struct AdLayer : testing_support::EngineTest {
 
 TEST_F(AdLayer, IdentifiersComeFromTheShippedSettingsFile) {
   EXPECT_EQ(LogCount("ad settings file"), 0u);
-  for (const std::string* id : {&M::smartBannerAdUnitId, &M::rectangleAdUnitId, &M::rewardedAdUnitId,
-                                &M::videoInterstial, &M::cpInterstial})
+  for (const std::string* id :
+       {&M::smartBannerAdUnitId, &M::rectangleAdUnitId, &M::rewardedAdUnitId, &M::videoInterstial, &M::cpInterstial})
     EXPECT_FALSE(id->empty());
   EXPECT_NE(M::videoInterstial, M::cpInterstial);
 }
@@ -66,8 +66,8 @@ TEST_F(AdLayer, StartUpLoadsEveryFormatInOrderWithTheConsentAsTheNpaExtra) {
     const auto& r = sandbox->Requests();
     if (!consent) {
       ASSERT_EQ(r.size(), 5u);
-      const std::string order[] = {M::cpInterstial, M::videoInterstial, M::smartBannerAdUnitId,
-                                   M::rectangleAdUnitId, M::rewardedAdUnitId};
+      const std::string order[] = {M::cpInterstial, M::videoInterstial, M::smartBannerAdUnitId, M::rectangleAdUnitId,
+                                   M::rewardedAdUnitId};
       for (size_t i = 0; i < 5; ++i) EXPECT_EQ(r[i].adUnitId, order[i]);
       EXPECT_EQ(r[4].format, AdFormat::Rewarded);
     }

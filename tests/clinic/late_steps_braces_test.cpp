@@ -21,10 +21,14 @@ namespace {
 std::string Piece(const std::string& name, const std::string& type, const std::string& tag, float x, float y,
                   float angle = 0) {
   std::string handlers = R"({"type": "EventTrigger", "triggers": [
-      {"eventID": "Drag", "callback": [{"target": "/Canvas/Tray/)" + name + "#" + type + R"(", "method": "OnUIDrag"}]},
-      {"eventID": "EndDrag", "callback": [{"target": "/Canvas/Tray/)" + name + "#" + type + R"(", "method": "OnUIEndDrag"}]}]},
-    )" + std::string(kSilentChime) + R"(, {"type": "ToolController"},
-    {"type": ")" + type + R"(", "OtherTag": ")" + tag + R"(", "Pointer": "/Canvas/Hint"})";
+      {"eventID": "Drag", "callback": [{"target": "/Canvas/Tray/)" +
+                         name + "#" + type + R"(", "method": "OnUIDrag"}]},
+      {"eventID": "EndDrag", "callback": [{"target": "/Canvas/Tray/)" +
+                         name + "#" + type + R"(", "method": "OnUIEndDrag"}]}]},
+    )" + std::string(kSilentChime) +
+                         R"(, {"type": "ToolController"},
+    {"type": ")" + type + R"(", "OtherTag": ")" +
+                         tag + R"(", "Pointer": "/Canvas/Hint"})";
   return Body(name, x, y, 30, 30, handlers, "", R"("rotation": [0, 0, )" + std::to_string(angle) + "],");
 }
 
@@ -82,8 +86,8 @@ TEST_F(LateSteps, RubberPlacedOnItsSlotEndsUpright) {
     const char* tag;
     bool placed;
   };
-  const Case cases[] = {{30, "BraceSlot", true}, {-45, "BraceSlot", true}, {135, "BraceSlot", true},
-                        {30, "OtherSlot", false}};
+  const Case cases[] = {
+      {30, "BraceSlot", true}, {-45, "BraceSlot", true}, {135, "BraceSlot", true}, {30, "OtherSlot", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.angle) + " " + c.tag);
     Restart();
@@ -109,8 +113,8 @@ TEST_F(LateSteps, EmptyBracesTrayLeavesBringsTheRubbersAndShowsTheMessageOnce) {
   Load(R"({"name": "BracesTray", "position": [200, 100, 0], "components": [{"type": "RectTransform"},
             {"type": "BracesTrayEmpty", "ruberTray": "/Canvas/RuberTray",
              "TeethsForCollider": ["/Canvas/RubberSlotA", "/Canvas/RubberSlotB"]}], "children": [)" +
-       Plain("Last") + "]}," + Plain("RuberTray", R"("active": false,)") + "," +
-       Box("RubberSlotA", -100, 0, 20, 20) + "," + Box("RubberSlotB", -50, 0, 20, 20));
+       Plain("Last") + "]}," + Plain("RuberTray", R"("active": false,)") + "," + Box("RubberSlotA", -100, 0, 20, 20) +
+       "," + Box("RubberSlotB", -50, 0, 20, 20));
   SceneObject& tray = At("/Canvas/BracesTray");
   for (const char* s : {"/Canvas/RubberSlotA", "/Canvas/RubberSlotB"}) Get<BoxCollider2D>(s).SetEnabled(false);
   Steps(3);

@@ -23,7 +23,8 @@ TEST_F(LateSteps, InjectionEndBringsUpThePliersAndShowsTheMessageOnlyWithIscheck
     Restart();
     Load(R"({"name": "Injection", "components": [{"type": "RectTransform"}, {"type": "InjectionSwipe",
               "Tube": "/Canvas/Tube", "nextTool": "/Canvas/Pliers", "ischeck": )" +
-         std::string(ischeck ? "true" : "false") + "}]}," + Plain("Tube") + "," + Plain("Pliers", R"("active": false,)"));
+         std::string(ischeck ? "true" : "false") + "}]}," + Plain("Tube") + "," +
+         Plain("Pliers", R"("active": false,)"));
     Get<InjectionSwipe>("/Canvas/Injection")._Destroy();
     EXPECT_FALSE(Active("/Canvas/Injection"));
     EXPECT_FALSE(Active("/Canvas/Tube"));
@@ -129,9 +130,8 @@ TEST_F(LateSteps, SocketShowsTheToothAPointOneSecondLaterAndTheInstrumentGoesAtO
             {"type": "NewToothPlace", "Tray1": "/Canvas/BracesTray", "tool": "/Canvas/Tool",
              "Colliderobject": ["/Canvas/ToothA", "/Canvas/ToothB"]})",
            Plain("Shade") + "," + Plain("Gap"), true) +
-       "," + Body("Tool", 300, 0, 20, 20, "", Plain("Carried")) + "," +
-       Box("ToothA", -200, 0, 30, 30) + "," + Box("ToothB", -240, 0, 30, 30) + "," +
-       Plain("BracesTray", R"("active": false,)"));
+       "," + Body("Tool", 300, 0, 20, 20, "", Plain("Carried")) + "," + Box("ToothA", -200, 0, 30, 30) + "," +
+       Box("ToothB", -240, 0, 30, 30) + "," + Plain("BracesTray", R"("active": false,)"));
   SceneObject& socket = At("/Canvas/Socket");
   for (const char* t : {"/Canvas/ToothA", "/Canvas/ToothB"}) At(t).Require<BoxCollider2D>().SetEnabled(false);
   MoveTo("/Canvas/Tool", 5, 0);

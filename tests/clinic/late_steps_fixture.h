@@ -37,7 +37,8 @@ struct LateSteps : testing_support::EngineTest {
                "children": [
                  {"name": "Objective", "active": false, "components": [{"type": "RectTransform"}],
                   "children": [{"name": "Text", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]},
-                 )" + objects + "]}]}"))
+                 )" +
+        objects + "]}]}"))
         << E().GetLog().Lines().back().text;
     Steps(1);
   }
@@ -58,9 +59,7 @@ struct LateSteps : testing_support::EngineTest {
     return Get<engine::Text>("/Canvas/Objective/Text").text;
   }
   // Positions in these tests are offsets from the screen centre.
-  void MoveTo(const std::string& path, float x, float y) {
-    At(path).GetTransform().SetPosition({640 + x, 360 + y, 0});
-  }
+  void MoveTo(const std::string& path, float x, float y) { At(path).GetTransform().SetPosition({640 + x, 360 + y, 0}); }
   engine::Vec3 Pos(const std::string& path) {
     engine::Vec3 p = At(path).GetTransform().Position();
     return {p.x - 640, p.y - 360, p.z};

@@ -130,8 +130,7 @@ TEST_F(Manager, LockOverlaysFollowTheStoredLevelCount) {
     int stored;  // -1: absent
     std::vector<bool> locked;
   };
-  for (const Case& c : {Case{-1, {false, true, true}}, Case{2, {false, false, true}},
-                        Case{7, {false, false, false}}}) {
+  for (const Case& c : {Case{-1, {false, true, true}}, Case{2, {false, false, true}}, Case{7, {false, false, false}}}) {
     SCOPED_TRACE(c.stored);
     Restart();
     if (c.stored >= 0) E().Settings().SetInt("Level", c.stored);

@@ -23,7 +23,8 @@ namespace {
 const char* kPlaque = "The plaque is out now, \n we need to remove the cavities now.";
 const char* kCavity = "Well Done. \n cavity is out now.";
 const char* kFilled = "Great Going.\n The cavities are filled. Lets clean the teeth now.";
-const char* kBrushed = "Thats done.\n We need to administer an anasthesia so we can progress with the tooth extraction.";
+const char* kBrushed =
+    "Thats done.\n We need to administer an anasthesia so we can progress with the tooth extraction.";
 
 struct StepTest : LateSteps {
   void SetUp() override {
@@ -36,10 +37,11 @@ struct StepTest : LateSteps {
   void LoadCheck(int targets, const std::string& fields) {
     std::string kids;
     for (int i = 0; i < targets; ++i) kids += (i ? "," : "") + Plain("T" + std::to_string(i));
-    Load(Plain("Group", "", R"({"name": "Check", "components": [{"type": "RectTransform"}, {"type": "PointerCheck",
+    Load(Plain("Group", "",
+               R"({"name": "Check", "components": [{"type": "RectTransform"}, {"type": "PointerCheck",
            "Next": "/Canvas/Next", "previous": "/Canvas/Group", "NextArrows": ["/Canvas/Arrow"],
            "SkipFlow": [{"target": "/Canvas/Skipped", "method": "SetActive", "arg": true}])" +
-                               fields + "}], \"children\": [" + kids + "]}") +
+                   fields + "}], \"children\": [" + kids + "]}") +
          "," + Plain("Next", R"("active": false,)") + "," + Plain("Arrow", R"("active": false,)") + "," +
          Plain("Skipped", R"("active": false,)"));
   }
@@ -50,9 +52,9 @@ TEST_F(StepTest, AStepMessageIsChosenByItsTwoSwitches) {
     const char* fields;
     const char* message;
   };
-  for (const Case& c : {Case{"", kPlaque}, Case{R"(, "DialogCehck": true)", kCavity},
-                        Case{R"(, "toothbrushDailog": true)", kFilled},
-                        Case{R"(, "DialogCehck": true, "toothbrushDailog": true)", kCavity}}) {
+  for (const Case& c :
+       {Case{"", kPlaque}, Case{R"(, "DialogCehck": true)", kCavity}, Case{R"(, "toothbrushDailog": true)", kFilled},
+        Case{R"(, "DialogCehck": true, "toothbrushDailog": true)", kCavity}}) {
     SCOPED_TRACE(c.fields);
     Restart();
     PointerCheck::ischek = false;
@@ -155,10 +157,12 @@ TEST_F(Brushing, TheCleanTeethCheckNeverAddsAToothTwice) {
   for (int i = 0; i < 4; ++i)
     teeth += (i ? "," : "") + Box("Tooth" + std::to_string(i), 70.0f * i, 0, 60, 80, R"({"type": "Image"})",
                                   R"({"name": "Y", "components": [{"type": "RectTransform"},
-                                     {"type": "Image", "color": [1, 1, 0, )" + std::string(i < 2 ? "0" : "1") + "]}]}");
+                                     {"type": "Image", "color": [1, 1, 0, )" +
+                                      std::string(i < 2 ? "0" : "1") + "]}]}");
   Load(R"({"name": "Teeth", "components": [{"type": "RectTransform"},
           {"type": "YellowToothCheck", "Next": "/Canvas/Next", "Previous": "/Canvas/Brushing"}],
-          "children": [)" + teeth + "," + Plain("ExtraA") + "," + Plain("ExtraB") + "]}," + Plain("Brushing") + "," +
+          "children": [)" +
+       teeth + "," + Plain("ExtraA") + "," + Plain("ExtraB") + "]}," + Plain("Brushing") + "," +
        Plain("Next", R"("active": false,)"));
   auto& check = Get<YellowToothCheck>("/Canvas/Teeth");
   EXPECT_EQ(check.YellowTeeth.size(), 4u);
@@ -181,11 +185,12 @@ struct Instrument : StepTest {
   void LoadTool(const std::string& flags, const std::string& target) {
     Load(R"({"name": "Templates", "active": false, "components": [{"type": "RectTransform"}], "children": [
               {"name": "Fx", "components": [{"type": "RectTransform"}]}]},)" +
-         Plain("Holder", "", Body("Tool", 0, 0, 40, 40,
-                                  R"({"type": "AudioSource", "clip": "Chime", "playOnAwake": false},
+         Plain("Holder", "",
+               Body("Tool", 0, 0, 40, 40,
+                    R"({"type": "AudioSource", "clip": "Chime", "playOnAwake": false},
                                      {"type": "Animator"}, {"type": "ToolController"},
                                      {"type": "ToolDrage", "Particl": "/Canvas/Templates/Fx", "Pointer": "/Canvas/Hint", )" +
-                                      flags + "}")) +
+                        flags + "}")) +
          "," + Plain("Hint") + "," + target);
     tool = &Get<ToolDrage>("/Canvas/Holder/Tool");
   }
@@ -208,9 +213,10 @@ TEST_F(Instrument, TheDrillFadesACavityTwiceAsFastAsTheFrameTime) {
 }
 
 TEST_F(Instrument, TheBrushMakesOneEffectCopyAFrameAndFadesTheOverlay) {
-  LoadTool(R"("OtherTag": "Tooth", "YellowTeeth": true)",
-           Box("Tooth", 0, 0, 60, 80, "", R"({"name": "Y", "components": [{"type": "RectTransform"}, {"type": "Image"}]})",
-               false, R"("tag": "Tooth",)"));
+  LoadTool(
+      R"("OtherTag": "Tooth", "YellowTeeth": true)",
+      Box("Tooth", 0, 0, 60, 80, "", R"({"name": "Y", "components": [{"type": "RectTransform"}, {"type": "Image"}]})",
+          false, R"("tag": "Tooth",)"));
   Steps(1);
   size_t copies = EffectCopies(), lines = LogCount("i am in Update");
   float alpha = Get<Image>("/Canvas/Tooth/Y").color.a;

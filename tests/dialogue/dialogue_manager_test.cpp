@@ -33,8 +33,8 @@ struct Conversation : Dialogue {
              Ui(s + "Bubble", "", true, Ui("Text", R"({"type": "Text"})"));
     };
     Load(Ui("Panel", "", false,
-            slot("Lady") + ", " + slot("Guard") + ", " + Ui("Next", R"({"type": "Image"}, {"type": "Button"})") +
-                ", " + Ui("Skip", R"({"type": "Image"}, {"type": "Button"})")),
+            slot("Lady") + ", " + slot("Guard") + ", " + Ui("Next", R"({"type": "Image"}, {"type": "Button"})") + ", " +
+                Ui("Skip", R"({"type": "Image"}, {"type": "Button"})")),
          R"({"name": "Talk", "active": false, "components": [{"type": "DialogueManager",
             "conversation_Members_List": [)" +
              first + ", " + second + R"(], "ConversationUI": "/Canvas/Panel",

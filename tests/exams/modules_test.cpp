@@ -27,7 +27,8 @@ struct Exams : testing_support::EngineTest {
     for (const auto& [name, kind] : roots) {
       list += std::string(list.empty() ? "" : ", ") + "\"/Canvas/" + name + "\"";
       objects += R"(, {"name": ")" + name + R"(", "active": false, "components": [{"type": "RectTransform"},
-          {"type": "ModuleType", "kind": ")" + kind + R"("}, {"type": "ModuleParent"}], "children": [
+          {"type": "ModuleType", "kind": ")" +
+                 kind + R"("}, {"type": "ModuleParent"}], "children": [
           {"name": "Panel", "components": [{"type": "RectTransform"}, {"type": "EnableScreenSpaceOverlayOnDisable"}]}]})";
     }
     ASSERT_TRUE(LoadSceneText(R"({"name": "Exams", "assets": ["../tests/levels/levels_test.assets.json"], "objects": [
@@ -59,9 +60,9 @@ TEST(ModulesKinds, NamesAndNumbersReadBackToTheSameKind) {
     const char* text;
     std::optional<Modules> kind;
   };
-  const Case cases[] = {{"WEIGHT", Modules::WEIGHT}, {"3", Modules::WEIGHT},      {"20", Modules::NONE},
+  const Case cases[] = {{"WEIGHT", Modules::WEIGHT}, {"3", Modules::WEIGHT},          {"20", Modules::NONE},
                         {"NONE", Modules::NONE},     {"0", Modules::WOUNDHEALINGLEG}, {"21", std::nullopt},
-                        {"-1", std::nullopt},        {"weight", std::nullopt},    {"", std::nullopt},
+                        {"-1", std::nullopt},        {"weight", std::nullopt},        {"", std::nullopt},
                         {"3x", std::nullopt}};
   for (const Case& c : cases) EXPECT_EQ(ParseModules(c.text), c.kind) << c.text;
   EXPECT_EQ(ModulesNames().size(), 21u);

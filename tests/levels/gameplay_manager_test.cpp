@@ -138,11 +138,10 @@ TEST_F(Gameplay, CompletingALevelNeverLowersTheStoredProgress) {
     bool nextButton;
   };
   const Case cases[] = {
-      {0, 1, 2, true},  // first level: the second unlocks
-      {1, 2, 3, true},
-      {0, 3, 3, true},  // replaying the first level keeps three unlocked
-      {2, 3, 3, false},  // the last level unlocks nothing and hides Next
-      {7, 3, 3, false},  // a number beyond the last plays the last level
+      {0, 1, 2, true},                    // first level: the second unlocks
+      {1, 2, 3, true},  {0, 3, 3, true},  // replaying the first level keeps three unlocked
+      {2, 3, 3, false},                   // the last level unlocks nothing and hides Next
+      {7, 3, 3, false},                   // a number beyond the last plays the last level
   };
   for (const Case& c : cases) {
     SetSelected(c.selected);
@@ -240,11 +239,9 @@ TEST_F(Gameplay, LeavingALevelThawsTheGameShowsTheLoadingImageAndLoadsTheNextSce
     std::string scene;
   };
   const Case cases[] = {
-      {&KelvaroGameManager::Nextlevel, 0, 1, "Gameplay"},
-      {&KelvaroGameManager::Nextlevel, 1, 2, "Gameplay"},
+      {&KelvaroGameManager::Nextlevel, 0, 1, "Gameplay"}, {&KelvaroGameManager::Nextlevel, 1, 2, "Gameplay"},
       {&KelvaroGameManager::Nextlevel, 2, 2, "Gameplay"},  // the last level starts again
-      {&KelvaroGameManager::Restart, 1, 1, "Gameplay"},
-      {&KelvaroGameManager::BackToMenu, 1, 1, "MainMenu"},
+      {&KelvaroGameManager::Restart, 1, 1, "Gameplay"},   {&KelvaroGameManager::BackToMenu, 1, 1, "MainMenu"},
   };
   for (const Case& c : cases) {
     SetSelected(c.selected);
@@ -276,9 +273,9 @@ TEST_F(Gameplay, PlayerPlacementAndFurnitureHandlers) {
     void (KelvaroGameManager::*handler)();
     bool chair, defib;
   };
-  for (Case c : {Case{&KelvaroGameManager::EnableChair, true, false},
-                 Case{&KelvaroGameManager::EnableDefib, false, true},
-                 Case{&KelvaroGameManager::EnableStature, false, false}}) {
+  for (Case c :
+       {Case{&KelvaroGameManager::EnableChair, true, false}, Case{&KelvaroGameManager::EnableDefib, false, true},
+        Case{&KelvaroGameManager::EnableStature, false, false}}) {
     (M().*c.handler)();
     EXPECT_EQ(At("/Chair").ActiveSelf(), c.chair);
     EXPECT_EQ(At("/Defib").ActiveSelf(), c.defib);

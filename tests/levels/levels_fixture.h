@@ -43,32 +43,32 @@ struct Gameplay : testing_support::EngineTest {
   // `manager`: extra fields of the gameplay manager (JSON members after a
   // comma); `level`: extra fields of every level script; `objects`: more
   // root objects. The scene is loaded and one frame run.
-  void LoadGameplay(const std::string& manager = "", const std::string& level = "",
-                    const std::string& objects = "") {
+  void LoadGameplay(const std::string& manager = "", const std::string& level = "", const std::string& objects = "") {
     std::string levels, spawns;
     for (int i = 0; i < 3; ++i) {
       std::string n = std::to_string(i);
       levels += std::string(i ? ", " : "") + R"({"name": "Level)" + n +
                 R"(", "active": false, "components": [{"type": "CustomSceneManager",
-                  "infoMessageText": "info )" + n + R"(", "levelObjectiveText": "goal )" + n +
-                R"(", "levelCompleteNotificationText": "well done )" + n + R"(",
-                  "eventOnLevelStart": )" + Says("start" + n) + R"(, "eventOnLevelComplete": )" +
-                Says("complete" + n) + (level.empty() ? "" : ", " + level) + "}]}";
+                  "infoMessageText": "info )" +
+                n + R"(", "levelObjectiveText": "goal )" + n + R"(", "levelCompleteNotificationText": "well done )" +
+                n + R"(",
+                  "eventOnLevelStart": )" +
+                Says("start" + n) + R"(, "eventOnLevelComplete": )" + Says("complete" + n) +
+                (level.empty() ? "" : ", " + level) + "}]}";
       spawns += std::string(i ? ", " : "") + R"({"name": "Spawn)" + n + R"(", "position": [)" + n + R"(, 0, 5],
                 "rotation": [0, 90, 0]})";
     }
-    std::string hud = Ui("Objective", "", false, Ui("Text", R"({"type": "Text"})")) + ", " +
-                      Ui("LevelObjective", "", false, Ui("Text", R"({"type": "Text"})")) + ", " +
-                      Ui("Pause", "", false) + ", " +
-                      Ui("Complete", R"({"type": "AudioSource", "clip": "Chime", "playOnAwake": false})", false,
-                         Ui("Next")) +
-                      ", " + Ui("Failed", R"({"type": "AudioSource", "clip": "Chime", "playOnAwake": false})", false) +
-                      ", " + Ui("RateUs", "", false) + ", " + Ui("Fade", "", false) + ", " + Ui("Loading", "", false) +
-                      ", " + Ui("AdTimer", "", false, Ui("Text", R"({"type": "Text"})")) + ", " +
-                      Ui("Message", "", false, Ui("Text", R"({"type": "Text"})")) + ", " +
-                      Ui("Slider", R"({"type": "Slider", "maxValue": 1})") + ", " +
-                      Ui("Guidance", R"({"type": "Image"})", false);
-    ASSERT_TRUE(LoadSceneText(R"({"name": "Gameplay", "assets": ["audio.assets.json", "../tests/levels/levels_test.assets.json"],
+    std::string hud =
+        Ui("Objective", "", false, Ui("Text", R"({"type": "Text"})")) + ", " +
+        Ui("LevelObjective", "", false, Ui("Text", R"({"type": "Text"})")) + ", " + Ui("Pause", "", false) + ", " +
+        Ui("Complete", R"({"type": "AudioSource", "clip": "Chime", "playOnAwake": false})", false, Ui("Next")) + ", " +
+        Ui("Failed", R"({"type": "AudioSource", "clip": "Chime", "playOnAwake": false})", false) + ", " +
+        Ui("RateUs", "", false) + ", " + Ui("Fade", "", false) + ", " + Ui("Loading", "", false) + ", " +
+        Ui("AdTimer", "", false, Ui("Text", R"({"type": "Text"})")) + ", " +
+        Ui("Message", "", false, Ui("Text", R"({"type": "Text"})")) + ", " +
+        Ui("Slider", R"({"type": "Slider", "maxValue": 1})") + ", " + Ui("Guidance", R"({"type": "Image"})", false);
+    ASSERT_TRUE(LoadSceneText(
+        R"({"name": "Gameplay", "assets": ["audio.assets.json", "../tests/levels/levels_test.assets.json"],
       "objects": [
         {"name": "Log", "components": [{"type": "Probe", "label": "log"}]},
         {"name": "Scene", "components": [{"type": "ActiveSceneManager"}]},
@@ -82,18 +82,18 @@ struct Gameplay : testing_support::EngineTest {
           "Scenes": ["/Level0", "/Level1", "/Level2"], "spawnPoints": ["/Spawn0", "/Spawn1", "/Spawn2"],
           "totalLevels": 2, "objectives": ["walk 0", "walk 1", "walk 2"], "player": "/Doctor",
           "chair": "/Chair", "defib": "/Defib")" +
-                              (manager.empty() ? "" : ", " + manager) + R"(}]},
+        (manager.empty() ? "" : ", " + manager) + R"(}]},
         {"name": "Hud", "components": [{"type": "ObjectiveSetter", "objectivePanel": "/Canvas/Objective",
             "objectiveText": "/Canvas/Objective/Text"},
           {"type": "SliderAndMessageManager", "sliderFillRate": 0.5, "fillSlider": "/Canvas/Slider",
             "message": "/Canvas/Message", "messageText": "/Canvas/Message/Text"}]},
         {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [)" +
-                              hud + R"(]},
+        hud + R"(]},
         {"name": "Doctor", "active": false, "components": [{"type": "Rigidbody", "useGravity": false},
             {"type": "AudioSource", "clip": "Click", "loop": true}]},
         {"name": "Chair"}, {"name": "Defib"},
-        )" + levels + ", " + spawns +
-                              (objects.empty() ? "" : ", " + objects) + "]}"))
+        )" +
+        levels + ", " + spawns + (objects.empty() ? "" : ", " + objects) + "]}"))
         << E().GetLog().Lines().back().text;
     Frames(1);
   }

@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "exams/modules_manager.h"
-#include "levels/level_info.h"
 #include "levels/fade_trigger.h"
+#include "levels/level_info.h"
 #include "levels/timming.h"
-#include "platform/audio/audio_source.h"
 #include "levels_fixture.h"
 #include "platform/anim/animator.h"
+#include "platform/audio/audio_source.h"
 #include "platform/physics/box_collider.h"
 #include "platform/ui/slider.h"
 
@@ -29,8 +29,9 @@ struct Zones : Gameplay {
   }
   // A walker at x = 50 and a cat at x = -50, both far from the zones.
   void LoadZones(const std::string& zones, const std::string& extra = "") {
-    LoadGameplay("", "", zones + ", " + Walker("Doctor_Walker", 50, "Player") + ", " + Walker("Cat", -50) +
-                             (extra.empty() ? "" : ", " + extra));
+    LoadGameplay("", "",
+                 zones + ", " + Walker("Doctor_Walker", 50, "Player") + ", " + Walker("Cat", -50) +
+                     (extra.empty() ? "" : ", " + extra));
   }
   void Put(const std::string& path, float x) {
     At(path).GetTransform().SetPosition({x, 0, 0});
@@ -40,8 +41,10 @@ struct Zones : Gameplay {
 };
 
 TEST_F(Zones, AStepZoneWithDefaultsFadesAtOnceAndShowsTheNextObjectiveFourSecondsLaterOnce) {
-  LoadZones(Zone("Step", 0, R"({"type": "LevelInfo", "canUpdatePosition": false, "nextObjective": "go to class",
-      "canInvokeEvent": true, "eventToInvoke": )" + Says("step") + R"(, "objectsToEnable": ["/Chair"],
+  LoadZones(Zone("Step", 0,
+                 R"({"type": "LevelInfo", "canUpdatePosition": false, "nextObjective": "go to class",
+      "canInvokeEvent": true, "eventToInvoke": )" +
+                     Says("step") + R"(, "objectsToEnable": ["/Chair"],
       "objectsToDisable": ["/Defib"]})"));
   At("/Chair").SetActive(false);
   Put("/Cat", 0);  // an empty name test takes any first object
@@ -86,8 +89,9 @@ TEST_F(Zones, AStepZoneIgnoresObjectsWhoseNameLacksItsText) {
 }
 
 TEST_F(Zones, StagingPutsTheCharacterExactlyOntoItsNewPlaceAsAChild) {
-  LoadZones(Zone("Step", 0, R"({"type": "LevelInfo", "updatePosition": "/Stage", "enableFadeImage": false}, )"
-                            R"({"type": "ModulesManager"})"),
+  LoadZones(Zone("Step", 0,
+                 R"({"type": "LevelInfo", "updatePosition": "/Stage", "enableFadeImage": false}, )"
+                 R"({"type": "ModulesManager"})"),
             R"({"name": "Seat", "position": [4, 1, 2], "rotation": [0, 45, 0]},
                {"name": "Child", "position": [-3, 0, 0], "components": [{"type": "Animator", "controller": "LevelsActor"}]},
                {"name": "Stage", "components": [{"type": "SetAnimationParentAndPosition", "objectToAnimate": "/Child",
@@ -112,9 +116,11 @@ TEST_F(Zones, AStagingZoneOpensTheWeighingModuleOnEveryEntryOnlyWhenItChecksItsT
     bool opens;
   };
   for (Case c : {Case{false, false}, Case{true, true}}) {
-    LoadZones(Zone("Scale", 0, std::string(R"({"type": "SetAnimationParentAndPosition", "setAnimation": false,
+    LoadZones(Zone("Scale", 0,
+                   std::string(R"({"type": "SetAnimationParentAndPosition", "setAnimation": false,
           "objectToAnimate": "/Child", "newPosition": "/Seat", "triggerObjName": "Doctor", "enableFadeImage": true,
-          "checkTrigger": )") + (c.check ? "true" : "false") + "}"),
+          "checkTrigger": )") +
+                       (c.check ? "true" : "false") + "}"),
               modules);
     Put("/Cat", 0);
     EXPECT_FALSE(At("/Weigh").ActiveSelf());
@@ -131,8 +137,9 @@ TEST_F(Zones, AStagingZoneOpensTheWeighingModuleOnEveryEntryOnlyWhenItChecksItsT
 }
 
 TEST_F(Zones, EndTriggersAnswerTheTagOnly) {
-  LoadZones(Zone("End", 0, R"({"type": "LevelEndTrigger", "playerTag": "Player", "Trigger": )" + Says("end") +
-                               R"(}, {"type": "LevelCompleteTestTrigger", "tagToCompare": "Player"})"));
+  LoadZones(Zone("End", 0,
+                 R"({"type": "LevelEndTrigger", "playerTag": "Player", "Trigger": )" + Says("end") +
+                     R"(}, {"type": "LevelCompleteTestTrigger", "tagToCompare": "Player"})"));
   Put("/Cat", 0);
   EXPECT_EQ(Take(), Lines{});
   EXPECT_FALSE(M().isLevelComplete);
@@ -170,8 +177,10 @@ TEST_F(Zones, LevelStartAndFadeTriggerRelayTheirEvents) {
 struct Timer : Zones {
   void LoadTimer(float count) {
     // The level script's objective would freeze the game at 8 s: not here.
-    LoadGameplay("", R"("waitBeforeInfoMessage": 1000)", R"({"name": "Clock", "components": [{"type": "timming", "TimeSlider": "/Canvas/Slider",
-        "count": )" + std::to_string(count) + "}]}");
+    LoadGameplay("", R"("waitBeforeInfoMessage": 1000)",
+                 R"({"name": "Clock", "components": [{"type": "timming", "TimeSlider": "/Canvas/Slider",
+        "count": )" + std::to_string(count) +
+                     "}]}");
   }
   timming& T() { return At("/Clock").Require<timming>(); }
 };

@@ -17,8 +17,10 @@ namespace {
 
 struct Sea : testing_support::EngineTest {
   void Load(const std::string& objects) {
-    ASSERT_TRUE(LoadSceneText(R"({"name": "Sea", "assets": ["audio.assets.json", "../tests/marine/marine_test.assets.json"],
-      "objects": [)" + objects + "]}"));
+    ASSERT_TRUE(
+        LoadSceneText(R"({"name": "Sea", "assets": ["audio.assets.json", "../tests/marine/marine_test.assets.json"],
+      "objects": [)" + objects +
+                      "]}"));
     Frames(1, 0.02f);
   }
   size_t Errors() {
@@ -160,7 +162,8 @@ TEST_F(Sea, TheSwimmingSoundPlaysExactlyWhileEitherAxisMoves) {
     float h, v;
     bool on;
   };
-  for (Case c : {Case{0, 0, false}, Case{0.01f, 0, true}, Case{0, -1, true}, Case{0.5f, 0.5f, true}, Case{0, 0, false}}) {
+  for (Case c :
+       {Case{0, 0, false}, Case{0.01f, 0, true}, Case{0, -1, true}, Case{0.5f, 0.5f, true}, Case{0, 0, false}}) {
     E().GetInput().SetAxis("Horizontal", c.h);
     E().GetInput().SetAxis("Vertical", c.v);
     Frames(1);

@@ -27,8 +27,8 @@ TEST_F(EngineSound, SwitchesOnlyAtTheChangeBetweenStandingAndMovingEachTimeAtANe
     const char* clip;
     bool switched;
   };
-  const Step steps[] = {{0, 0, "EngineIdle", false},     {0.05f, -0.05f, "EngineIdle", false},
-                        {0.5f, 0, "EngineDriving", true}, {1, 0, "EngineDriving", false},
+  const Step steps[] = {{0, 0, "EngineIdle", false},       {0.05f, -0.05f, "EngineIdle", false},
+                        {0.5f, 0, "EngineDriving", true},  {1, 0, "EngineDriving", false},
                         {0, 0.3f, "EngineDriving", false}, {0, 0, "EngineIdle", true},
                         {0, -0.2f, "EngineDriving", true}};
   uint64_t plays = source->PlayCount();

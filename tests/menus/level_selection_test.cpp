@@ -31,12 +31,13 @@ struct LevelSelect : testing_support::EngineTest {
     }
     return LoadSceneText(R"({"name": "MainMenu", "assets": ["ui.assets.json", "clinic.assets.json"], "objects": [
       {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
-        {"name": "Levels", "components": [{"type": "RectTransform"}], "children": [)" + buttons + R"(]},
+        {"name": "Levels", "components": [{"type": "RectTransform"}], "children": [)" +
+                         buttons + R"(]},
         {"name": "Loading", "active": false, "components": [{"type": "RectTransform"}], "children": [
           {"name": "Slider", "components": [{"type": "RectTransform"}, {"type": "Slider"}]}]}]},
       {"name": "Manager", "components": [{"type": "LevelSelectionManager", "levelUnlockSprite": "Star",
-        "loadingImage": "/Canvas/Loading", "slider": "/Canvas/Loading/Slider", "levels": [)" + refs + "]" +
-                         managerExtra + "}]}]}");
+        "loadingImage": "/Canvas/Loading", "slider": "/Canvas/Loading/Slider", "levels": [)" +
+                         refs + "]" + managerExtra + "}]}]}");
   }
   void TearDown() override {
     if (HasFailure())

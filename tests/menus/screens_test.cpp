@@ -33,10 +33,8 @@ TEST_F(Screens, SplashScreenChangesItsTextEveryThirdOfItsTimeThenLoads) {
     double until;
     const char* text;
   };
-  const Step steps[] = {{1.30, "ANALYZING CITY"},
-                        {2.63, "GETTING WORKERS READY"},
-                        {3.97, "STARTING TRUCK"},
-                        {4.2, "CLEANING  STARTS"}};
+  const Step steps[] = {
+      {1.30, "ANALYZING CITY"}, {2.63, "GETTING WORKERS READY"}, {3.97, "STARTING TRUCK"}, {4.2, "CLEANING  STARTS"}};
   double t = 0;
   const float dt = 1.0f / 60;
   Frames(1);
@@ -159,7 +157,8 @@ struct Looks : Screens {
       {"name": "S", "components": [{"type": "SelectionManager", "materialToChange": "DoctorCoat",
         "texturesToChange": ["CoatWhite", "CoatSky", "CoatCandy"], "unlockedCharacters": [1, 0, 1],
         "nextButton": "/Next", "watchVideoButton": "/Watch", "lockedCanvas": "/Lock",
-        "noVideoPanel": "/NoVideo")" + extra + "}]}]}"));
+        "noVideoPanel": "/NoVideo")" +
+                              extra + "}]}]}"));
     if (withAds) AdsPlugin::Instance()->initiliazePlugin(false);
     Frames(4);
     sel = E().FindObjectOfType<SelectionManager>();
@@ -181,8 +180,8 @@ TEST_F(Looks, LeftAndRightGoRoundTheLooksAndPutEachOnTheMaterial) {
     const char* coat;
     bool locked;
   };
-  const Case cases[] = {{"Left", 2, "CoatCandy", false}, {"Right", 0, "CoatWhite", false},
-                        {"Right", 1, "CoatSky", true},   {"Up", 1, "CoatSky", true},
+  const Case cases[] = {{"Left", 2, "CoatCandy", false},  {"Right", 0, "CoatWhite", false},
+                        {"Right", 1, "CoatSky", true},    {"Up", 1, "CoatSky", true},
                         {"Right", 2, "CoatCandy", false}, {"Right", 0, "CoatWhite", false}};
   EXPECT_FALSE(Locked());
   for (const auto& c : cases) {

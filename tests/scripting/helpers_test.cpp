@@ -5,9 +5,9 @@
 
 #include "platform/anim/animator.h"
 #include "platform/packages/look_at_follower.h"
+#include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/render/light.h"
 #include "relays_fixture.h"
 #include "scripting/bpik.h"
 #include "scripting/event_manager.h"
@@ -81,7 +81,8 @@ TEST_F(Helpers, FloatingUpDownStartsAtThePhaseOfTheGameTimeSinceTheGameStarted) 
 TEST_F(Helpers, TurnColorComponentsChangeTogetherAtOneClickEachToItsOwnColour) {
   auto lamp = [](const std::string& name) {
     return R"({"name": ")" + name + R"(", "components": [{"type": "MeshRenderer"}, {"type": "Light"},
-              {"type": "TurnColor", "pointLight": "/)" + name + R"(#Light"}]})";
+              {"type": "TurnColor", "pointLight": "/)" +
+           name + R"(#Light"}]})";
   };
   Load(lamp("A") + ", " + lamp("B") + R"(, {"name": "Clicks", "components": [{"type": "EventManager"}]})");
   At("/Clicks").Require<EventManager>().ButtonClicked();

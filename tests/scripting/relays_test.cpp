@@ -1,7 +1,6 @@
 // Trigger, lifecycle and animation relays.
 #include <gtest/gtest.h>
 
-#include "support/test_types.h"
 #include "platform/anim/animator.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/rigidbody2d.h"
@@ -9,6 +8,7 @@
 #include "scripting/generic_animation_event.h"
 #include "scripting/my_events.h"
 #include "scripting/trigger_event.h"
+#include "support/test_types.h"
 
 using namespace engine;
 using namespace relays_test;
@@ -87,8 +87,8 @@ TEST_F(Relays, AnimationEventsAndStateChangesReachTheRelaysOnTheAnimatedObject) 
 }
 
 TEST_F(Relays, InvokeMultipleEventRaisesTheNumberedEventAndOnlyLogsAnIndexOutsideTheList) {
-  Load(R"({"name": "Actor", "components": [{"type": "GenericAnimationEvent", "multipleEventsList": [)" +
-       Says("zero") + ", " + Says("one") + "]}]}");
+  Load(R"({"name": "Actor", "components": [{"type": "GenericAnimationEvent", "multipleEventsList": [)" + Says("zero") +
+       ", " + Says("one") + "]}]}");
   auto& relay = At("/Actor").Require<GenericAnimationEvent>();
   const struct {
     int index;

@@ -90,9 +90,7 @@ bool Is(SDL_Color c, int r, int g, int b, int tolerance = 12) {
   return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
 }
 
-std::string Show(SDL_Color c) {
-  return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
-}
+std::string Show(SDL_Color c) { return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b); }
 
 const std::string kLookingDown = R"("position": [0, 4, 0], "rotation": [30, 0, 0])";
 const std::string kLookingAhead = R"("position": [0, 0, 0])";
@@ -113,7 +111,8 @@ TEST_F(GlWorldTest, NearBoxCoversTheFarOneWhateverTheOrder) {
   const std::string farBox = Box("Far", "Blue", R"("position": [0, 0, 10], "scale": [4, 4, 4])");
   for (bool nearFirst : {true, false}) {
     SCOPED_TRACE(nearFirst ? "near box listed first" : "far box listed first");
-    ASSERT_TRUE(Load(Camera("Eye", kLookingAhead) + ", " + (nearFirst ? nearBox + ", " + farBox : farBox + ", " + nearBox)));
+    ASSERT_TRUE(
+        Load(Camera("Eye", kLookingAhead) + ", " + (nearFirst ? nearBox + ", " + farBox : farBox + ", " + nearBox)));
     Draw();
     EXPECT_TRUE(Is(At({640, 360}), 255, 0, 0)) << Show(At({640, 360}));
     const SDL_Color beside = At(Screen("Eye", {1.5f, 0, 8}));
@@ -155,16 +154,17 @@ TEST_F(GlWorldTest, SeeThroughBoxBlendsOverAnOpaqueOne) {
 
 TEST_F(GlWorldTest, CameraOfHigherDepthDrawsOverTheFirstInItsViewport) {
   // The overlay camera is listed first: drawing order comes from depth.
-  ASSERT_TRUE(Load(Camera("Overlay", R"("position": [100, 0, 0])",
-                          R"(, "depth": 1, "backgroundColor": "#00ff00", "viewportOrigin": [0.5, 0], "viewportSize": [0.5, 1])") +
-                   ", " + Camera("Main", kLookingAhead) + ", " +
-                   Box("Wide", "Red", R"("position": [0, 0, 5], "scale": [20, 1, 1])") + ", " +
-                   Box("Mark", "Blue", R"("position": [100, 0, 5])")));
+  ASSERT_TRUE(Load(
+      Camera("Overlay", R"("position": [100, 0, 0])",
+             R"(, "depth": 1, "backgroundColor": "#00ff00", "viewportOrigin": [0.5, 0], "viewportSize": [0.5, 1])") +
+      ", " + Camera("Main", kLookingAhead) + ", " +
+      Box("Wide", "Red", R"("position": [0, 0, 5], "scale": [20, 1, 1])") + ", " +
+      Box("Mark", "Blue", R"("position": [100, 0, 5])")));
   Draw();
-  EXPECT_TRUE(Is(At({320, 360}), 255, 0, 0)) << Show(At({320, 360}));      // the main camera's box
-  EXPECT_TRUE(Is(At({960, 360}), 0, 0, 255)) << Show(At({960, 360}));      // the overlay's box
-  EXPECT_TRUE(Is(At({1200, 360}), 0, 255, 0)) << Show(At({1200, 360}));    // the overlay's own clear
-  EXPECT_TRUE(Is(At({320, 600}), 255, 0, 255)) << Show(At({320, 600}));    // the main camera's clear
+  EXPECT_TRUE(Is(At({320, 360}), 255, 0, 0)) << Show(At({320, 360}));    // the main camera's box
+  EXPECT_TRUE(Is(At({960, 360}), 0, 0, 255)) << Show(At({960, 360}));    // the overlay's box
+  EXPECT_TRUE(Is(At({1200, 360}), 0, 255, 0)) << Show(At({1200, 360}));  // the overlay's own clear
+  EXPECT_TRUE(Is(At({320, 600}), 255, 0, 255)) << Show(At({320, 600}));  // the main camera's clear
 }
 
 TEST_F(GlWorldTest, ModelPartFollowsItsAnimationClipOnScreen) {

@@ -54,12 +54,10 @@ TEST_F(InputTest, LetterboxedWindowPointsBecomeReferencePixels) {
     int w, h, x, y;
     float refX, refY;
   } cases[] = {
-      {1280, 720, 0, 0, 0, 720},        // top left, y flips
-      {1280, 720, 640, 360, 640, 360},
-      {2560, 1440, 2560, 1440, 1280, 0},  // scaled 2x
-      {1600, 720, 160, 720, 0, 0},      // bars left and right (160 px each)
-      {1600, 720, 800, 360, 640, 360},
-      {1280, 1000, 1280, 140, 1280, 720},  // bars above and below (140 px each)
+      {1280, 720, 0, 0, 0, 720},                                            // top left, y flips
+      {1280, 720, 640, 360, 640, 360}, {2560, 1440, 2560, 1440, 1280, 0},   // scaled 2x
+      {1600, 720, 160, 720, 0, 0},                                          // bars left and right (160 px each)
+      {1600, 720, 800, 360, 640, 360}, {1280, 1000, 1280, 140, 1280, 720},  // bars above and below (140 px each)
       {640, 360, 320, 90, 640, 540},
   };
   for (const Case& c : cases) {
@@ -95,14 +93,14 @@ TEST_F(InputTest, EachFingerKeepsItsOwnPointerIdUntilItLifts) {
     int id;  // the engine's pointer id
   } steps[] = {
       {SDL_FINGERDOWN, 70, 0.5f, 0.5f, true, 1},
-      {SDL_FINGERDOWN, 80, 0.1f, 0.1f, true, 2},    // a second finger at once
+      {SDL_FINGERDOWN, 80, 0.1f, 0.1f, true, 2},  // a second finger at once
       {SDL_FINGERMOTION, 80, 0.2f, 0.2f, true, 2},
       {SDL_FINGERMOTION, 70, 0.75f, 0.25f, true, 1},
       {SDL_FINGERMOTION, 99, 0.3f, 0.3f, false, 0},  // never touched down
       {SDL_FINGERUP, 70, 0.75f, 0.25f, true, 1},
-      {SDL_FINGERDOWN, 90, 0.6f, 0.6f, true, 1},    // the lowest free id again
+      {SDL_FINGERDOWN, 90, 0.6f, 0.6f, true, 1},  // the lowest free id again
       {SDL_FINGERUP, 80, 0.2f, 0.2f, true, 2},
-      {SDL_FINGERUP, 80, 0.2f, 0.2f, false, 0},     // lifted already
+      {SDL_FINGERUP, 80, 0.2f, 0.2f, false, 0},  // lifted already
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(testing::Message() << "finger " << s.finger << " event " << s.type);

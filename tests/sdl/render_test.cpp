@@ -19,12 +19,11 @@ TEST_F(RenderTest, RedImageLandsWhereTheScenePlacesIt) {
     float x, y;
     bool red;
   } probes[] = {
-      {300, 200, true}, {252, 172, true}, {348, 228, true},   // centre and just inside the corners
+      {300, 200, true},  {252, 172, true},  {348, 228, true},                      // centre and just inside the corners
       {245, 200, false}, {355, 200, false}, {300, 235, false}, {300, 165, false},  // just outside
       {900, 500, false},
   };
-  for (const Probe& p : probes)
-    EXPECT_EQ(IsRed(At(p.x, p.y)), p.red) << "at " << p.x << ", " << p.y;
+  for (const Probe& p : probes) EXPECT_EQ(IsRed(At(p.x, p.y)), p.red) << "at " << p.x << ", " << p.y;
 }
 
 TEST_F(RenderTest, ImageAtAlphaZeroIsNotDrawn) {
@@ -107,8 +106,8 @@ TEST_F(RenderTest, FloorReachingBehindTheCameraIsClippedAtTheNearPlane) {
       {"name": "Floor", "position": [0, -1, 0], "scale": [0.6, 1, 0.6],
        "components": [{"type": "MeshRenderer", "mesh": "plane"}]}]})"));
   Draw();
-  EXPECT_TRUE(IsBlack(At(640, 600)));   // above the horizon: nothing
-  EXPECT_FALSE(IsBlack(At(640, 40)));   // the floor under the camera
+  EXPECT_TRUE(IsBlack(At(640, 600)));  // above the horizon: nothing
+  EXPECT_FALSE(IsBlack(At(640, 40)));  // the floor under the camera
 }
 
 }  // namespace

@@ -42,9 +42,10 @@ struct FrameTest : testing_support::EngineTest {
 // An overlay canvas scene; `children` are UI objects placed by UiAt.
 inline std::string CanvasScene(const std::string& children, const std::string& camera = "",
                                const std::string& extraObjects = "") {
-  std::string cam = camera.empty()
-                        ? R"({"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera", "backgroundColor": "#000000"}]})"
-                        : camera;
+  std::string cam =
+      camera.empty()
+          ? R"({"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera", "backgroundColor": "#000000"}]})"
+          : camera;
   return R"({"name": "T", "assets": ["ui.assets.json"], "objects": [)" + cam + extraObjects +
          R"(, {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [)" + children + "]}]}";
 }

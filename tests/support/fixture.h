@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/runtime/engine.h"
 #include "platform/reflect/builder.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/transform.h"
 

@@ -1,8 +1,8 @@
 // A component that records its lifecycle calls, for order tests.
 #pragma once
-#include "support/test_types.h"
 #include <string>
 #include <vector>
+#include "support/test_types.h"
 
 #include "platform/reflect/builder.h"
 #include "platform/reflect/event.h"

@@ -26,6 +26,6 @@ void RegisterTestTypes();
 
 #define TEST_TYPES_CAT2(a, b) a##b
 #define TEST_TYPES_CAT(a, b) TEST_TYPES_CAT2(a, b)
-#define TEST_COMPONENT_TYPES(...)                                                    \
+#define TEST_COMPONENT_TYPES(...)                                                     \
   [[maybe_unused]] static const bool TEST_TYPES_CAT(kTestTypesRegistered, __LINE__) = \
       ::testing_support::AddTestTypes(&::testing_support::RegisterTypes<__VA_ARGS__>)

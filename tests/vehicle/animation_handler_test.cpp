@@ -17,7 +17,8 @@ namespace {
 struct Buttons : testing_support::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
-    ASSERT_TRUE(LoadSceneText(R"({"name": "Street", "assets": ["../tests/vehicle/vehicle_test.assets.json"], "objects": [
+    ASSERT_TRUE(
+        LoadSceneText(R"({"name": "Street", "assets": ["../tests/vehicle/vehicle_test.assets.json"], "objects": [
       {"name": "MoveS", "components": [{"type": "RectTransform"}, {"type": "Slider", "maxValue": 200, "value": 30}]},
       {"name": "TurnS", "components": [{"type": "RectTransform"}, {"type": "Slider", "maxValue": 200, "value": 20}]},
       {"name": "MoveT", "components": [{"type": "RectTransform"}, {"type": "Text"}]},

@@ -43,10 +43,10 @@ struct Parking : Gameplay {
                     {"name": "ParkSlider", "active": false},
                     {"name": "Spot", "position": [100, 0, 0], "components": [{"type": "ParkingManager",
                       "parkingSlider": "/ParkSlider", "eventToInvokeAfterParking": )" +
-                     Says("parked") + (spot.empty() ? "" : ", " + spot) + R"(}], "children": [)" + Trigger(1) +
-                     ", " + Trigger(2) + ", " + Trigger(3) + ", " + Trigger(4) + "]}, " + Body("Robot1", 0, 50) +
-                     ", " + Body("Robot2", 0, 60) + ", " + Body("Robot3", 0, 70) + ", " + Body("Robot4", 0, 80) +
-                     ", " + Body("Cat", 0, 90) + (extra.empty() ? "" : ", " + extra));
+                     Says("parked") + (spot.empty() ? "" : ", " + spot) + R"(}], "children": [)" + Trigger(1) + ", " +
+                     Trigger(2) + ", " + Trigger(3) + ", " + Trigger(4) + "]}, " + Body("Robot1", 0, 50) + ", " +
+                     Body("Robot2", 0, 60) + ", " + Body("Robot3", 0, 70) + ", " + Body("Robot4", 0, 80) + ", " +
+                     Body("Cat", 0, 90) + (extra.empty() ? "" : ", " + extra));
     Take();
   }
   // Moves a piece into trigger i (0: far away) and runs one physics step.
@@ -89,8 +89,8 @@ TEST_F(Parking, TheCompletionStepDoesWhatItsSwitchesSay) {
   const Case cases[] = {
       {"", false, false, false, true, false},
       {R"("canDisableControls": false, "canInvokeEvents": true)", false, false, true, false, false},
-      {R"("canEnableIncineration": true, "canEnableCompression": true, "canEnableWareHouse": true)", true, true,
-       false, true, true},
+      {R"("canEnableIncineration": true, "canEnableCompression": true, "canEnableWareHouse": true)", true, true, false,
+       true, true},
   };
   for (const Case& c : cases) {
     Load(R"("waitBeforeEvent": 0)" + (c.flags.empty() ? "" : ", " + c.flags));
@@ -187,8 +187,10 @@ TEST_F(Pickups, TheLastPickupFiresItsEventOnceAndTheSliderShowsFull) {
         {"name": "Box1", "position": [0, -60, 0], "components": [{"type": "BoxCollider", "isTrigger": true}]},
         {"name": "Box2", "position": [0, -70, 0], "components": [{"type": "BoxCollider", "isTrigger": true}]},
         {"name": "Bush", "position": [0, -80, 0], "components": [{"type": "BoxCollider", "isTrigger": true}]}]},
-      )" + Body("Car", 0, -100, R"({"type": "PlayerTriggerController", "garbageTriggername": "Box",
-                 "garbagePath": "/Path", "eventToInvoke": )" + Says("all") + "}"));
+      )" + Body("Car", 0, -100,
+                R"({"type": "PlayerTriggerController", "garbageTriggername": "Box",
+                 "garbagePath": "/Path", "eventToInvoke": )" +
+                    Says("all") + "}"));
   Slider& slider = At("/Canvas/Slider").Require<Slider>();
   EXPECT_EQ(slider.maxValue, 4) << "every child of the path counts";
   EXPECT_EQ(slider.Value(), 0);

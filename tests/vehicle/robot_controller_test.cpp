@@ -22,9 +22,11 @@ struct Robot : testing_support::EngineTest {
   void Load(const std::string& controller, const std::string& body = R"("useGravity": false, "angularDrag": 0)",
             const std::string& extra = "", const std::string& collider = "") {
     ASSERT_TRUE(LoadSceneText(R"({"name": "Street", "objects": [
-      {"name": "Car", "components": [{"type": "Rigidbody", )" + body + R"(},
-        {"type": "CommuteRobotController", )" + controller + "}" + (collider.empty() ? "" : ", " + collider) +
-                              "]}" + (extra.empty() ? "" : ", " + extra) + "]}"));
+      {"name": "Car", "components": [{"type": "Rigidbody", )" +
+                              body + R"(},
+        {"type": "CommuteRobotController", )" +
+                              controller + "}" + (collider.empty() ? "" : ", " + collider) + "]}" +
+                              (extra.empty() ? "" : ", " + extra) + "]}"));
     Frames(1, kDt);
   }
   CommuteRobotController& C() { return Find("/Car")->Require<CommuteRobotController>(); }

@@ -61,15 +61,14 @@ TEST_F(World, SteeringTurnsTheTurretOnlyAboutYAndClampsTheYawAsReadIn0To360) {
   };
   const Case cases[] = {
       {10, 10, 80, 1, 30, 40},  // 60 degrees per second
-      {10, 10, 80, 1, 120, 80},
-      {10, 10, 80, -1, 10, 10},
-      {0, -30, 30, 1, 1, 1},
-      {0, -30, 30, -1, 1, 30},  // just left of 0 reads about 359 and clamps to 30
+      {10, 10, 80, 1, 120, 80}, {10, 10, 80, -1, 10, 10},
+      {0, -30, 30, 1, 1, 1},    {0, -30, 30, -1, 1, 30},  // just left of 0 reads about 359 and clamps to 30
   };
   for (const Case& c : cases) {
-    Load(R"({"name": "Turret", "rotation": [0, )" + std::to_string(c.start) + R"(, 0], "components": [{"type": "MoveObjectBasedOnInput",
-            "rotationSpeed": 60, "minY": )" + std::to_string(c.minY) + R"(, "maxY": )" + std::to_string(c.maxY) +
-         "}]}");
+    Load(R"({"name": "Turret", "rotation": [0, )" + std::to_string(c.start) +
+         R"(, 0], "components": [{"type": "MoveObjectBasedOnInput",
+            "rotationSpeed": 60, "minY": )" +
+         std::to_string(c.minY) + R"(, "maxY": )" + std::to_string(c.maxY) + "}]}");
     E().GetInput().SetAxis("Horizontal", c.steer);
     Frames(c.frames, 1.0f / 60);
     Vec3 e = Find("/Turret")->GetTransform().LocalEulerAngles();

@@ -5,8 +5,8 @@
 #include "platform/ads/ad_event.h"
 #include "platform/ads/banner_view.h"
 #include "platform/ads/full_screen_ad.h"
-#include "platform/runtime/engine.h"
 #include "platform/input/input.h"
+#include "platform/runtime/engine.h"
 
 namespace engine {
 

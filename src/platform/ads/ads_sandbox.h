@@ -128,10 +128,9 @@ class AdsSandbox : public System {
   std::vector<Posted> posted_;
   std::vector<AdRequestRecord> requests_;
   std::optional<uint64_t> showing_;
-  std::array<MediationAdapter, 4> adapters_{MediationAdapter(MediationPartner::First),
-                                            MediationAdapter(MediationPartner::Second),
-                                            MediationAdapter(MediationPartner::Third),
-                                            MediationAdapter(MediationPartner::Fourth)};
+  std::array<MediationAdapter, 4> adapters_{
+      MediationAdapter(MediationPartner::First), MediationAdapter(MediationPartner::Second),
+      MediationAdapter(MediationPartner::Third), MediationAdapter(MediationPartner::Fourth)};
   int loadFrames_ = kDefaultLoadFrames;
   std::optional<std::string> failAll_;
   std::string showFailure_;

@@ -6,10 +6,9 @@ namespace engine {
 
 MediationAdapter& MediationAdapter::For(MediationPartner p) {
   if (AdsSandbox* s = AdsSandbox::Current()) return s->Adapter(p);
-  static MediationAdapter detached[4] = {MediationAdapter(MediationPartner::First),
-                                         MediationAdapter(MediationPartner::Second),
-                                         MediationAdapter(MediationPartner::Third),
-                                         MediationAdapter(MediationPartner::Fourth)};
+  static MediationAdapter detached[4] = {
+      MediationAdapter(MediationPartner::First), MediationAdapter(MediationPartner::Second),
+      MediationAdapter(MediationPartner::Third), MediationAdapter(MediationPartner::Fourth)};
   return detached[static_cast<int>(p)];
 }
 

@@ -106,10 +106,9 @@ bool AnimationClip::ResolveCurve(ClipCurve& c, std::string& error) {
     }
   }
   if (c.type->IsA(TypeOf<Transform>())) {
-    static const std::pair<const char*, CurveTarget> kTransform[] = {
-        {"localPosition", CurveTarget::TransformPosition},
-        {"localEulerAngles", CurveTarget::TransformEuler},
-        {"localScale", CurveTarget::TransformScale}};
+    static const std::pair<const char*, CurveTarget> kTransform[] = {{"localPosition", CurveTarget::TransformPosition},
+                                                                     {"localEulerAngles", CurveTarget::TransformEuler},
+                                                                     {"localScale", CurveTarget::TransformScale}};
     for (const auto& [name, target] : kTransform)
       if (base == name) {
         if (index < 0 || index > 2) {
@@ -131,8 +130,7 @@ bool AnimationClip::ResolveCurve(ClipCurve& c, std::string& error) {
     return false;
   }
   if (index < 0 && c.field->floats != 1) {
-    error = "field '" + base + "' has " + std::to_string(c.field->floats) + " numbers; name one, as '" + base +
-            ".x'";
+    error = "field '" + base + "' has " + std::to_string(c.field->floats) + " numbers; name one, as '" + base + ".x'";
     return false;
   }
   if (index >= c.field->floats) {

@@ -34,9 +34,9 @@ struct ClipCurve {
   static constexpr const char* kStructName = "curve";
   static void Reflect(StructBuilder<ClipCurve>& b);
 
-  std::string path;       // descendant of the animated object, "" for itself
-  std::string component;  // registered component type name
-  std::string property;   // "localPosition.y", "color.a", "fillAmount", "active"
+  std::string path;        // descendant of the animated object, "" for itself
+  std::string component;   // registered component type name
+  std::string property;    // "localPosition.y", "color.a", "fillAmount", "active"
   std::vector<Vec2> keys;  // (time, value), sorted by time on load
 
   // Resolved on load.

@@ -2,9 +2,9 @@
 // enabled animator and legacy player moves its clip, writes its curves and
 // sends its events, in creation order.
 #pragma once
-#include "platform/runtime/phase_list.h"
 #include "platform/core/system.h"
 #include "platform/core/time.h"
+#include "platform/runtime/phase_list.h"
 
 namespace engine {
 

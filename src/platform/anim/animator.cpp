@@ -6,8 +6,8 @@
 #include "platform/anim/ik_system.h"
 #include "platform/anim/state_machine_behaviour.h"
 #include "platform/anim/two_bone_ik.h"
-#include "platform/scene/transform.h"
 #include "platform/runtime/engine.h"
+#include "platform/scene/transform.h"
 
 namespace engine {
 
@@ -87,8 +87,7 @@ void Animator::Warn(std::string_view name, const std::string& message) const {
   if (warned_.emplace(name).second) Log::Error("Animator " + Owner().Path() + ": " + message);
 }
 
-const Animator::Value* Animator::ReadParam(std::string_view name, AnimatorParameterType type,
-                                           const char* what) const {
+const Animator::Value* Animator::ReadParam(std::string_view name, AnimatorParameterType type, const char* what) const {
   return const_cast<Animator*>(this)->Param(name, type, what);
 }
 
@@ -103,8 +102,8 @@ Animator::Value* Animator::Param(std::string_view name, AnimatorParameterType ty
   bool readsTrigger = type == AnimatorParameterType::Bool && actual == AnimatorParameterType::Trigger &&
                       std::string_view(what) == "GetBool";
   if (actual != type && !readsTrigger) {
-    Warn(name, std::string(what) + ": parameter '" + std::string(name) + "' is a " + TypeWord(actual) +
-                   ", not a " + TypeWord(type));
+    Warn(name, std::string(what) + ": parameter '" + std::string(name) + "' is a " + TypeWord(actual) + ", not a " +
+                   TypeWord(type));
     return nullptr;
   }
   return &values_[size_t(i)];
@@ -326,8 +325,8 @@ void Animator::SolveArms() {
         break;
       }
     }
-    if (found && !SolveTwoBoneIk(p[0]->GetTransform(), p[1]->GetTransform(), p[2]->GetTransform(), g.position,
-                                 g.positionWeight))
+    if (found &&
+        !SolveTwoBoneIk(p[0]->GetTransform(), p[1]->GetTransform(), p[2]->GetTransform(), g.position, g.positionWeight))
       Warn(field, std::string("\"") + field + "\": the arm's parts lie on top of each other");
   }
 }

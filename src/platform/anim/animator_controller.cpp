@@ -113,8 +113,7 @@ void AnimatorController::OnLoaded(ReadContext& ctx) {
     }
     if (st.clip) ctx.Error("a state has either a \"clip\" or \"blendMotions\", not both");
     st.blendParameterIndex = FindParameter(st.blendParameter);
-    if (st.blendParameterIndex < 0)
-      ctx.Error("no parameter named '" + st.blendParameter + "' for \"blendParameter\"");
+    if (st.blendParameterIndex < 0) ctx.Error("no parameter named '" + st.blendParameter + "' for \"blendParameter\"");
     else if (parameters[size_t(st.blendParameterIndex)].type != AnimatorParameterType::Float)
       ctx.Error("\"blendParameter\" '" + st.blendParameter + "' must be a float parameter");
     for (size_t m = 0; m < st.blendMotions.size(); ++m) {
@@ -124,7 +123,8 @@ void AnimatorController::OnLoaded(ReadContext& ctx) {
     }
   }
   defaultIndex_ = defaultState.empty() ? (states.empty() ? -1 : 0) : FindState(defaultState);
-  if (!defaultState.empty() && defaultIndex_ < 0) ctx.Error("no state named '" + defaultState + "' for \"defaultState\"");
+  if (!defaultState.empty() && defaultIndex_ < 0)
+    ctx.Error("no state named '" + defaultState + "' for \"defaultState\"");
   for (size_t i = 0; i < transitions.size(); ++i) {
     AnimatorTransition& t = transitions[i];
     ReadContext::Scope s(ctx, "transition " + std::to_string(i) + " (" + t.from + " -> " + t.to + ")");
@@ -132,8 +132,7 @@ void AnimatorController::OnLoaded(ReadContext& ctx) {
     if (t.from != kAnyState && t.fromIndex < 0) ctx.Error("no state named '" + t.from + "' for \"from\"");
     t.toIndex = FindState(t.to);
     if (t.toIndex < 0) ctx.Error("no state named '" + t.to + "' for \"to\"");
-    if (t.conditions.empty() && !t.hasExitTime)
-      ctx.Error("a transition needs conditions or \"hasExitTime\": true");
+    if (t.conditions.empty() && !t.hasExitTime) ctx.Error("a transition needs conditions or \"hasExitTime\": true");
     if (t.exitTime < 0) ctx.Error("\"exitTime\" must not be negative");
     if (!(t.duration >= 0)) ctx.Error("\"duration\" must not be negative");
     for (AnimatorCondition& c : t.conditions) {

@@ -37,8 +37,8 @@ ClipBinding::ClipBinding(const AnimationClip& clip, SceneObject& root) {
     if (c.target != CurveTarget::Active) {
       comp = c.type ? o->GetComponentOfType(*c.type) : nullptr;
       if (!comp) {
-        Log::Error("Animation clip '" + clip.Name() + "': " + o->Path() + " has no " + c.component +
-                   " for the curve " + c.property);
+        Log::Error("Animation clip '" + clip.Name() + "': " + o->Path() + " has no " + c.component + " for the curve " +
+                   c.property);
         continue;
       }
     }
@@ -97,8 +97,7 @@ void ClipBinding::ApplyTarget(Target& t, float time, float weight) {
       break;
     }
     case CurveTarget::TransformEuler: {
-      bool unchanged =
-          t.hasLastEuler && std::fabs(Quat::Dot(tr.LocalRotation(), Quat::Euler(t.lastEuler))) > 0.99999f;
+      bool unchanged = t.hasLastEuler && std::fabs(Quat::Dot(tr.LocalRotation(), Quat::Euler(t.lastEuler))) > 0.99999f;
       Vec3 e = unchanged ? t.lastEuler : tr.LocalEulerAngles();
       if (weight < 1) {
         // Angles read back from another clip's rotation may be another

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/runtime/engine.h"
 #include "platform/reflect/type_info.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/scene_object.h"
 
 namespace engine {
@@ -20,15 +20,11 @@ bool MatchArg(const HandlerInfo& h, const ClipEventArg& arg, HandlerArg& out) {
   out.kind = h.arg;
   switch (h.arg) {
     case ArgKind::None: return true;
-    case ArgKind::Int:
-      out.i = arg.i;
-      return arg.kind == ArgKind::Int || arg.kind == ArgKind::None;
+    case ArgKind::Int: out.i = arg.i; return arg.kind == ArgKind::Int || arg.kind == ArgKind::None;
     case ArgKind::Float:
       out.f = arg.f;
       return arg.kind == ArgKind::Int || arg.kind == ArgKind::Float || arg.kind == ArgKind::None;
-    case ArgKind::String:
-      out.s = arg.s;
-      return arg.kind == ArgKind::String || arg.kind == ArgKind::None;
+    case ArgKind::String: out.s = arg.s; return arg.kind == ArgKind::String || arg.kind == ArgKind::None;
     default: return false;
   }
 }

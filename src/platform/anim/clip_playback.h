@@ -50,7 +50,7 @@ class ClipPlayback {
   const AnimationClip* clip_ = nullptr;
   double time_ = 0, prev_ = 0;
   bool fresh_ = true;
-  unsigned generation_ = 0;  // counts Starts
+  unsigned generation_ = 0;       // counts Starts
   std::set<std::string> warned_;  // events that found no receiver
 };
 

@@ -1,8 +1,8 @@
 // The inverse-kinematics pass, after the tweens: each active, enabled
 // animator clears its goal weights and calls the IK listeners on its object.
 #pragma once
-#include "platform/runtime/phase_list.h"
 #include "platform/core/system.h"
+#include "platform/runtime/phase_list.h"
 
 namespace engine {
 

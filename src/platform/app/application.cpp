@@ -20,7 +20,8 @@ void Application::Quit() {
 
 std::string LinkRefusal(const std::string& url) {
   size_t colon = url.find(':');
-  if (colon == std::string::npos || colon == 0) return "it has no scheme (only http, https and market links are opened)";
+  if (colon == std::string::npos || colon == 0)
+    return "it has no scheme (only http, https and market links are opened)";
   std::string scheme;
   for (size_t i = 0; i < colon; ++i) scheme += char(std::tolower(static_cast<unsigned char>(url[i])));
   if (scheme != "http" && scheme != "https" && scheme != "market")

@@ -28,9 +28,9 @@ class Asset : public Object {
 
 }  // namespace engine
 
-#define ENGINE_ASSET(Type, KindName)                               \
- public:                                                           \
-  static constexpr std::string_view kAssetKind = KindName;          \
-  std::string_view Kind() const override { return kAssetKind; }     \
-                                                                   \
+#define ENGINE_ASSET(Type, KindName)                            \
+ public:                                                        \
+  static constexpr std::string_view kAssetKind = KindName;      \
+  std::string_view Kind() const override { return kAssetKind; } \
+                                                                \
  private:

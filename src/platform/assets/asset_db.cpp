@@ -40,8 +40,7 @@ namespace {
 // Resolves asset names against this db plus the file being loaded.
 class AssetResolver : public Resolver {
  public:
-  AssetResolver(const AssetDb& db, const std::vector<std::unique_ptr<Asset>>& pending)
-      : db_(db), pending_(pending) {}
+  AssetResolver(const AssetDb& db, const std::vector<std::unique_ptr<Asset>>& pending) : db_(db), pending_(pending) {}
   Object* Resolve(const std::string& text, const RefTarget& target, std::string& error) override {
     if (target.kind != RefTarget::Kind::Asset) {
       error = "an asset cannot refer to the scene object '" + text + "'";
@@ -82,7 +81,10 @@ bool AssetDb::LoadFile(const std::string& file, std::vector<Diagnostic>& errors)
   if (loaded_.count(file)) return true;
   std::string path = dir_.empty() ? file : dir_ + "/" + file;
   if (!dir_.empty() && !StaysInside(file)) {  // "../../dev/zero" and the like
-    errors.push_back({"", "the asset file \"" + file + "\" is outside the assets folder; name it relative to the folder, without \"..\"", 0, 0, path});
+    errors.push_back(
+        {"",
+         "the asset file \"" + file + "\" is outside the assets folder; name it relative to the folder, without \"..\"",
+         0, 0, path});
     return false;
   }
   JsonFile doc;
@@ -100,8 +102,7 @@ bool AssetDb::LoadFile(const std::string& file, std::vector<Diagnostic>& errors)
     for (size_t i = 0; i < list.Size(); ++i) {
       JsonView a = list.At(i);
       ReadContext::Scope s(ctx, "asset " + std::to_string(i));
-      if (!a.IsObject() || !a.Has("kind") || !a.Get("kind").IsString() || !a.Has("name") ||
-          !a.Get("name").IsString()) {
+      if (!a.IsObject() || !a.Has("kind") || !a.Get("kind").IsString() || !a.Has("name") || !a.Get("name").IsString()) {
         ctx.Error("expected an asset {\"kind\": ..., \"name\": ..., fields}");
         continue;
       }

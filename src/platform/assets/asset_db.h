@@ -40,9 +40,8 @@ class AssetBuilder {
   explicit AssetBuilder(AssetKind& k) : k_(k) {}
   template <class V, class C>
   AssetBuilder& Field(std::string name, V C::*m) {
-    k_.fields.push_back(MakeFieldInfo(std::move(name), m, [](void* p) -> C* {
-      return static_cast<T*>(static_cast<Asset*>(p));
-    }));
+    k_.fields.push_back(
+        MakeFieldInfo(std::move(name), m, [](void* p) -> C* { return static_cast<T*>(static_cast<Asset*>(p)); }));
     return *this;
   }
 

@@ -127,8 +127,8 @@ std::string AudioClip::Check() const {
     double total = 0;
     for (size_t i = 0; i < notes.size(); ++i) {
       if (!(notes[i].x >= 0) || notes[i].x > kNyquist)
-        return "note " + std::to_string(i) + ": frequency must be 0 (a rest) up to " +
-               std::to_string(int(kNyquist)) + " Hz";
+        return "note " + std::to_string(i) + ": frequency must be 0 (a rest) up to " + std::to_string(int(kNyquist)) +
+               " Hz";
       if (!(notes[i].y > 0)) return "note " + std::to_string(i) + ": seconds must be above 0";
       total += notes[i].y;
     }
@@ -169,9 +169,7 @@ bool AudioClip::Generate(std::string* error) {
   }
   auto out = std::make_shared<std::vector<float>>();
   switch (generator) {
-    case ClipGenerator::Tone:
-      AppendWave(*out, *this, waveform, frequency, frequency, SampleCountFor(duration));
-      break;
+    case ClipGenerator::Tone: AppendWave(*out, *this, waveform, frequency, frequency, SampleCountFor(duration)); break;
     case ClipGenerator::Chirp:
       AppendWave(*out, *this, waveform, frequency, endFrequency, SampleCountFor(duration));
       break;

@@ -34,7 +34,7 @@ class AudioClip : public Asset {
   std::vector<Vec2> notes;   // melody: [frequency Hz (0: rest), seconds]
   float attack = 0.01f;      // seconds; per note in a melody
   float release = 0.05f;
-  int seed = 1;              // noise
+  int seed = 1;  // noise
   // A recorded sound, relative to the assets folder. Played when the
   // program has a decoder for it (SetFileDecoder); otherwise, or when the
   // file cannot be decoded, the description above is played instead.

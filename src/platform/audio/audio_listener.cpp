@@ -1,8 +1,8 @@
 #include "platform/audio/audio_listener.h"
 
 #include "platform/audio/audio_system.h"
-#include "platform/runtime/engine.h"
 #include "platform/reflect/builder.h"
+#include "platform/runtime/engine.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/audio/audio_system.h"
-#include "platform/runtime/engine.h"
 #include "platform/reflect/builder.h"
+#include "platform/runtime/engine.h"
 
 namespace engine {
 

@@ -47,9 +47,9 @@ class CharacterController : public Collider {
   float stepOffset = 0.3f;    // highest ledge it steps onto
   bool readInput = true;
   int collisionMask = kAllLayers;
-  Ref<Transform> cameraTransform;  // heading; none: the main camera's
-  Ref<Animator> animator;          // none: one on the object, if any
-  std::string speedParameter = "Speed";       // "" leaves it alone
+  Ref<Transform> cameraTransform;              // heading; none: the main camera's
+  Ref<Animator> animator;                      // none: one on the object, if any
+  std::string speedParameter = "Speed";        // "" leaves it alone
   std::string groundedParameter = "Grounded";  // "" leaves it alone
   Ref<AudioSource> footsteps;
   float stepLength = 0.7f;

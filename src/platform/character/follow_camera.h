@@ -19,8 +19,8 @@ class FollowCamera : public Component {
   static void Reflect(TypeBuilder<FollowCamera>& b);
 
   Ref<Transform> target;
-  float distance = 4;      // behind the target, along its back
-  float height = 2;        // above the target's feet
+  float distance = 4;       // behind the target, along its back
+  float height = 2;         // above the target's feet
   float lookHeight = 1.4f;  // the point it looks at, above the feet
   // Per second: each frame closes 1 - e^(-damping dt) of the way to its
   // place (and of the turn); 0 or below: there at once.

@@ -6,7 +6,7 @@
 namespace engine {
 
 struct Diagnostic {
-  std::string where;    // object path and field, or empty
+  std::string where;  // object path and field, or empty
   std::string message;
   int line = 0, column = 0;  // 0 when not known
   std::string file;

@@ -43,8 +43,7 @@ void Object::ReleaseIdentity() { ObjectTable::Get().Remove(id_); }
 
 std::string Demangle(const char* name) {
   int status = 0;
-  std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(name, nullptr, nullptr, &status),
-                                             std::free);
+  std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
   std::string s = status == 0 && out ? out.get() : name;
   if (s.rfind("engine::", 0) == 0) s = s.substr(8);
   return s;

@@ -84,10 +84,7 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(T* p) { Reset(p); }
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& o) {
-    Reset(static_cast<T*>(o.Get()));
-  }
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o) { Reset(static_cast<T*>(o.Get())); }
 
   // The target, or nullptr if it was never set or has been destroyed.
   T* Get() const { return ObjectTable::Get().IsAlive(id_) ? ptr_ : nullptr; }

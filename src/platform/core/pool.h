@@ -27,9 +27,7 @@ struct TypePool {
     return s;
   }
   // A derived type without its own pool lands here with another size.
-  static void* Allocate(size_t size) {
-    return size == sizeof(T) ? PoolAllocate(State(), size) : PoolAllocate(size);
-  }
+  static void* Allocate(size_t size) { return size == sizeof(T) ? PoolAllocate(State(), size) : PoolAllocate(size); }
   static void Free(void* p, size_t size) noexcept {
     if (size == sizeof(T)) PoolFree(State(), p, size);
     else PoolFree(p, size);

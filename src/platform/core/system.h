@@ -52,7 +52,8 @@ constexpr int GameSystemOrder(int slot) {
   return slot < 0 ? kOrderGameFirst : slot > kOrderGameLast - kOrderGameFirst ? kOrderGameLast : kOrderGameFirst + slot;
 }
 constexpr bool IsGameSystemOrder(int order) { return order >= kOrderGameFirst && order <= kOrderGameLast; }
-static_assert(kOrderAds < kOrderGameFirst && kOrderGameLast < kOrderRender, "the game range lies between the facilities and render");
+static_assert(kOrderAds < kOrderGameFirst && kOrderGameLast < kOrderRender,
+              "the game range lies between the facilities and render");
 
 struct SystemFactory {
   std::type_index type;

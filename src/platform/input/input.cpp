@@ -67,8 +67,6 @@ float Input::GetAxis(std::string_view name) const {
   auto it = axes_.find(name);
   return it == axes_.end() ? 0.0f : it->second;
 }
-void Input::SetAxis(std::string_view name, float value) {
-  axes_[std::string(name)] = std::clamp(value, -1.0f, 1.0f);
-}
+void Input::SetAxis(std::string_view name, float value) { axes_[std::string(name)] = std::clamp(value, -1.0f, 1.0f); }
 
 }  // namespace engine

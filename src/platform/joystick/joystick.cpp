@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/runtime/engine.h"
 #include "platform/input/input.h"
 #include "platform/joystick/joystick_system.h"
 #include "platform/reflect/builder.h"
+#include "platform/runtime/engine.h"
 #include "platform/ui/pointer_dispatcher.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"

@@ -27,8 +27,8 @@ class Joystick : public Component, public IPointerClaimer {
 
   std::string horizontalAxis = "Horizontal";
   std::string verticalAxis = "Vertical";
-  float radius = 0;        // screen pixels; 0: half the rectangle's smaller side
-  float deadZone = 0.1f;   // fraction of the radius that reads as 0
+  float radius = 0;       // screen pixels; 0: half the rectangle's smaller side
+  float deadZone = 0.1f;  // fraction of the radius that reads as 0
   Ref<RectTransform> handle;
 
   void OnEnable() override;

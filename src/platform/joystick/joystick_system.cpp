@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/runtime/engine.h"
 #include "platform/joystick/joystick.h"
+#include "platform/runtime/engine.h"
 
 namespace engine {
 

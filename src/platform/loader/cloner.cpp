@@ -3,8 +3,8 @@
 // references into the template's hierarchy are pointed into the copy.
 #include <unordered_map>
 
-#include "platform/runtime/engine.h"
 #include "platform/reflect/type_info.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/transform.h"
@@ -32,7 +32,8 @@ class Cloner {
       }
       copy->owner_ = dst.get();
       copy->enabled_ = c.enabled_;
-      type.ForEachField([&](const FieldInfo& f) { f.copy(static_cast<const Component*>(&c), static_cast<Component*>(copy.get())); });
+      type.ForEachField(
+          [&](const FieldInfo& f) { f.copy(static_cast<const Component*>(&c), static_cast<Component*>(copy.get())); });
       map_[&c] = copy.get();
       if (i == 0) {
         copy->order_ = engine_.NextCreationOrder();

@@ -33,8 +33,7 @@ DataFileResult ReadDataFile(const std::string& path, size_t maxBytes, std::strin
   }
   if (!S_ISREG(st.st_mode)) {
     ::close(fd);
-    return {DataFileStatus::NotRegular,
-            S_ISDIR(st.st_mode) ? "it is a directory" : "it is not a regular file"};
+    return {DataFileStatus::NotRegular, S_ISDIR(st.st_mode) ? "it is a directory" : "it is not a regular file"};
   }
   if (st.st_size < 0 || size_t(st.st_size) > maxBytes) {
     ::close(fd);

@@ -9,10 +9,10 @@
 
 namespace engine {
 
-inline constexpr size_t kMaxSettingsBytes = size_t(1) << 20;   // 1 MiB
-inline constexpr size_t kMaxSceneBytes = size_t(64) << 20;     // 64 MiB
-inline constexpr size_t kMaxAssetFileBytes = size_t(16) << 20; // 16 MiB
-inline constexpr size_t kMaxScriptBytes = size_t(4) << 20;     // 4 MiB
+inline constexpr size_t kMaxSettingsBytes = size_t(1) << 20;    // 1 MiB
+inline constexpr size_t kMaxSceneBytes = size_t(64) << 20;      // 64 MiB
+inline constexpr size_t kMaxAssetFileBytes = size_t(16) << 20;  // 16 MiB
+inline constexpr size_t kMaxScriptBytes = size_t(4) << 20;      // 4 MiB
 
 enum class DataFileStatus { Ok, Missing, NotRegular, TooLarge, Unreadable };
 

@@ -22,8 +22,7 @@ using RootList = std::vector<std::unique_ptr<SceneObject>>;
 
 class PathResolver : public Resolver {
  public:
-  PathResolver(std::vector<const RootList*> roots, const AssetDb* assets)
-      : roots_(std::move(roots)), assets_(assets) {}
+  PathResolver(std::vector<const RootList*> roots, const AssetDb* assets) : roots_(std::move(roots)), assets_(assets) {}
   Object* Resolve(const std::string& text, const RefTarget& target, std::string& error) override;
   // The object at "/A/B", or null with `error` set (missing or ambiguous).
   SceneObject* FindObject(const std::string& path, std::string& error) const;

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "platform/assets/asset_db.h"
-#include "platform/runtime/engine.h"
 #include "platform/reflect/type_info.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
@@ -15,7 +15,7 @@ namespace engine {
 using Json = nlohmann::ordered_json;
 
 namespace {
-const std::set<std::string> kObjectKeys = {"name",     "active", "tag",   "layer",      "position",
+const std::set<std::string> kObjectKeys = {"name",     "active", "tag",        "layer",   "position",
                                            "rotation", "scale",  "components", "children"};
 
 std::string KnownFields(const TypeInfo& t) {
@@ -28,8 +28,7 @@ std::string KnownTypes(const std::string& near) {
   // Suggest types sharing the first letters, else just say so.
   std::string s;
   for (const TypeInfo* t : TypeRegistry::Get().All())
-    if (t->create && !near.empty() && t->name.size() >= 3 && near.size() >= 3 &&
-        t->name.compare(0, 3, near, 0, 3) == 0)
+    if (t->create && !near.empty() && t->name.size() >= 3 && near.size() >= 3 && t->name.compare(0, 3, near, 0, 3) == 0)
       s += (s.empty() ? "" : ", ") + t->name;
   return s.empty() ? "" : "; similar types: " + s;
 }
@@ -139,7 +138,8 @@ void SceneBuilder::BuildObject(const Pending& p) {
 
   for (const auto& k : o.Keys())
     if (!kObjectKeys.count(k))
-      ctx_.Error("unknown key '" + k + "'; expected name, active, tag, layer, position, rotation, scale, "
+      ctx_.Error("unknown key '" + k +
+                 "'; expected name, active, tag, layer, position, rotation, scale, "
                  "components, children");
   auto get = [&](const char* key, auto& out) {
     if (!o.Has(key)) return;

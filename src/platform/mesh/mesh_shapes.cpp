@@ -75,7 +75,8 @@ Mesh RoundedBox(Vec3 size, float radius, int segments) {
   for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
     const Vec3 a = m.vertices[m.indices[t]].position, b = m.vertices[m.indices[t + 1]].position,
                c = m.vertices[m.indices[t + 2]].position;
-    if (Vec3::Cross(b - a, c - a).SqrLength() > 1e-14f) kept.insert(kept.end(), {m.indices[t], m.indices[t + 1], m.indices[t + 2]});
+    if (Vec3::Cross(b - a, c - a).SqrLength() > 1e-14f)
+      kept.insert(kept.end(), {m.indices[t], m.indices[t + 1], m.indices[t + 2]});
   }
   m.indices = std::move(kept);
   return m;
@@ -112,9 +113,7 @@ float Area(const std::vector<Vec2>& p) {
 
 float Turn(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
 
-bool Inside(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
-  return Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
-}
+bool Inside(Vec2 p, Vec2 a, Vec2 b, Vec2 c) { return Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0; }
 
 // Ear clipping of a counter-clockwise outline: index triples into it.
 std::vector<int> Triangulate(const std::vector<Vec2>& p) {

@@ -22,7 +22,9 @@ void NavGeometry::AddBox(Vec3 c, Quat q, Vec3 h) {
   // Faces by corner bits, each turned so its normal points out of the box
   // (Recast reads an upward normal as a floor).
   static const int kFaces[6][4] = {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 6, 7, 5}};
-  auto at = [&](int v) { return Vec3{vertices[size_t(v) * 3], vertices[size_t(v) * 3 + 1], vertices[size_t(v) * 3 + 2]}; };
+  auto at = [&](int v) {
+    return Vec3{vertices[size_t(v) * 3], vertices[size_t(v) * 3 + 1], vertices[size_t(v) * 3 + 2]};
+  };
   for (const auto& f : kFaces) {
     int v[4] = {base + f[0], base + f[1], base + f[2], base + f[3]};
     Vec3 n = Vec3::Cross(at(v[1]) - at(v[0]), at(v[2]) - at(v[0]));

@@ -89,8 +89,10 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavGeometry& g, const NavBuildSett
   // whose centre they cover, merged with the faces' spans (whose top keeps
   // its walkable flag).
   for (const Bounds& b : g.solids) {
-    int x0 = int(std::ceil((b.min.x - cfg.bmin[0]) / cfg.cs - 0.5f)), x1 = int(std::floor((b.max.x - cfg.bmin[0]) / cfg.cs - 0.5f));
-    int z0 = int(std::ceil((b.min.z - cfg.bmin[2]) / cfg.cs - 0.5f)), z1 = int(std::floor((b.max.z - cfg.bmin[2]) / cfg.cs - 0.5f));
+    int x0 = int(std::ceil((b.min.x - cfg.bmin[0]) / cfg.cs - 0.5f)),
+        x1 = int(std::floor((b.max.x - cfg.bmin[0]) / cfg.cs - 0.5f));
+    int z0 = int(std::ceil((b.min.z - cfg.bmin[2]) / cfg.cs - 0.5f)),
+        z1 = int(std::floor((b.max.z - cfg.bmin[2]) / cfg.cs - 0.5f));
     int lo = std::clamp(int(std::floor((b.min.y - cfg.bmin[1]) / cfg.ch)), 0, RC_SPAN_MAX_HEIGHT);
     int hi = std::clamp(int(std::ceil((b.max.y - cfg.bmin[1]) / cfg.ch)), 0, RC_SPAN_MAX_HEIGHT);
     if (hi <= lo) continue;
@@ -229,10 +231,11 @@ bool NavMesh::FindPath(Vec3 from, Vec3 to, std::vector<Vec3>& corners) const {
   }
   std::vector<float> straight(size_t(kMaxPathPolys) * 3);
   int n = 0;
-  if (dtStatusFailed(query_->findStraightPath(na, end, polys.data(), count, straight.data(), nullptr, nullptr, &n,
-                                              kMaxPathPolys)))
+  if (dtStatusFailed(
+          query_->findStraightPath(na, end, polys.data(), count, straight.data(), nullptr, nullptr, &n, kMaxPathPolys)))
     return false;
-  for (int i = 0; i < n; ++i) corners.push_back({straight[size_t(i) * 3], straight[size_t(i) * 3 + 1], straight[size_t(i) * 3 + 2]});
+  for (int i = 0; i < n; ++i)
+    corners.push_back({straight[size_t(i) * 3], straight[size_t(i) * 3 + 1], straight[size_t(i) * 3 + 2]});
   return !corners.empty();
 }
 

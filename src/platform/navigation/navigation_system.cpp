@@ -32,8 +32,8 @@ Cache& TheCache() {
 
 uint64_t Key(const NavGeometry& g, const NavBuildSettings& s) {
   uint64_t h = g.Hash();
-  const float f[] = {s.cellSize, s.cellHeight, s.agentHeight, s.agentRadius, s.agentMaxClimb, s.agentMaxSlope,
-                     float(s.maxCells)};
+  const float f[] = {s.cellSize,      s.cellHeight,    s.agentHeight,    s.agentRadius,
+                     s.agentMaxClimb, s.agentMaxSlope, float(s.maxCells)};
   const unsigned char* p = reinterpret_cast<const unsigned char*>(f);
   for (size_t i = 0; i < sizeof(f); ++i) h = (h ^ p[i]) * 1099511628211ull;
   return h;

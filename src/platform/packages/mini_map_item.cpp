@@ -1,7 +1,7 @@
 #include "platform/packages/mini_map_item.h"
 
-#include "platform/runtime/engine.h"
 #include "platform/reflect/builder.h"
+#include "platform/runtime/engine.h"
 
 namespace engine {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/runtime/engine.h"
 #include "platform/navigation/navigation_system.h"
 #include "platform/packages/pedestrian.h"
 #include "platform/reflect/builder.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/transform.h"
 
 namespace engine {
@@ -29,8 +29,8 @@ void PopulationGenerator::Generate() {
     return;
   }
   if (count < 0 || count > kMaxCount) {
-    Log::Error("PopulationGenerator on " + Owner().Path() + ": count must be 0 to " +
-               std::to_string(kMaxCount) + ", got " + std::to_string(count));
+    Log::Error("PopulationGenerator on " + Owner().Path() + ": count must be 0 to " + std::to_string(kMaxCount) +
+               ", got " + std::to_string(count));
     return;
   }
   const Vec3 centre = GetTransform().Position();

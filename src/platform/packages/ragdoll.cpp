@@ -1,8 +1,8 @@
 #include "platform/packages/ragdoll.h"
 
-#include "platform/runtime/engine.h"
 #include "platform/packages/ragdoll_body_part.h"
 #include "platform/reflect/builder.h"
+#include "platform/runtime/engine.h"
 
 namespace engine {
 

@@ -5,9 +5,7 @@
 
 namespace engine {
 
-void RagdollBodyPart::Reflect(TypeBuilder<RagdollBodyPart>& b) {
-  b.Field("ragdoll", &RagdollBodyPart::ragdoll);
-}
+void RagdollBodyPart::Reflect(TypeBuilder<RagdollBodyPart>& b) { b.Field("ragdoll", &RagdollBodyPart::ragdoll); }
 
 void RagdollBodyPart::Awake() {
   if (!ragdoll) ragdoll.Reset(Owner().GetComponentInParent<Ragdoll>());

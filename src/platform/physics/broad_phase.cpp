@@ -74,8 +74,8 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, std::vector<Pair>& 
   const float inv = 1.0f / CellSize(boxes);
   for (uint32_t i = 0; i < boxes.size(); ++i) {
     Vec3 lo = boxes[i].min * inv, hi = boxes[i].max * inv;
-    float reach = std::max({std::fabs(lo.x), std::fabs(lo.y), std::fabs(lo.z), std::fabs(hi.x), std::fabs(hi.y),
-                            std::fabs(hi.z)});
+    float reach = std::max(
+        {std::fabs(lo.x), std::fabs(lo.y), std::fabs(lo.z), std::fabs(hi.x), std::fabs(hi.y), std::fabs(hi.z)});
     if (!(reach <= kMaxCellIndex)) {
       if (std::isfinite(reach)) large_.push_back(i);  // NaN or infinite: touches nothing
       continue;

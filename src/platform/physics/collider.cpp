@@ -1,12 +1,12 @@
 #include "platform/physics/collider.h"
 
-#include "platform/runtime/engine.h"
 #include "platform/physics/contact_listener.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics3d_system.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/reflect/builder.h"
 #include "platform/render/camera.h"
+#include "platform/runtime/engine.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #include "platform/physics/collider2d.h"
 
-#include "platform/runtime/engine.h"
 #include "platform/physics/contact_listener2d.h"
 #include "platform/physics/physics2d_system.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/reflect/builder.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/transform.h"
 
 namespace engine {

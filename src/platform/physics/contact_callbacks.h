@@ -40,7 +40,10 @@ constexpr uint8_t Bit(uint8_t bit) {
 
 template <class T>
 constexpr uint8_t ContactCallbacksOf() {
-  if constexpr (requires { &T::OnTriggerEnter; &T::OnCollisionExit; }) {
+  if constexpr (requires {
+                  &T::OnTriggerEnter;
+                  &T::OnCollisionExit;
+                }) {
     using namespace contact_detail;
     using TriggerFn = void (ContactListener::*)(Collider&);
     using CollisionFn = void (ContactListener::*)(Collision&);
@@ -57,7 +60,10 @@ constexpr uint8_t ContactCallbacksOf() {
 
 template <class T>
 constexpr uint8_t ContactCallbacks2DOf() {
-  if constexpr (requires { &T::OnTriggerEnter2D; &T::OnCollisionExit2D; }) {
+  if constexpr (requires {
+                  &T::OnTriggerEnter2D;
+                  &T::OnCollisionExit2D;
+                }) {
     using namespace contact_detail;
     using TriggerFn = void (ContactListener2D::*)(Collider2D&);
     using CollisionFn = void (ContactListener2D::*)(Collision2D&);

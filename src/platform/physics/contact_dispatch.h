@@ -45,9 +45,7 @@ void CollectListeners(SceneObject* o, ListenerList<L>& out) {
 
 // One bit per callback: trigger enter, stay, exit, then collision enter,
 // stay, exit.
-inline uint8_t CallbackBit(bool trigger, ContactPhase phase) {
-  return uint8_t(1u << ((trigger ? 0 : 3) + int(phase)));
-}
+inline uint8_t CallbackBit(bool trigger, ContactPhase phase) { return uint8_t(1u << ((trigger ? 0 : 3) + int(phase))); }
 
 // The callbacks a listener component handles, as registered with its type;
 // a component of a class the registry does not know exactly (derived from a
@@ -56,10 +54,8 @@ template <class L>
 uint8_t HandledCallbacks(const Component& c) {
   const TypeInfo& t = c.GetType();
   if (!t.cppType || *t.cppType != typeid(c)) return kAllContactCallbacks;
-  if constexpr (std::is_same_v<L, ContactListener2D>)
-    return t.contacts2D;
-  else
-    return t.contacts3D;
+  if constexpr (std::is_same_v<L, ContactListener2D>) return t.contacts2D;
+  else return t.contacts3D;
 }
 
 // The listeners of one collider (its object's, then its body's object's),
@@ -81,7 +77,8 @@ class ListenerCache {
  public:
   // The set for a collider on `self` driven by a body on `bodyOwner` (or
   // none); `epoch` counts changes of the world's bodies.
-  const std::shared_ptr<const ListenerSet<L>>& Get(const SceneObject& self, const SceneObject* bodyOwner, uint64_t epoch) {
+  const std::shared_ptr<const ListenerSet<L>>& Get(const SceneObject& self, const SceneObject* bodyOwner,
+                                                   uint64_t epoch) {
     Refresh(self, bodyOwner, epoch);
     return set_;
   }

@@ -15,18 +15,18 @@ class SceneObject;
 
 struct ContactPoint {
   Vec3 point;
-  Vec3 normal;  // out of the other collider, toward this one
+  Vec3 normal;           // out of the other collider, toward this one
   float separation = 0;  // negative while overlapping
 };
 
 // Valid for the duration of the callback; copy the Refs to keep them.
 struct Collision {
-  Ref<Collider> collider;     // the other collider
+  Ref<Collider> collider;  // the other collider
   Ref<Collider> thisCollider;
-  Ref<Rigidbody> rigidbody;   // the other collider's body, if any
-  Vec3 relativeVelocity;      // the other body's velocity minus this one's
+  Ref<Rigidbody> rigidbody;            // the other collider's body, if any
+  Vec3 relativeVelocity;               // the other body's velocity minus this one's
   std::vector<ContactPoint> contacts;  // empty on exit
-  SceneObject& OtherObject() const;  // the other collider's object
+  SceneObject& OtherObject() const;    // the other collider's object
 };
 
 class ContactListener {

@@ -15,7 +15,7 @@ class SceneObject;
 
 struct ContactPoint2D {
   Vec2 point;
-  Vec2 normal;  // out of the other collider, toward this one
+  Vec2 normal;           // out of the other collider, toward this one
   float separation = 0;  // negative while overlapping
 };
 
@@ -25,9 +25,9 @@ struct Collision2D {
   Ref<Collider2D> otherCollider;  // this side's collider
   Ref<Rigidbody2D> rigidbody;     // the other collider's body, if any
   Ref<Rigidbody2D> otherRigidbody;
-  Vec2 relativeVelocity;          // the other body's velocity minus this one's
+  Vec2 relativeVelocity;                 // the other body's velocity minus this one's
   std::vector<ContactPoint2D> contacts;  // empty on exit
-  SceneObject& OtherObject() const;  // the other collider's object
+  SceneObject& OtherObject() const;      // the other collider's object
 };
 
 class ContactListener2D {

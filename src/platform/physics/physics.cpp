@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/runtime/engine.h"
 #include "platform/physics/physics3d_system.h"
+#include "platform/runtime/engine.h"
 
 namespace engine {
 

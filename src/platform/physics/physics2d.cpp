@@ -1,8 +1,8 @@
 #include "platform/physics/physics2d.h"
 
-#include "platform/runtime/engine.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/physics2d_system.h"
+#include "platform/runtime/engine.h"
 
 namespace engine {
 

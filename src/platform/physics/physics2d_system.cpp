@@ -36,7 +36,8 @@ std::vector<Collider2D*> Physics2DSystem::OverlapPointAll(Vec2 point, int layerM
   std::vector<Collider2D*> out;
   for (Collider2D* c : Colliders())
     if (Queryable(*c, layerMask) && c->OverlapPoint(point)) out.push_back(c);
-  std::sort(out.begin(), out.end(), [](Collider2D* a, Collider2D* b) { return a->CreationOrder() < b->CreationOrder(); });
+  std::sort(out.begin(), out.end(),
+            [](Collider2D* a, Collider2D* b) { return a->CreationOrder() < b->CreationOrder(); });
   return out;
 }
 

@@ -93,8 +93,9 @@ void Physics3DSystem::OverlapShape(const Shape3D& probe, int layerMask, std::vec
     Manifold3D m;
     if (Queryable(*c, layerMask) && Collide(shapes_[i], probe, m)) out.push_back({c, m});
   }
-  std::sort(out.begin(), out.end(),
-            [](const Overlap& a, const Overlap& b) { return a.collider->CreationOrder() < b.collider->CreationOrder(); });
+  std::sort(out.begin(), out.end(), [](const Overlap& a, const Overlap& b) {
+    return a.collider->CreationOrder() < b.collider->CreationOrder();
+  });
 }
 
 std::vector<Collider*> Physics3DSystem::OverlapSphere(Vec3 center, float radius, int layerMask) const {
@@ -126,7 +127,8 @@ void Physics3DSystem::AfterIntegrate(float dt) {
       }
     if (!own) continue;
     Shape3D s = own->WorldShape();
-    float inner = s.kind == Shape3D::Kind::Capsule ? s.radius : 0.5f * std::min({s.box.Size().x, s.box.Size().y, s.box.Size().z});
+    float inner =
+        s.kind == Shape3D::Kind::Capsule ? s.radius : 0.5f * std::min({s.box.Size().x, s.box.Size().y, s.box.Size().z});
     if (length <= inner) continue;
     Vec3 centre = s.kind == Shape3D::Kind::Capsule ? (s.a + s.b) * 0.5f : s.box.Center();
     Vec3 dir = step / length;

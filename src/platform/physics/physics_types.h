@@ -44,17 +44,29 @@ template <class E>
 concept ConstraintMask = std::is_same_v<E, RigidbodyConstraints> || std::is_same_v<E, RigidbodyConstraints2D>;
 
 template <ConstraintMask E>
-constexpr E operator|(E a, E b) { return E(int(a) | int(b)); }
+constexpr E operator|(E a, E b) {
+  return E(int(a) | int(b));
+}
 template <ConstraintMask E>
-constexpr E operator&(E a, E b) { return E(int(a) & int(b)); }
+constexpr E operator&(E a, E b) {
+  return E(int(a) & int(b));
+}
 template <ConstraintMask E>
-constexpr E operator~(E a) { return E(~int(a) & int(E::FreezeAll)); }
+constexpr E operator~(E a) {
+  return E(~int(a) & int(E::FreezeAll));
+}
 template <ConstraintMask E>
-constexpr E& operator|=(E& a, E b) { return a = a | b; }
+constexpr E& operator|=(E& a, E b) {
+  return a = a | b;
+}
 template <ConstraintMask E>
-constexpr E& operator&=(E& a, E b) { return a = a & b; }
+constexpr E& operator&=(E& a, E b) {
+  return a = a & b;
+}
 // True when every bit of `bits` is set in `mask`.
 template <ConstraintMask E>
-constexpr bool HasAll(E mask, E bits) { return (int(mask) & int(bits)) == int(bits); }
+constexpr bool HasAll(E mask, E bits) {
+  return (int(mask) & int(bits)) == int(bits);
+}
 
 }  // namespace engine

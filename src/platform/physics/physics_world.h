@@ -14,12 +14,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/runtime/engine.h"
 #include "platform/physics/broad_phase.h"
 #include "platform/physics/contact_dispatch.h"
 #include "platform/physics/contact_tracker.h"
 #include "platform/physics/layer_matrix.h"
 #include "platform/physics/world_frame.h"
+#include "platform/runtime/engine.h"
 
 namespace engine {
 
@@ -162,8 +162,15 @@ class PhysicsWorld {
       int body = BodyOf(c->Owner());
       Body* rb = body >= 0 ? bodies_[size_t(body)] : nullptr;
       if (rb && (!T::Simulated(*rb) || DestroyPending(*rb))) continue;
-      Entry e{c, body, c->WorldShape(), c->CreationOrder(), c->isTrigger, rb && T::Moving(*rb),
-              rb && T::Dynamic(*rb), rb ? T::FreeAxes(*rb) : 0, c->Owner().Layer()};
+      Entry e{c,
+              body,
+              c->WorldShape(),
+              c->CreationOrder(),
+              c->isTrigger,
+              rb && T::Moving(*rb),
+              rb && T::Dynamic(*rb),
+              rb ? T::FreeAxes(*rb) : 0,
+              c->Owner().Layer()};
       entries_.push_back(e);
       boxes_.push_back(T::BoxOf(e.shape));
     }
@@ -212,7 +219,7 @@ class PhysicsWorld {
       Candidate* begin = ordered_.data() + runStart_[r];
       Candidate* end = ordered_.data() + runStart_[r + 1];
       if (end - begin < 2) continue;  // nothing to order (and no begin + 1 past an empty list)
-      if (end - begin > 16) {  // one collider touching many (a floor)
+      if (end - begin > 16) {         // one collider touching many (a floor)
         std::sort(begin, end, [&](const Candidate& x, const Candidate& y) { return rank_[x.b] < rank_[y.b]; });
         continue;
       }
@@ -325,10 +332,9 @@ class PhysicsWorld {
       std::shared_ptr<const ListenerSet<L>> listeners = *ListenersOf(*self, selfBody);
       if (e.trigger) {
         Ref<Col> otherRef(other);
-        CallListeners<L>(engine_, *listeners, bit, T::TriggerName(e.phase),
-                         [&](L& l) {
-                           if (Col* o = otherRef.Get()) T::Call(l, e.phase, *o);  // gone if the scene was torn down
-                         });
+        CallListeners<L>(engine_, *listeners, bit, T::TriggerName(e.phase), [&](L& l) {
+          if (Col* o = otherRef.Get()) T::Call(l, e.phase, *o);  // gone if the scene was torn down
+        });
         continue;
       }
       Vec towardSelf = side == 0 ? e.manifold.normal * -1.0f : e.manifold.normal;
@@ -344,8 +350,8 @@ class PhysicsWorld {
   std::vector<Col*> colliders_;
   bool bodiesChanged_ = true;  // bodyByObject_ needs a rebuild
   uint64_t colliderChanges_ = 0;
-  uint64_t bodyChanges_ = 0;  // additions and removals of bodies
-  std::vector<ListenerCache<typename T::Listener>> listeners_;  // by collider slot
+  uint64_t bodyChanges_ = 0;                                           // additions and removals of bodies
+  std::vector<ListenerCache<typename T::Listener>> listeners_;         // by collider slot
   std::shared_ptr<const ListenerSet<typename T::Listener>> unlisted_;  // of one that left the world
   std::unordered_map<const SceneObject*, int> bodyByObject_;
 

@@ -57,14 +57,13 @@ void QueryIndex::Build(const std::vector<Bounds>& boxes) {
   inv_ = 1.0f / cell;
   for (uint32_t i = 0; i < boxes.size(); ++i) {
     Vec3 lo = boxes[i].min * inv_, hi = boxes[i].max * inv_;
-    float reach = std::max({std::fabs(lo.x), std::fabs(lo.y), std::fabs(lo.z), std::fabs(hi.x), std::fabs(hi.y),
-                            std::fabs(hi.z)});
+    float reach = std::max(
+        {std::fabs(lo.x), std::fabs(lo.y), std::fabs(lo.z), std::fabs(hi.x), std::fabs(hi.y), std::fabs(hi.z)});
     if (!(reach <= kMaxCellIndex)) {
       if (std::isfinite(reach)) large_.push_back(i);  // NaN: found by nothing
       continue;
     }
-    int32_t x0 = Floor(lo.x), x1 = Floor(hi.x), y0 = Floor(lo.y), y1 = Floor(hi.y), z0 = Floor(lo.z),
-            z1 = Floor(hi.z);
+    int32_t x0 = Floor(lo.x), x1 = Floor(hi.x), y0 = Floor(lo.y), y1 = Floor(hi.y), z0 = Floor(lo.z), z1 = Floor(hi.z);
     if (int64_t(x1 - x0 + 1) * (y1 - y0 + 1) * (z1 - z0 + 1) > kMaxCellsPerBox) {
       large_.push_back(i);
       continue;

@@ -50,7 +50,7 @@ class Rigidbody : public Component {
   template <class>
   friend class PhysicsWorld;
   friend struct World3DTraits;
-  Vec3 force_, torque_;        // accelerations over the next step
+  Vec3 force_, torque_;            // accelerations over the next step
   Vec3 impulse_, angularImpulse_;  // velocity changes at the next integration
   int slot_ = -1;
 };

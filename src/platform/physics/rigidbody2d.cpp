@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/runtime/engine.h"
 #include "platform/physics/physics2d_system.h"
 #include "platform/reflect/builder.h"
+#include "platform/runtime/engine.h"
 
 namespace engine {
 

@@ -95,9 +95,7 @@ bool CircleCircle(const Shape2D& a, const Shape2D& b, Manifold2D& m) {
   return true;
 }
 
-Vec2 Masked(Vec2 v, int freeAxes) {
-  return {(freeAxes & kAxisX) ? v.x : 0, (freeAxes & kAxisY) ? v.y : 0};
-}
+Vec2 Masked(Vec2 v, int freeAxes) { return {(freeAxes & kAxisX) ? v.x : 0, (freeAxes & kAxisY) ? v.y : 0}; }
 
 }  // namespace
 

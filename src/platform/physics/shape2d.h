@@ -9,8 +9,8 @@ namespace engine {
 struct Shape2D {
   enum class Kind { Box, Circle };
   Kind kind = Kind::Box;
-  Vec2 min, max;   // box; for a circle, the box around it
-  Vec2 center;     // circle
+  Vec2 min, max;  // box; for a circle, the box around it
+  Vec2 center;    // circle
   float radius = 0;
 
   static Shape2D Box(Vec2 mn, Vec2 mx);

@@ -263,9 +263,9 @@ bool Collide(const Shape3D& a, const Shape3D& b, Manifold3D& out, int freeAxes) 
   return hit;
 }
 
-bool RaycastShape(const Shape3D& s, Vec3 o, Vec3 dir, float maxDistance, float inflate, float& distance,
-                  Vec3& normal) {
-  if (s.kind == Shape3D::Kind::Box && s.oriented) return OrientedRaycast(s, o, dir, maxDistance, inflate, distance, normal);
+bool RaycastShape(const Shape3D& s, Vec3 o, Vec3 dir, float maxDistance, float inflate, float& distance, Vec3& normal) {
+  if (s.kind == Shape3D::Kind::Box && s.oriented)
+    return OrientedRaycast(s, o, dir, maxDistance, inflate, distance, normal);
   if (s.kind == Shape3D::Kind::Box) {
     Vec3 g{inflate, inflate, inflate};
     Bounds b{s.box.min - g, s.box.max + g};

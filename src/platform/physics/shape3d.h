@@ -11,8 +11,8 @@ namespace engine {
 struct Shape3D {
   enum class Kind { Box, Capsule };
   Kind kind = Kind::Box;
-  Bounds box;   // the shape's world bounds
-  Vec3 a, b;    // capsule segment
+  Bounds box;  // the shape's world bounds
+  Vec3 a, b;   // capsule segment
   float radius = 0;
   // Oriented boxes: centre, rotation and half size in the box's own axes.
   bool oriented = false;

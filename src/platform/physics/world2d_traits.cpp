@@ -40,11 +40,13 @@ int World2DTraits::FreeAxes(const Rigidbody2D& b) {
 }
 
 const char* World2DTraits::TriggerName(ContactPhase p) {
-  return p == ContactPhase::Enter ? "OnTriggerEnter2D" : p == ContactPhase::Stay ? "OnTriggerStay2D" : "OnTriggerExit2D";
+  return p == ContactPhase::Enter  ? "OnTriggerEnter2D"
+         : p == ContactPhase::Stay ? "OnTriggerStay2D"
+                                   : "OnTriggerExit2D";
 }
 
 const char* World2DTraits::CollisionName(ContactPhase p) {
-  return p == ContactPhase::Enter ? "OnCollisionEnter2D"
+  return p == ContactPhase::Enter  ? "OnCollisionEnter2D"
          : p == ContactPhase::Stay ? "OnCollisionStay2D"
                                    : "OnCollisionExit2D";
 }
@@ -62,8 +64,7 @@ void World2DTraits::Call(ContactListener2D& l, ContactPhase p, Collision2D& c) {
 }
 
 Collision2D World2DTraits::MakeCollision(Collider2D& self, Collider2D& other, Rigidbody2D* selfBody,
-                                         Rigidbody2D* otherBody, Vec2 towardSelf, const Manifold2D& m,
-                                         ContactPhase p) {
+                                         Rigidbody2D* otherBody, Vec2 towardSelf, const Manifold2D& m, ContactPhase p) {
   Collision2D c;
   c.collider = &other;
   c.otherCollider = &self;

@@ -45,7 +45,9 @@ const char* World3DTraits::TriggerName(ContactPhase p) {
 }
 
 const char* World3DTraits::CollisionName(ContactPhase p) {
-  return p == ContactPhase::Enter ? "OnCollisionEnter" : p == ContactPhase::Stay ? "OnCollisionStay" : "OnCollisionExit";
+  return p == ContactPhase::Enter  ? "OnCollisionEnter"
+         : p == ContactPhase::Stay ? "OnCollisionStay"
+                                   : "OnCollisionExit";
 }
 
 void World3DTraits::Call(ContactListener& l, ContactPhase p, engine::Collider& other) {

@@ -42,15 +42,11 @@ constexpr ArgKind ArgKindOf() {
   if constexpr (std::is_same_v<B, bool>) return ArgKind::Bool;
   else if constexpr (std::is_same_v<B, int>) return ArgKind::Int;
   else if constexpr (std::is_same_v<B, float> || std::is_same_v<B, double>) return ArgKind::Float;
-  else if constexpr (std::is_same_v<B, std::string> || std::is_same_v<B, std::string_view>)
-    return ArgKind::String;
-  else if constexpr (std::is_pointer_v<B> &&
-                     std::is_base_of_v<EventData, std::remove_cv_t<std::remove_pointer_t<B>>>)
+  else if constexpr (std::is_same_v<B, std::string> || std::is_same_v<B, std::string_view>) return ArgKind::String;
+  else if constexpr (std::is_pointer_v<B> && std::is_base_of_v<EventData, std::remove_cv_t<std::remove_pointer_t<B>>>)
     return ArgKind::EventData;
-  else if constexpr (std::is_pointer_v<B> || IsRef<B>::value)
-    return ArgKind::Object;
-  else
-    static_assert(sizeof(A) == 0, "unsupported handler argument type");
+  else if constexpr (std::is_pointer_v<B> || IsRef<B>::value) return ArgKind::Object;
+  else static_assert(sizeof(A) == 0, "unsupported handler argument type");
 }
 
 template <class A>
@@ -60,12 +56,9 @@ Bare<A> ConvertArg(const HandlerArg& a) {
   else if constexpr (std::is_same_v<B, int>) return a.i;
   else if constexpr (std::is_same_v<B, float> || std::is_same_v<B, double>) return B(a.f);
   else if constexpr (std::is_same_v<B, std::string> || std::is_same_v<B, std::string_view>) return B(a.s);
-  else if constexpr (ArgKindOf<A>() == ArgKind::EventData)
-    return dynamic_cast<B>(const_cast<EventData*>(a.eventData));
-  else if constexpr (std::is_pointer_v<B>)
-    return dynamic_cast<B>(a.object.Get());
-  else
-    return B(dynamic_cast<typename IsRef<B>::Target*>(a.object.Get()));
+  else if constexpr (ArgKindOf<A>() == ArgKind::EventData) return dynamic_cast<B>(const_cast<EventData*>(a.eventData));
+  else if constexpr (std::is_pointer_v<B>) return dynamic_cast<B>(a.object.Get());
+  else return B(dynamic_cast<typename IsRef<B>::Target*>(a.object.Get()));
 }
 
 template <class A>
@@ -104,7 +97,9 @@ class TypeBuilder {
       FieldTraits<V>::Read(v, value, ctx);
       if (ctx.Errors().size() == before) (t->*setter)(value);
     };
-    f.write = [getter](const void* self) { return FieldTraits<V>::Write((Self<T>(const_cast<void*>(self))->*getter)()); };
+    f.write = [getter](const void* self) {
+      return FieldTraits<V>::Write((Self<T>(const_cast<void*>(self))->*getter)());
+    };
     f.copy = [getter, setter](const void* src, void* dst) {
       (Self<T>(dst)->*setter)((Self<T>(const_cast<void*>(src))->*getter)());
     };
@@ -241,13 +236,11 @@ const TypeInfo& RegisterType() {
   t.contacts2D = ContactCallbacks2DOf<T>();
   if constexpr (!std::is_same_v<T, Component>) {
     if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) t.phases |= kPhaseUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
-      t.phases |= kPhaseFixedUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
-      t.phases |= kPhaseLateUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) t.phases |= kPhaseFixedUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) t.phases |= kPhaseLateUpdate;
   }
   // Only T's own Reflect: a base's takes a TypeBuilder of the base.
-  if constexpr (requires(TypeBuilder<T>& b) { T::Reflect(b); }) {
+  if constexpr (requires(TypeBuilder<T> & b) { T::Reflect(b); }) {
     TypeBuilder<T> b(t);
     T::Reflect(b);
   }

@@ -15,7 +15,8 @@ ListenerId EventBase::NextListenerId() {
 namespace {
 std::string Describe(const Object* target, const HandlerInfo* h) {
   std::string name = h ? h->name : "?";
-  if (const auto* c = dynamic_cast<const Component*>(target)) return c->GetType().name + "." + name + " on " + c->Owner().Path();
+  if (const auto* c = dynamic_cast<const Component*>(target))
+    return c->GetType().name + "." + name + " on " + c->Owner().Path();
   if (const auto* o = dynamic_cast<const SceneObject*>(target)) return "SceneObject." + name + " on " + o->Path();
   return name;
 }
@@ -139,8 +140,8 @@ void ReadEventCalls(JsonView v, EventBase& out, ArgKind dynamicKind, ReadContext
       bool wantsComponent = target.find('#') != std::string::npos;
       Object* o = cx->Resolve(target, wantsComponent ? AnyComponent() : AnySceneObject());
       if (!o) return;
-      const TypeInfo& type = wantsComponent ? static_cast<Component*>(o)->GetType()
-                                            : TypeRegistry::Get().SceneObjectMethods();
+      const TypeInfo& type =
+          wantsComponent ? static_cast<Component*>(o)->GetType() : TypeRegistry::Get().SceneObjectMethods();
       const HandlerInfo* h = type.FindHandler(method);
       if (!h || !h->bindable) {
         cx->Error("unknown method '" + method + "' on " + type.name + "; it has: " + HandlerList(type));
@@ -192,8 +193,7 @@ std::string WriteEventCalls(const EventBase& e) {
   for (size_t i = 0; i < e.Calls().size(); ++i) {
     const auto& c = e.Calls()[i];
     if (i) s += ",";
-    s += "{\"target\":" + JsonQuote(c.targetText) + ",\"method\":" +
-         JsonQuote(c.handler ? c.handler->name : "") + "}";
+    s += "{\"target\":" + JsonQuote(c.targetText) + ",\"method\":" + JsonQuote(c.handler ? c.handler->name : "") + "}";
   }
   return s + "]";
 }

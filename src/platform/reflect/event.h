@@ -45,7 +45,7 @@ class EventBase {
   size_t PersistentCount() const { return calls_.size(); }
   std::vector<PersistentCall>& MutableCalls() { return calls_; }
 
- // How deep one event may run inside itself (a call that fires the same
+  // How deep one event may run inside itself (a call that fires the same
   // event again) before it stops with an error line.
   static constexpr int kMaxReentry = 16;
 
@@ -56,7 +56,7 @@ class EventBase {
 
  private:
   mutable int depth_ = 0;
-  mutable bool stopped_ = false;  // the re-entry limit was hit: unwind
+  mutable bool stopped_ = false;                     // the re-entry limit was hit: unwind
   mutable const PersistentCall* running_ = nullptr;  // the call now running
 };
 
@@ -121,7 +121,8 @@ HandlerArg EventOf<A...>::MakeArg(X x) {
   } else if constexpr (std::is_same_v<B, std::string>) {
     h.kind = ArgKind::String;
     h.s = x;
-  } else if constexpr (std::is_pointer_v<B> && std::is_base_of_v<EventData, std::remove_cv_t<std::remove_pointer_t<B>>>) {
+  } else if constexpr (std::is_pointer_v<B> &&
+                       std::is_base_of_v<EventData, std::remove_cv_t<std::remove_pointer_t<B>>>) {
     h.kind = ArgKind::EventData;
     h.eventData = x;
   } else {

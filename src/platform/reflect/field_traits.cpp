@@ -24,8 +24,7 @@ bool ReadFloats(JsonView v, float* out, size_t minN, size_t maxN, ReadContext& c
   }
   for (size_t i = 0; i < v.Size(); ++i) {
     if (!v.At(i).IsNumber()) {
-      ctx.Error(std::string("expected ") + what + ", element " + std::to_string(i) + " is " +
-                v.At(i).KindName());
+      ctx.Error(std::string("expected ") + what + ", element " + std::to_string(i) + " is " + v.At(i).KindName());
       return false;
     }
     out[i] = float(v.At(i).AsNumber());
@@ -42,9 +41,7 @@ int HexDigit(char c) {
 
 }  // namespace
 
-std::string JsonQuote(const std::string& s) {
-  return Json(s).dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+std::string JsonQuote(const std::string& s) { return Json(s).dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 std::string FieldTraits<bool>::TypeName() { return "boolean"; }
 void FieldTraits<bool>::Read(JsonView v, bool& out, ReadContext& ctx) {
@@ -101,9 +98,7 @@ void FieldTraits<Vec3>::Read(JsonView v, Vec3& out, ReadContext& ctx) {
   float f[3] = {0, 0, 0};
   if (ReadFloats(v, f, 2, 3, ctx, "[x, y, z]")) out = {f[0], f[1], f[2]};
 }
-std::string FieldTraits<Vec3>::Write(const Vec3& v) {
-  return "[" + Num(v.x) + "," + Num(v.y) + "," + Num(v.z) + "]";
-}
+std::string FieldTraits<Vec3>::Write(const Vec3& v) { return "[" + Num(v.x) + "," + Num(v.y) + "," + Num(v.z) + "]"; }
 
 std::string FieldTraits<Quat>::TypeName() { return "Euler angles [x, y, z]"; }
 void FieldTraits<Quat>::Read(JsonView v, Quat& out, ReadContext& ctx) {

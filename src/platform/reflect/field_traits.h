@@ -16,13 +16,13 @@ template <class T, class Enable = void>
 struct FieldTraits;  // no default: an unsupported field type fails to compile
 
 // Basic types, defined in field_traits.cpp.
-#define ENGINE_BASIC_TRAITS(T)                                   \
-  template <>                                                    \
-  struct FieldTraits<T> {                                        \
-    static std::string TypeName();                               \
-    static void Read(JsonView v, T& out, ReadContext& ctx);      \
-    static std::string Write(const T& v);                        \
-    static void Remap(T&, const RemapFn&) {}                     \
+#define ENGINE_BASIC_TRAITS(T)                              \
+  template <>                                               \
+  struct FieldTraits<T> {                                   \
+    static std::string TypeName();                          \
+    static void Read(JsonView v, T& out, ReadContext& ctx); \
+    static std::string Write(const T& v);                   \
+    static void Remap(T&, const RemapFn&) {}                \
   };
 ENGINE_BASIC_TRAITS(bool)
 ENGINE_BASIC_TRAITS(int)
@@ -99,7 +99,9 @@ struct StructInfo {
 };
 
 template <class S>
-concept ReflectedStruct = requires(StructBuilder<S>& b) { S::Reflect(b); };
+concept ReflectedStruct = requires(StructBuilder<S>& b) {
+  S::Reflect(b);
+};
 
 template <class S>
 const StructInfo& StructInfoOf();
@@ -172,15 +174,9 @@ FieldInfo MakeFieldInfo(std::string name, V C::*m, ToSelf toSelf) {
   FieldInfo f;
   f.name = std::move(name);
   f.typeName = FieldTraits<V>::TypeName();
-  f.read = [m, toSelf](void* self, JsonView v, ReadContext& ctx) {
-    FieldTraits<V>::Read(v, toSelf(self)->*m, ctx);
-  };
-  f.write = [m, toSelf](const void* self) {
-    return FieldTraits<V>::Write(toSelf(const_cast<void*>(self))->*m);
-  };
-  f.copy = [m, toSelf](const void* src, void* dst) {
-    toSelf(dst)->*m = toSelf(const_cast<void*>(src))->*m;
-  };
+  f.read = [m, toSelf](void* self, JsonView v, ReadContext& ctx) { FieldTraits<V>::Read(v, toSelf(self)->*m, ctx); };
+  f.write = [m, toSelf](const void* self) { return FieldTraits<V>::Write(toSelf(const_cast<void*>(self))->*m); };
+  f.copy = [m, toSelf](const void* src, void* dst) { toSelf(dst)->*m = toSelf(const_cast<void*>(src))->*m; };
   f.remap = [m, toSelf](void* self, const RemapFn& fn) { FieldTraits<V>::Remap(toSelf(self)->*m, fn); };
   if constexpr (FloatView<V>::N > 0) {
     f.floats = FloatView<V>::N;

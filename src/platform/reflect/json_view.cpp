@@ -34,9 +34,7 @@ std::vector<std::string> JsonView::Keys() const {
     for (auto it = j_->begin(); it != j_->end(); ++it) keys.push_back(it.key());
   return keys;
 }
-std::string JsonView::Dump() const {
-  return j_->dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+std::string JsonView::Dump() const { return j_->dump(-1, ' ', false, Json::error_handler_t::replace); }
 const char* JsonView::KindName() const {
   switch (j_->type()) {
     case Json::value_t::null: return "null";

@@ -30,7 +30,7 @@ class JsonView {
   JsonView At(size_t i) const;
   bool Has(const std::string& key) const;
   JsonView Get(const std::string& key) const;  // requires Has(key)
-  std::vector<std::string> Keys() const;        // object keys in file order
+  std::vector<std::string> Keys() const;       // object keys in file order
   std::string Dump() const;
   const char* KindName() const;  // "a number", "a string", ... for messages
   const Json& Raw() const { return *j_; }

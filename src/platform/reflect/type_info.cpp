@@ -57,7 +57,8 @@ TypeInfo& TypeRegistry::Add(std::string name) {
   if (closed_)
     Log::Error("Component type \"" + name +
                "\" was registered after the first engine was made; register it at start-up "
-               "(TypeOf<" + name + ">() in its folder's registration function)");
+               "(TypeOf<" +
+               name + ">() in its folder's registration function)");
   types_.push_back(std::make_unique<TypeInfo>());
   types_.back()->name = std::move(name);
   return *types_.back();
@@ -75,9 +76,7 @@ void ReadContext::ErrorAt(int line, int column, const std::string& message) {
   errors_.push_back({Where(), message, line, column, ""});
 }
 
-void ReadContext::Defer(std::function<void()> task) {
-  deferred_.emplace_back(where_, std::move(task));
-}
+void ReadContext::Defer(std::function<void()> task) { deferred_.emplace_back(where_, std::move(task)); }
 
 void ReadContext::RunDeferred() {
   // Tasks may defer further tasks; run until none are left.

@@ -82,9 +82,9 @@ struct HandlerArg {
 struct HandlerInfo {
   std::string name;
   ArgKind arg = ArgKind::None;
-  RefTarget objectParam;   // when arg is Object
-  bool bindable = true;    // false: reachable only by timed calls
-  bool sequence = false;   // the handler starts a timed sequence
+  RefTarget objectParam;      // when arg is Object
+  bool bindable = true;       // false: reachable only by timed calls
+  bool sequence = false;      // the handler starts a timed sequence
   bool sceneNameArg = false;  // its string argument names a scene of the build list
   // Event fields of its own component that the handler fires (a button's
   // Press fires onClick), so a call from one of them back to it never ends.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/runtime/engine.h"
 #include "platform/reflect/builder.h"
+#include "platform/runtime/engine.h"
 
 namespace engine {
 

@@ -28,9 +28,7 @@ void ModelPart::Reflect(StructBuilder<ModelPart>& b) {
       .Field("material", &ModelPart::material);
 }
 
-void Model::Reflect(AssetBuilder<Model>& b) {
-  b.Field("parts", &Model::parts).Field("materials", &Model::materials);
-}
+void Model::Reflect(AssetBuilder<Model>& b) { b.Field("parts", &Model::parts).Field("materials", &Model::materials); }
 
 Mesh BuildPartMesh(const ModelPart& p) {
   const Vec3 s{std::max(p.size.x, 1e-4f), std::max(p.size.y, 1e-4f), std::max(p.size.z, 1e-4f)};
@@ -50,7 +48,8 @@ Mesh BuildPartMesh(const ModelPart& p) {
     case PartShape::Capsule: return deep(meshgen::Capsule(s.x / 2, std::max(s.x, s.y), std::max(2, seg / 3), seg));
     case PartShape::Cylinder: return deep(meshgen::Cylinder(s.x / 2, s.y, seg));
     case PartShape::Cone: return deep(meshgen::Cone(s.x / 2, s.y, seg));
-    case PartShape::Plane: return meshgen::Plane({s.x, s.z}, std::clamp(p.segments, 1, 64), std::clamp(p.segments, 1, 64));
+    case PartShape::Plane:
+      return meshgen::Plane({s.x, s.z}, std::clamp(p.segments, 1, 64), std::clamp(p.segments, 1, 64));
     case PartShape::Lathe: {
       Mesh m = meshgen::Lathe(p.profile, seg);
       m.Transform({}, Quat::Identity(), s);
@@ -115,8 +114,10 @@ bool Model::Build(std::string* error) {
     else if (!p.parent.empty() && !seen.count(p.parent))
       problem = "part '" + name + "' has parent '" + p.parent + "', which is not a part listed before it";
     else if (p.parent == name) problem = "part '" + name + "' is its own parent";
-    else if ((p.shape == PartShape::Lathe || p.shape == PartShape::Extrude) && p.profile.size() < (p.shape == PartShape::Lathe ? 2u : 3u))
-      problem = "part '" + name + "' needs a profile of at least " + (p.shape == PartShape::Lathe ? "2" : "3") + " points";
+    else if ((p.shape == PartShape::Lathe || p.shape == PartShape::Extrude) &&
+             p.profile.size() < (p.shape == PartShape::Lathe ? 2u : 3u))
+      problem =
+          "part '" + name + "' needs a profile of at least " + (p.shape == PartShape::Lathe ? "2" : "3") + " points";
     else if (p.shape == PartShape::Mesh && !SafeFile(p.file))
       problem = "part '" + name + "' needs a .gltf or .glb \"file\" inside the assets folder, without \"..\"";
     else if (p.material < 0 || (!materials.empty() && size_t(p.material) >= materials.size()))

@@ -58,9 +58,8 @@ std::vector<ModelPartRenderer*> ModelPartRenderer::AllVisible(Engine& e) {
   std::vector<ModelPartRenderer*> out;
   for (ModelPartRenderer* r : e.FindObjectsOfType<ModelPartRenderer>())
     if (r->IsActiveAndEnabled() && r->GetMesh()) out.push_back(r);
-  std::stable_sort(out.begin(), out.end(), [](ModelPartRenderer* a, ModelPartRenderer* b) {
-    return a->CreationOrder() < b->CreationOrder();
-  });
+  std::stable_sort(out.begin(), out.end(),
+                   [](ModelPartRenderer* a, ModelPartRenderer* b) { return a->CreationOrder() < b->CreationOrder(); });
   return out;
 }
 

@@ -15,14 +15,21 @@ namespace engine {
 
 void RegisterRenderModule() {
   RegisterEnum<CameraClearFlags>({{"skybox", 0}, {"solidColor", 1}, {"depth", 2}, {"nothing", 3}});
-  RegisterEnum<MeshKind>(
-      {{"box", 0}, {"sphere", 1}, {"capsule", 2}, {"cylinder", 3}, {"plane", 4}, {"quad", 5}});
+  RegisterEnum<MeshKind>({{"box", 0}, {"sphere", 1}, {"capsule", 2}, {"cylinder", 3}, {"plane", 4}, {"quad", 5}});
   RegisterEnum<LightType>({{"directional", 0}, {"point", 1}, {"spot", 2}});
   RegisterEnum<TexturePattern>({{"solid", 0}, {"checker", 1}, {"stripes", 2}, {"gradient", 3}});
   AssetKinds::Get().Register<Texture>();
   AssetKinds::Get().Register<Material>();
-  RegisterEnum<PartShape>({{"box", 0}, {"roundedBox", 1}, {"sphere", 2}, {"capsule", 3}, {"cylinder", 4}, {"cone", 5},
-                           {"plane", 6}, {"lathe", 7}, {"extrude", 8}, {"mesh", 9}});
+  RegisterEnum<PartShape>({{"box", 0},
+                           {"roundedBox", 1},
+                           {"sphere", 2},
+                           {"capsule", 3},
+                           {"cylinder", 4},
+                           {"cone", 5},
+                           {"plane", 6},
+                           {"lathe", 7},
+                           {"extrude", 8},
+                           {"mesh", 9}});
   AssetKinds::Get().Register<Model>();
   TypeOf<Camera>();
   TypeOf<Light>();

@@ -4,9 +4,7 @@
 
 namespace engine {
 
-void Renderer::Reflect(TypeBuilder<Renderer>& b) {
-  b.Field("material", &Renderer::material);
-}
+void Renderer::Reflect(TypeBuilder<Renderer>& b) { b.Field("material", &Renderer::material); }
 
 Material* Renderer::GetMaterial() {
   if (HasMaterialInstance()) return instance_.get();

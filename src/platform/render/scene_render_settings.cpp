@@ -1,8 +1,8 @@
 #include "platform/render/scene_render_settings.h"
 
-#include "platform/runtime/engine.h"
 #include "platform/reflect/builder.h"
 #include "platform/render/render_settings.h"
+#include "platform/runtime/engine.h"
 
 namespace engine {
 

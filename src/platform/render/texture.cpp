@@ -41,8 +41,7 @@ bool Texture::Generate(std::string* error) {
   std::string problem;
   if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide)
     problem = "width and height must be 1 to " + std::to_string(kMaxSide);
-  else if (tiles < 1)
-    problem = "tiles must be at least 1";
+  else if (tiles < 1) problem = "tiles must be at least 1";
   if (!problem.empty()) {
     if (error) *error = problem;
     return false;

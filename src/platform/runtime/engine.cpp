@@ -125,7 +125,8 @@ void Engine::PhaseFixed() {
     time_.fixedAccumulator_ -= step;
     time_.fixedTime_ += step;
     time_.inFixedStep_ = true;
-    fixedUpdate_.Run([](Component* c) { c->FixedUpdate(); }, [](Component* c) { ReportCallbackError(c, "FixedUpdate"); });
+    fixedUpdate_.Run([](Component* c) { c->FixedUpdate(); },
+                     [](Component* c) { ReportCallbackError(c, "FixedUpdate"); });
     for (auto& s : systems_) s->OnFixedStep(float(step));
     time_.inFixedStep_ = false;
   }

@@ -46,9 +46,8 @@ void ReportCallbackError(const Object* who, std::string_view callback) {
   // reports).
   Engine* e = Engine::Current();
   double now = e ? e->GetTime().RealTimeSinceStart() : std::nan("");
-  Log::RepeatedError(kind + " in " + type + "." + std::string(callback) + " on " + path +
-                         (what.empty() ? "" : ": " + what),
-                     now);
+  Log::RepeatedError(
+      kind + " in " + type + "." + std::string(callback) + " on " + path + (what.empty() ? "" : ": " + what), now);
 }
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 // about it. See docs/frame-order.md.
 #include <algorithm>
 
-#include "platform/runtime/engine.h"
 #include "platform/reflect/type_info.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
 

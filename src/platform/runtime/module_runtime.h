@@ -3,4 +3,4 @@
 namespace engine {
 // Transform, the scene-object handlers (SetActive) and the base types.
 void RegisterCoreModule();
-}
+}  // namespace engine

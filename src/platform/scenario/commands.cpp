@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/asset_db.h"
-#include "platform/runtime/engine.h"
 #include "platform/loader/path_resolver.h"
 #include "platform/reflect/type_info.h"
+#include "platform/runtime/engine.h"
 #include "platform/scenario/screen_locator.h"
 #include "platform/scenario/session.h"
 #include "platform/scenario/values.h"

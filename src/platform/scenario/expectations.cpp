@@ -2,15 +2,15 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <map>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/asset_db.h"
-#include "platform/runtime/engine.h"
 #include "platform/loader/path_resolver.h"
 #include "platform/reflect/type_info.h"
+#include "platform/runtime/engine.h"
 #include "platform/scenario/screen_locator.h"
 #include "platform/scenario/session.h"
 #include "platform/scenario/values.h"
@@ -24,12 +24,18 @@ using Json = nlohmann::ordered_json;
 
 void Session::ExpectCmd(const Words& w) {
   static const std::map<std::string, void (Session::*)(const Words&)> expectations = {
-      {"active", &Session::ExpectActive},   {"exists", &Session::ExpectActive},
-      {"text", &Session::ExpectText},       {"field", &Session::ExpectField},
-      {"childcount", &Session::ExpectChildCount}, {"pref", &Session::ExpectPref},
-      {"log", &Session::ExpectLog},         {"nolog", &Session::ExpectLog},
-      {"logcount", &Session::ExpectLogCount}, {"scene", &Session::ExpectScene},
-      {"timescale", &Session::ExpectTimescale}, {"link", &Session::ExpectLink},
+      {"active", &Session::ExpectActive},
+      {"exists", &Session::ExpectActive},
+      {"text", &Session::ExpectText},
+      {"field", &Session::ExpectField},
+      {"childcount", &Session::ExpectChildCount},
+      {"pref", &Session::ExpectPref},
+      {"log", &Session::ExpectLog},
+      {"nolog", &Session::ExpectLog},
+      {"logcount", &Session::ExpectLogCount},
+      {"scene", &Session::ExpectScene},
+      {"timescale", &Session::ExpectTimescale},
+      {"link", &Session::ExpectLink},
       {"axis", &Session::ExpectAxis},
   };
   if (w.size() < 2) return Fail("usage: expect WHAT ...");
@@ -85,13 +91,13 @@ void Session::ExpectPref(const Words& w) {
     return;
   SettingsStore& s = e_.Settings();
   const std::string& key = w[3];
-  std::string actual = !s.HasKey(key) ? "(absent)"
+  std::string actual = !s.HasKey(key)    ? "(absent)"
                        : w[2] == "int"   ? std::to_string(s.GetInt(key, INT32_MIN))
                        : w[2] == "float" ? Json(s.GetFloat(key)).dump()
                                          : s.GetString(key, "\x01");
   double d;
-  bool ok = w[2] == "float" ? s.HasKey(key) && ParseFloat(w[4], d) && std::fabs(s.GetFloat(key) - d) < 1e-5
-                            : actual == w[4];
+  bool ok =
+      w[2] == "float" ? s.HasKey(key) && ParseFloat(w[4], d) && std::fabs(s.GetFloat(key) - d) < 1e-5 : actual == w[4];
   Expect(ok, "pref " + key, w[4], actual);
 }
 

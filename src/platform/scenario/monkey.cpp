@@ -101,8 +101,7 @@ class Monkey {
   }
 
   void Frames(int n) {
-    for (int i = 0; i < n && Frame(); ++i) {
-    }
+    for (int i = 0; i < n && Frame(); ++i) {}
   }
 
   void Pointer(PointerEventType type, Vec2 at) { e_->GetInput().QueuePointer({type, at}); }

@@ -11,12 +11,12 @@ namespace engine {
 
 struct MonkeyOptions {
   uint64_t seed = 1;
-  double seconds = 60;    // of play, at 60 frames a second
-  std::string scene;      // where to start; empty: the first of the build list
+  double seconds = 60;  // of play, at 60 frames a second
+  std::string scene;    // where to start; empty: the first of the build list
   std::string assetsDir;
-  std::string dataDir;    // empty: settings in memory
+  std::string dataDir;  // empty: settings in memory
   std::string platform = "desktop";
-  bool verbose = false;   // echo the log and print every action
+  bool verbose = false;  // echo the log and print every action
   // Play time with presses going in and none taken (no pressed or dragged
   // object, no scene change) while the screen shows things with pointer
   // handlers: a screen that traps the child (an overlay left over the

@@ -14,9 +14,9 @@
 
 #include "platform/assets/asset_db.h"
 #include "platform/loader/data_file.h"
-#include "platform/runtime/engine.h"
 #include "platform/loader/path_resolver.h"
 #include "platform/reflect/type_info.h"
+#include "platform/runtime/engine.h"
 #include "platform/scenario/screen_locator.h"
 #include "platform/scenario/script.h"
 #include "platform/scenario/session.h"
@@ -32,8 +32,7 @@ namespace {
 
 std::string FreshDataDir() {
   static std::atomic<int> n{0};
-  auto dir = fs::temp_directory_path() /
-             ("doctor-scenario-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+  auto dir = fs::temp_directory_path() / ("doctor-scenario-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir.string();

@@ -32,8 +32,8 @@ struct ScenarioOptions {
   std::string assetsDir;
   std::string dataDir;  // empty: a fresh temporary folder per scenario
   std::string platform = "desktop";
-  bool verbose = false;  // echo the engine's log
-  std::string logFile;   // also append the log there
+  bool verbose = false;              // echo the engine's log
+  std::string logFile;               // also append the log there
   ScenarioDriver* driver = nullptr;  // null: headless
   std::string shotsDir;              // where `shot NAME` saves pictures; empty: nowhere
   long frameBudget = 0;              // the most frames the whole script may run; 0: no limit

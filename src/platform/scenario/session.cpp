@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/asset_db.h"
-#include "platform/runtime/engine.h"
 #include "platform/loader/path_resolver.h"
 #include "platform/reflect/type_info.h"
+#include "platform/runtime/engine.h"
 #include "platform/scenario/screen_locator.h"
 #include "platform/scenario/session.h"
 #include "platform/scenario/values.h"
@@ -92,15 +92,13 @@ bool Session::Frame() {
 }
 
 void Session::Step(int frames) {
-  for (int i = 0; i < frames && Frame(); ++i) {
-  }
+  for (int i = 0; i < frames && Frame(); ++i) {}
 }
 
 void Session::Advance(double seconds) {
   double target = e_.GetTime().RealTimeSinceStart() + seconds - 1e-9;
   // Bounded even if real time stopped moving (WaitCmd refuses longer waits).
-  for (int n = 0; n <= kMaxCommandFrames && e_.GetTime().RealTimeSinceStart() < target && Frame(); ++n) {
-  }
+  for (int n = 0; n <= kMaxCommandFrames && e_.GetTime().RealTimeSinceStart() < target && Frame(); ++n) {}
 }
 
 std::string Session::Resolve(const std::string& p) const {
@@ -177,13 +175,13 @@ void Session::Glide(Vec2 to) {
 
 void Session::Dispatch(const Words& w) {
   static const std::map<std::string, void (Session::*)(const Words&)> commands = {
-      {"load", &Session::Load},         {"prefs", &Session::Prefs},     {"frames", &Session::FramesCmd},
-      {"dt", &Session::Dt},             {"wait", &Session::WaitCmd},    {"press", &Session::Press},
-      {"move", &Session::Move},         {"drag", &Session::Drag},       {"release", &Session::Release},
-      {"click", &Session::Click},       {"axis", &Session::Axis},       {"key", &Session::Key},
-      {"call", &Session::Call},         {"set", &Session::Set},         {"expect", &Session::ExpectCmd},
-      {"print", &Session::Print},       {"platform", &Session::Platform}, {"errors", &Session::Errors},
-      {"shot", &Session::Shot},         {"touch", &Session::Touch},
+      {"load", &Session::Load},   {"prefs", &Session::Prefs},       {"frames", &Session::FramesCmd},
+      {"dt", &Session::Dt},       {"wait", &Session::WaitCmd},      {"press", &Session::Press},
+      {"move", &Session::Move},   {"drag", &Session::Drag},         {"release", &Session::Release},
+      {"click", &Session::Click}, {"axis", &Session::Axis},         {"key", &Session::Key},
+      {"call", &Session::Call},   {"set", &Session::Set},           {"expect", &Session::ExpectCmd},
+      {"print", &Session::Print}, {"platform", &Session::Platform}, {"errors", &Session::Errors},
+      {"shot", &Session::Shot},   {"touch", &Session::Touch},
   };
   auto it = commands.find(w[0]);
   if (it == commands.end()) return Fail("unknown command '" + w[0] + "'");
@@ -251,8 +249,6 @@ const FieldInfo* Session::Field(const std::string& member, Component*& comp) {
   return f;
 }
 
-size_t Session::LogCountSinceStart(const std::string& needle) const {
-return e_.GetLog().Count(needle, logStart_);
-}
+size_t Session::LogCountSinceStart(const std::string& needle) const { return e_.GetLog().Count(needle, logStart_); }
 
 }  // namespace engine

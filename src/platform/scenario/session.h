@@ -152,5 +152,4 @@ class Session {
   bool stopped_ = false;  // the budget ran out
 };
 
-
 }  // namespace engine

@@ -36,7 +36,8 @@ void Session::TouchMove(int id, const Words& w) {
   auto it = touches_.find(id);
   if (it == touches_.end()) return Fail("touch move " + w[2] + " without touch down");
   const Vec2 from = it->second;
-  for (int i = 1; i <= kMoveFrames; ++i) TouchEvent(id, PointerEventType::Move, from + (to - from) * (float(i) / kMoveFrames));
+  for (int i = 1; i <= kMoveFrames; ++i)
+    TouchEvent(id, PointerEventType::Move, from + (to - from) * (float(i) / kMoveFrames));
 }
 
 void Session::TouchUp(int id, const Words& w) {

@@ -40,5 +40,4 @@ Json ValueJson(const std::string& text) {
   return j;
 }
 
-
 }  // namespace engine

@@ -1,7 +1,7 @@
 #include "platform/scene/component.h"
 
-#include "platform/runtime/engine.h"
 #include "platform/reflect/builder.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 
@@ -40,8 +40,7 @@ void Component::InvokeRepeating(std::string_view handler, float delay, float rat
                "' without arguments (" + DebugPath() + ")");
     return;
   }
-  e.Timers().Schedule(*this, *h, e.GetTime().TimeSinceStart() + std::max(0.0f, delay), rate,
-                      e.GetTime().FrameCount());
+  e.Timers().Schedule(*this, *h, e.GetTime().TimeSinceStart() + std::max(0.0f, delay), rate, e.GetTime().FrameCount());
 }
 
 void Component::CancelInvoke() { GetEngine().Timers().Cancel(*this); }
@@ -63,8 +62,8 @@ SequenceId Component::StartSequence(Sequence s, std::string_view name) {
 SequenceId Component::StartSequence(std::string_view registeredName) {
   const HandlerInfo* h = GetType().FindHandler(registeredName);
   if (!h || !h->sequence) {
-    Log::Error("StartSequence: " + std::string(GetType().name) + " has no sequence '" +
-               std::string(registeredName) + "' (" + DebugPath() + ")");
+    Log::Error("StartSequence: " + std::string(GetType().name) + " has no sequence '" + std::string(registeredName) +
+               "' (" + DebugPath() + ")");
     return 0;
   }
   h->call(*this, HandlerArg{});
@@ -74,8 +73,6 @@ SequenceId Component::StartSequence(std::string_view registeredName) {
 void Component::StopSequence(SequenceId id) { GetEngine().Sequences().Stop(id); }
 void Component::StopAllSequences() { GetEngine().Sequences().StopAll(*this); }
 
-std::string Component::DebugPath() const {
-  return (owner_ ? owner_->Path() : std::string("?")) + "#" + GetType().name;
-}
+std::string Component::DebugPath() const { return (owner_ ? owner_->Path() : std::string("?")) + "#" + GetType().name; }
 
 }  // namespace engine

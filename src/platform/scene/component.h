@@ -96,18 +96,18 @@ class Component : public Object {
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
-  bool live_ = false;  // OnEnable issued without a matching OnDisable
+  bool live_ = false;   // OnEnable issued without a matching OnDisable
   uint32_t lists_ = 0;  // per-frame lists it is in
 };
 
 }  // namespace engine
 
-#define ENGINE_COMPONENT(Type, Base)                                                        \
- public:                                                                                    \
-  static constexpr std::string_view kTypeName = #Type;                                      \
-  using Super = Base;                                                                       \
-  const ::engine::TypeInfo& GetType() const override { return ::engine::TypeOf<Type>(); }   \
-  static void* operator new(size_t size) { return ::engine::TypePool<Type>::Allocate(size); } \
+#define ENGINE_COMPONENT(Type, Base)                                                                      \
+ public:                                                                                                  \
+  static constexpr std::string_view kTypeName = #Type;                                                    \
+  using Super = Base;                                                                                     \
+  const ::engine::TypeInfo& GetType() const override { return ::engine::TypeOf<Type>(); }                 \
+  static void* operator new(size_t size) { return ::engine::TypePool<Type>::Allocate(size); }             \
   static void operator delete(void* p, size_t size) noexcept { ::engine::TypePool<Type>::Free(p, size); } \
-                                                                                            \
+                                                                                                          \
  private:

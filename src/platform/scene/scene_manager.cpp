@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "platform/runtime/engine.h"
 #include "platform/loader/json_file.h"
 #include "platform/loader/scene_builder.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/scene.h"
 
 namespace engine {
@@ -33,8 +33,7 @@ bool SceneManager::LoadBuildList(const std::string& file, std::vector<Diagnostic
   JsonView scenes = root.Get("scenes");
   for (size_t i = 0; i < scenes.Size(); ++i) {
     JsonView s = scenes.At(i);
-    if (!s.IsObject() || !s.Has("name") || !s.Get("name").IsString() || !s.Has("file") ||
-        !s.Get("file").IsString()) {
+    if (!s.IsObject() || !s.Has("name") || !s.Get("name").IsString() || !s.Has("file") || !s.Get("file").IsString()) {
       err("build entry " + std::to_string(i) + ": expected {\"name\": ..., \"file\": ...}");
       continue;
     }
@@ -70,8 +69,8 @@ bool SceneManager::Resolve(std::string_view nameOrFile, std::string& file, int& 
         index = e.index;
     return true;
   }
-  Log::Error("Scene \"" + s + "\" cannot be loaded: it is not in the build list (" +
-             std::to_string(build_.size()) + " scenes) and is not a .json file");
+  Log::Error("Scene \"" + s + "\" cannot be loaded: it is not in the build list (" + std::to_string(build_.size()) +
+             " scenes) and is not a .json file");
   return false;
 }
 

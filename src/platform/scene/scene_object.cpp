@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/runtime/engine.h"
 #include "platform/reflect/type_info.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
 
@@ -81,8 +81,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
   t.Changed();
   if (parent) parent->children_.push_back(std::move(self));
   else scene_->AddRoot(std::move(self));
-  if (newScene != scene_)
-    SetSceneRecursive(*this, newScene, [](SceneObject& o, Scene* s) { o.scene_ = s; });
+  if (newScene != scene_) SetSceneRecursive(*this, newScene, [](SceneObject& o, Scene* s) { o.scene_ = s; });
 
   if (keepWorld) {
     t.SetPosition(wp);

@@ -21,8 +21,8 @@ namespace engine {
 struct WaitState {
   enum class Kind { Frame, Scaled, Real, Condition };
   Kind kind = Kind::Frame;
-  double seconds = 0;           // for Scaled and Real, relative until armed
-  double until = 0;             // absolute time once armed by the scheduler
+  double seconds = 0;  // for Scaled and Real, relative until armed
+  double until = 0;    // absolute time once armed by the scheduler
   bool armed = false;
   std::function<bool()> ready;  // for Condition
 };

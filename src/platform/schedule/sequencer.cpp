@@ -135,9 +135,9 @@ void Sequencer::Compact() {
       e.handle.destroy();
       e.handle = {};
     }
-  entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                [](const Entry& e) { return e.stopped && !e.running; }),
-                 entries_.end());
+  entries_.erase(
+      std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.stopped && !e.running; }),
+      entries_.end());
 }
 
 }  // namespace engine

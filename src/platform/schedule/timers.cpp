@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "platform/runtime/engine.h"
 #include "platform/reflect/type_info.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/component.h"
 
 namespace engine {
 
-void TimerQueue::Schedule(Component& owner, const HandlerInfo& handler, double due, float rate,
-                          uint64_t frame) {
+void TimerQueue::Schedule(Component& owner, const HandlerInfo& handler, double due, float rate, uint64_t frame) {
   entries_.push_back({Ref<Component>(&owner), &handler, due, rate, frame, nextSeq_++, false});
 }
 
@@ -60,9 +59,9 @@ void TimerQueue::RunDue(Engine& engine, double now, uint64_t frame) {
       engine.Guard(owner, "timed call " + h->name, [&] { h->call(*owner, HandlerArg{}); });
     }
   }
-  entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                [](const Entry& e) { return e.cancelled || !e.owner; }),
-                 entries_.end());
+  entries_.erase(
+      std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.cancelled || !e.owner; }),
+      entries_.end());
 }
 
 }  // namespace engine

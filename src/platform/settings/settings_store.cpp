@@ -61,8 +61,7 @@ SettingsStore::SettingsStore(std::string path, Log& log) : path_(std::move(path)
 SettingsStore::Stamp SettingsStore::ReadStamp() const {
   struct stat st;
   if (path_.empty() || ::stat(path_.c_str(), &st) != 0) return {};
-  return {int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, int64_t(st.st_size),
-          uint64_t(st.st_ino)};
+  return {int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, int64_t(st.st_size), uint64_t(st.st_ino)};
 }
 
 SettingsStore::ParseResult SettingsStore::Parse(const std::string& text, Values& out, std::vector<Dropped>& dropped,
@@ -85,13 +84,11 @@ SettingsStore::ParseResult SettingsStore::Parse(const std::string& text, Values&
           out[kv.key()] = v.get<int>();
         else if (v.is_number_integer())
           dropped.push_back({kv.key(), section, Describe(v) + " is outside the integer range"});
-        else
-          dropped.push_back({kv.key(), section, Describe(v) + " is not an integer"});
+        else dropped.push_back({kv.key(), section, Describe(v) + " is not an integer"});
       } else if (section == "floats") {
         if (v.is_number() && std::isfinite(v.get<double>()) && std::fabs(v.get<double>()) <= double(FLT_MAX))
           out[kv.key()] = v.get<float>();
-        else
-          dropped.push_back({kv.key(), section, Describe(v) + " is not a finite float"});
+        else dropped.push_back({kv.key(), section, Describe(v) + " is not a finite float"});
       } else if (v.is_string()) {
         out[kv.key()] = v.get<std::string>();
       } else {
@@ -151,10 +148,10 @@ void SettingsStore::MoveAside(const std::string& why) {
   std::error_code ec;
   for (int n = 1; fs::exists(fs::symlink_status(target, ec)); ++n) target = path_ + ".corrupt." + std::to_string(n);
   fs::rename(path_, target, ec);
-  log_.Write(LogLevel::Error, "Settings file " + path_ + " was not loaded because " + why +
-                                  (ec ? "; it could not be moved aside (" + ec.message() + ")"
-                                      : "; it was moved to " + target) +
-                                  ". Starting with empty settings.");
+  log_.Write(LogLevel::Error,
+             "Settings file " + path_ + " was not loaded because " + why +
+                 (ec ? "; it could not be moved aside (" + ec.message() + ")" : "; it was moved to " + target) +
+                 ". Starting with empty settings.");
   stamp_ = ReadStamp();
 }
 
@@ -287,8 +284,8 @@ bool SettingsStore::Save() {
     if (!tmp.empty()) ::unlink(tmp.c_str());
     if (lock >= 0) ::close(lock);
     if (!reportedWriteError_)
-      log_.Write(LogLevel::Error, "Settings could not be written to " + path_ + ": " + what + " (" +
-                                      std::strerror(err) + ")");
+      log_.Write(LogLevel::Error,
+                 "Settings could not be written to " + path_ + ": " + what + " (" + std::strerror(err) + ")");
     reportedWriteError_ = true;
     return false;
   };

@@ -8,8 +8,15 @@
 namespace engine {
 
 void RegisterTweenModule() {
-  RegisterEnum<Ease>({{"linear", 0}, {"inQuad", 1}, {"outQuad", 2}, {"inOutQuad", 3}, {"inCubic", 4},
-                      {"outCubic", 5}, {"inOutCubic", 6}, {"inOutSine", 7}, {"outBack", 8}});
+  RegisterEnum<Ease>({{"linear", 0},
+                      {"inQuad", 1},
+                      {"outQuad", 2},
+                      {"inOutQuad", 3},
+                      {"inCubic", 4},
+                      {"outCubic", 5},
+                      {"inOutCubic", 6},
+                      {"inOutSine", 7},
+                      {"outBack", 8}});
   SystemRegistry::Get().Add<Tweens>(kOrderTween);
 }
 

@@ -84,8 +84,7 @@ TweenHandle Tweens::Fade(Graphic& g, float alpha, float seconds) {
   return Add(std::move(t), seconds);
 }
 
-TweenHandle Tweens::Value(Object& owner, float from, float to, float seconds,
-                          std::function<void(float)> apply) {
+TweenHandle Tweens::Value(Object& owner, float from, float to, float seconds, std::function<void(float)> apply) {
   Tween t;
   t.kind = Kind::Value;
   t.target.Reset(&owner);
@@ -106,9 +105,7 @@ bool Tweens::Apply(Tween& t, float e, bool atEnd) {
     case Kind::Scale: static_cast<Transform*>(target)->SetLocalScale(vec()); break;
     case Kind::Rotate: static_cast<Transform*>(target)->SetRotation(rot()); break;
     case Kind::LocalRotate: static_cast<Transform*>(target)->SetLocalRotation(rot()); break;
-    case Kind::Color:
-      static_cast<Graphic*>(target)->color = atEnd ? t.c1 : engine::Color::Lerp(t.c0, t.c1, e);
-      break;
+    case Kind::Color: static_cast<Graphic*>(target)->color = atEnd ? t.c1 : engine::Color::Lerp(t.c0, t.c1, e); break;
     case Kind::Fade: static_cast<Graphic*>(target)->color.a = atEnd ? t.c1.a : Lerp(t.c0.a, t.c1.a, e); break;
     case Kind::Value: {
       float v = atEnd ? t.v1.x : Lerp(t.v0.x, t.v1.x, e);

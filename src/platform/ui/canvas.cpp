@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/runtime/engine.h"
 #include "platform/input/input.h"
 #include "platform/reflect/builder.h"
+#include "platform/runtime/engine.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 
@@ -48,8 +48,8 @@ void Canvas::Place() {
   }
   const Transform& ct = cam->GetTransform();
   float d = planeDistance;
-  float viewHeight = cam->orthographic ? 2 * cam->orthographicSize
-                                       : 2 * d * std::tan(cam->fieldOfView * kDeg2Rad * 0.5f);
+  float viewHeight =
+      cam->orthographic ? 2 * cam->orthographicSize : 2 * d * std::tan(cam->fieldOfView * kDeg2Rad * 0.5f);
   float s = viewHeight / kScreenHeight;
   t.SetPosition(ct.Position() + ct.Forward() * d);
   t.SetRotation(ct.Rotation());

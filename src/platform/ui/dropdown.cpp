@@ -23,9 +23,7 @@ void Dropdown::Reflect(TypeBuilder<Dropdown>& b) {
       .Handler("Hide", &Dropdown::Hide);
 }
 
-int Dropdown::Value() const {
-  return options.empty() ? 0 : std::clamp(value_, 0, int(options.size()) - 1);
-}
+int Dropdown::Value() const { return options.empty() ? 0 : std::clamp(value_, 0, int(options.size()) - 1); }
 
 void Dropdown::SetValueWithoutNotify(int v) {
   value_ = v;

@@ -17,10 +17,10 @@ struct BaseEventData : EventData {
 // to every handler of that press. Each pointer (the mouse, each finger) has
 // its own.
 struct PointerEventData : BaseEventData {
-  int pointerId = 0;   // 0 the mouse, 1.. the fingers (see Input)
-  Vec2 position;       // screen pixels, origin bottom left
-  Vec2 delta;          // movement since the previous event delivered to this press
-  Vec2 pressPosition;  // where the press began
+  int pointerId = 0;         // 0 the mouse, 1.. the fingers (see Input)
+  Vec2 position;             // screen pixels, origin bottom left
+  Vec2 delta;                // movement since the previous event delivered to this press
+  Vec2 pressPosition;        // where the press began
   Ref<SceneObject> pressed;  // receives down, up and click
   Ref<SceneObject> dragged;  // receives begin drag, drag and end drag
   Ref<SceneObject> hovered;  // topmost raycast target under the pointer now

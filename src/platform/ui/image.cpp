@@ -17,9 +17,7 @@ void Image::Reflect(TypeBuilder<Image>& b) {
       .Handler("SetSprite", &Image::SetSprite);
 }
 
-bool Image::IsPartial() const {
-  return type == ImageType::Filled && fillMethod != FillMethod::None && fillAmount < 1;
-}
+bool Image::IsPartial() const { return type == ImageType::Filled && fillMethod != FillMethod::None && fillAmount < 1; }
 
 void Image::DrawRect(Vec2& min, Vec2& max) const {
   RectTransform* rt = Rect();

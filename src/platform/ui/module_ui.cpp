@@ -21,13 +21,19 @@ void RegisterUiModule() {
   RegisterEnum<SpriteShape>({{"rect", 0}, {"roundedRect", 1}, {"circle", 2}, {"ellipse", 3}, {"polygon", 4}});
   RegisterEnum<ImageType>({{"simple", 0}, {"filled", 1}});
   RegisterEnum<FillMethod>({{"none", 0}, {"horizontal", 1}, {"vertical", 2}, {"radial360", 3}});
-  RegisterEnum<TextAnchor>({{"upperLeft", 0}, {"upperCenter", 1}, {"upperRight", 2}, {"middleLeft", 3},
-                            {"middleCenter", 4}, {"middleRight", 5}, {"lowerLeft", 6}, {"lowerCenter", 7},
+  RegisterEnum<TextAnchor>({{"upperLeft", 0},
+                            {"upperCenter", 1},
+                            {"upperRight", 2},
+                            {"middleLeft", 3},
+                            {"middleCenter", 4},
+                            {"middleRight", 5},
+                            {"lowerLeft", 6},
+                            {"lowerCenter", 7},
                             {"lowerRight", 8}});
   RegisterEnum<TextOverflow>({{"wrap", 0}, {"overflow", 1}});
   RegisterEnum<SliderDirection>({{"leftToRight", 0}, {"rightToLeft", 1}, {"bottomToTop", 2}, {"topToBottom", 3}});
-  RegisterEnum<PointerEventKind>({{"PointerDown", 0}, {"PointerUp", 1}, {"PointerClick", 2}, {"BeginDrag", 3},
-                                  {"Drag", 4}, {"EndDrag", 5}});
+  RegisterEnum<PointerEventKind>(
+      {{"PointerDown", 0}, {"PointerUp", 1}, {"PointerClick", 2}, {"BeginDrag", 3}, {"Drag", 4}, {"EndDrag", 5}});
 
   AssetKinds::Get().Register<Sprite>();
 

@@ -3,4 +3,4 @@
 namespace engine {
 // Registers this module's component types, asset kinds and systems.
 void RegisterUiModule();
-}
+}  // namespace engine

@@ -151,8 +151,7 @@ void PointerDispatcher::Up(Press& p, Vec2 at) {
   }
   Send(p, p.data.pressed, PointerEventKind::PointerUp);
   SceneObject* press = p.data.pressed.Get();
-  if (press && !p.data.dragging &&
-      FindPointerHandler(p.data.hovered.Get(), PointerEventKind::PointerClick) == press)
+  if (press && !p.data.dragging && FindPointerHandler(p.data.hovered.Get(), PointerEventKind::PointerClick) == press)
     Send(p, p.data.pressed, PointerEventKind::PointerClick);
   if (p.data.dragging) Send(p, p.data.dragged, PointerEventKind::EndDrag);
 }

@@ -28,8 +28,7 @@ std::string_view Trim(std::string_view s) {
 
 std::string_view Unquote(std::string_view s) {
   s = Trim(s);
-  if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front())
-    s = s.substr(1, s.size() - 2);
+  if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front()) s = s.substr(1, s.size() - 2);
   return s;
 }
 
@@ -133,12 +132,12 @@ bool ParseHexColor(std::string_view s, Color& out) {
 
 bool NamedColor(std::string_view name, Color& out) {
   static const std::pair<const char*, const char*> kNames[] = {
-      {"aqua", "#00ffff"},   {"black", "#000000"},     {"blue", "#0000ff"},    {"brown", "#a52a2a"},
-      {"cyan", "#00ffff"},   {"darkblue", "#00008b"},  {"fuchsia", "#ff00ff"}, {"green", "#008000"},
-      {"grey", "#808080"},   {"gray", "#808080"},      {"lightblue", "#add8e6"}, {"lime", "#00ff00"},
-      {"magenta", "#ff00ff"}, {"maroon", "#800000"},   {"navy", "#000080"},    {"olive", "#808000"},
-      {"orange", "#ffa500"}, {"purple", "#800080"},    {"red", "#ff0000"},     {"silver", "#c0c0c0"},
-      {"teal", "#008080"},   {"white", "#ffffff"},     {"yellow", "#ffff00"},
+      {"aqua", "#00ffff"},    {"black", "#000000"},    {"blue", "#0000ff"},      {"brown", "#a52a2a"},
+      {"cyan", "#00ffff"},    {"darkblue", "#00008b"}, {"fuchsia", "#ff00ff"},   {"green", "#008000"},
+      {"grey", "#808080"},    {"gray", "#808080"},     {"lightblue", "#add8e6"}, {"lime", "#00ff00"},
+      {"magenta", "#ff00ff"}, {"maroon", "#800000"},   {"navy", "#000080"},      {"olive", "#808000"},
+      {"orange", "#ffa500"},  {"purple", "#800080"},   {"red", "#ff0000"},       {"silver", "#c0c0c0"},
+      {"teal", "#008080"},    {"white", "#ffffff"},    {"yellow", "#ffff00"},
   };
   for (const auto& [n, hex] : kNames)
     if (name == n) return ParseHexColor(hex, out);

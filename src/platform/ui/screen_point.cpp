@@ -1,8 +1,8 @@
 #include "platform/ui/screen_point.h"
 
-#include "platform/runtime/engine.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/runtime/engine.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"

@@ -17,10 +17,8 @@ void Sprite::OnLoaded(ReadContext& ctx) {
   if (size.x <= 0 || size.y <= 0) ctx.Error("a sprite's size must be positive");
   if (outlineWidth < 0) ctx.Error("outlineWidth must not be negative");
   if (cornerRadius < 0) ctx.Error("cornerRadius must not be negative");
-  if (shape == SpriteShape::Polygon && points.size() < 3)
-    ctx.Error("a polygon sprite needs at least 3 points");
-  if (shape != SpriteShape::Polygon && !points.empty())
-    ctx.Error("points are only for polygon sprites");
+  if (shape == SpriteShape::Polygon && points.size() < 3) ctx.Error("a polygon sprite needs at least 3 points");
+  if (shape != SpriteShape::Polygon && !points.empty()) ctx.Error("points are only for polygon sprites");
   for (const Vec2& p : points)
     if (p.x < 0 || p.x > 1 || p.y < 0 || p.y > 1) {
       ctx.Error("polygon points are fractions of the rectangle, from 0 to 1");
@@ -52,8 +50,7 @@ void FieldTraits<SpriteGradient>::Read(JsonView v, SpriteGradient& out, ReadCont
 
 std::string FieldTraits<SpriteGradient>::Write(const SpriteGradient& g) {
   if (!g.enabled) return "null";
-  return "{\"top\":" + FieldTraits<Color>::Write(g.top) + ",\"bottom\":" + FieldTraits<Color>::Write(g.bottom) +
-         "}";
+  return "{\"top\":" + FieldTraits<Color>::Write(g.top) + ",\"bottom\":" + FieldTraits<Color>::Write(g.bottom) + "}";
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #include "platform/ui/text.h"
 
-#include "platform/runtime/engine.h"
 #include "platform/reflect/builder.h"
+#include "platform/runtime/engine.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"

@@ -79,7 +79,7 @@ std::vector<TextGlyph> MonospaceTextLayout::Glyphs(const Text& t) const {
   std::vector<Line> lines = Wrap(split, width, t.horizontalOverflow == TextOverflow::Wrap && width > 0);
   const int a = static_cast<int>(t.alignment);
   const float hAlign = float(a % 3) * 0.5f;  // left, centre, right
-  const int row = a / 3;                      // upper, middle, lower
+  const int row = a / 3;                     // upper, middle, lower
   const float lineH = float(t.fontSize) * kLineHeight * t.lineSpacing;
   const float blockH = lineH * float(lines.size());
   float top = row == 0 ? max.y : row == 1 ? (min.y + max.y + blockH) * 0.5f : min.y + blockH;
@@ -87,8 +87,7 @@ std::vector<TextGlyph> MonospaceTextLayout::Glyphs(const Text& t) const {
   for (size_t l = 0; l < lines.size(); ++l) {
     float x0 = min.x + (width - lines[l].width) * hAlign;
     float y1 = top - lineH * float(l), y0 = y1 - lineH;
-    for (auto [k, x] : lines[l].glyphs)
-      out.push_back({split[k].run, {x0 + x, y0}, {x0 + x + split[k].width, y1}});
+    for (auto [k, x] : lines[l].glyphs) out.push_back({split[k].run, {x0 + x, y0}, {x0 + x + split[k].width, y1}});
   }
   return out;
 }

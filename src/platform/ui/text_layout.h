@@ -21,7 +21,7 @@ class TextLayout {
 };
 
 struct TextGlyph {
-  int run;       // index into Text::Runs
+  int run;        // index into Text::Runs
   Vec2 min, max;  // box in the label's local coordinates
 };
 

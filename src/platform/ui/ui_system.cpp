@@ -27,7 +27,8 @@ void Collect(const SceneObject& o, Canvas& root, std::vector<UiDrawItem>& out) {
 }  // namespace
 
 UiSystem::UiSystem(Engine& e)
-    : engine_(e), layout_(std::make_unique<MonospaceTextLayout>()), pointer_(std::make_unique<PointerDispatcher>(e, *this)) {}
+    : engine_(e), layout_(std::make_unique<MonospaceTextLayout>()),
+      pointer_(std::make_unique<PointerDispatcher>(e, *this)) {}
 
 UiSystem::~UiSystem() = default;
 

@@ -38,9 +38,8 @@ struct Ads : testing_support::EngineTest {
     ad.OnAdFailedToLoad += NoteMessage("failed");
     ad.OnAdOpening += Note("opening");
     ad.OnAdFailedToShow += NoteMessage("failed to show");
-    ad.OnUserEarnedReward += [this](const Reward& r) {
-      events.push_back("reward " + std::to_string(int(r.amount)) + " " + r.type);
-    };
+    ad.OnUserEarnedReward +=
+        [this](const Reward& r) { events.push_back("reward " + std::to_string(int(r.amount)) + " " + r.type); };
     ad.OnAdClosed += Note("closed");
   }
   using Events = std::vector<std::string>;
@@ -94,9 +93,9 @@ TEST_F(Ads, FailedLoadsReportTheirMessageForAllOrOneAdUnit) {
     const char* message;
     Events a, b;
   };
-  for (const Case& c : {Case{true, "No fill", {"failed: No fill"}, {"failed: No fill"}},
-                        Case{false, "Timeout", {"loaded"}, {"failed: Timeout"}},
-                        Case{false, "", {"loaded"}, {"failed: No fill"}}}) {
+  for (const Case& c :
+       {Case{true, "No fill", {"failed: No fill"}, {"failed: No fill"}},
+        Case{false, "Timeout", {"loaded"}, {"failed: Timeout"}}, Case{false, "", {"loaded"}, {"failed: No fill"}}}) {
     SCOPED_TRACE(c.message);
     sandbox->ClearFailures();
     if (c.all) sandbox->FailAllLoads(c.message);
@@ -157,10 +156,10 @@ TEST_F(Ads, BannerSizesOnTheReferenceScreen) {
     AdSize size;
     Vec2 extent;
   };
-  for (Case c : {Case{AdSize::Banner(), {320, 50}}, Case{AdSize::MediumRectangle(), {300, 250}},
-                 Case{AdSize::SmartBanner(), {1280, 50}},
-                 Case{AdSize::AnchoredAdaptive(AdSize::kFullWidth), {1280, 90}},
-                 Case{AdSize::AnchoredAdaptive(400), {400, 63}}})
+  for (Case c :
+       {Case{AdSize::Banner(), {320, 50}}, Case{AdSize::MediumRectangle(), {300, 250}},
+        Case{AdSize::SmartBanner(), {1280, 50}}, Case{AdSize::AnchoredAdaptive(AdSize::kFullWidth), {1280, 90}},
+        Case{AdSize::AnchoredAdaptive(400), {400, 63}}})
     EXPECT_EQ(c.size.ScreenSize(), c.extent);
 }
 
@@ -203,8 +202,8 @@ TEST_F(Ads, ARewardedAdGrantsItsRewardBeforeItCloses) {
     Events expected;
   };
   sandbox->SetReward({"coins", 10});
-  for (const Case& c : {Case{true, {"loaded", "opening", "reward 10 coins", "closed"}},
-                        Case{false, {"loaded", "opening", "closed"}}}) {
+  for (const Case& c :
+       {Case{true, {"loaded", "opening", "reward 10 coins", "closed"}}, Case{false, {"loaded", "opening", "closed"}}}) {
     SCOPED_TRACE(c.grant);
     events.clear();
     RewardedAd ad("video");

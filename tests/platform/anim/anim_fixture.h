@@ -2,9 +2,9 @@
 #pragma once
 #include <string>
 
+#include "platform/anim/anim_probes.h"
 #include "platform/anim/animation.h"
 #include "platform/anim/animator.h"
-#include "platform/anim/anim_probes.h"
 #include "support/fixture.h"
 
 namespace anim_test {

@@ -1,17 +1,17 @@
 // Components and a system that record what the animation facility does to
 // them, for the animation tests.
 #pragma once
-#include "support/test_types.h"
 #include <string>
 #include <vector>
+#include "support/test_types.h"
 
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_ik.h"
 #include "platform/anim/state_machine_behaviour.h"
-#include "platform/runtime/engine.h"
 #include "platform/core/system.h"
 #include "platform/reflect/builder.h"
 #include "platform/reflect/event.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/transform.h"
 
 namespace anim_test {
@@ -21,9 +21,7 @@ inline std::vector<std::string>& Calls() {
   return calls;
 }
 
-inline std::string FrameTag(engine::Component& c) {
-  return "@" + std::to_string(c.GetEngine().GetTime().FrameCount());
-}
+inline std::string FrameTag(engine::Component& c) { return "@" + std::to_string(c.GetEngine().GetTime().FrameCount()); }
 
 // An image-like component: a colour and a fill amount, known to clips only
 // through reflection.

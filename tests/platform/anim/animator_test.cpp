@@ -51,7 +51,7 @@ TEST_F(AnimTest, ConditionsAnyStateAndExitTimeDriveTheStates) {
       {[](Animator& x) { x.SetBool("open", true); }, 1, "Open"},
       {[](Animator& x) { x.SetBool("open", false); }, 1, "Closed"},
       {[](Animator& x) { x.SetBool("open", true); }, 1, "Open"},
-      {[](Animator& x) { x.SetTrigger("Off"); }, 1, "Gone"},  // "Any" leaves Open too
+      {[](Animator& x) { x.SetTrigger("Off"); }, 1, "Gone"},       // "Any" leaves Open too
       {[](Animator& x) { x.SetInteger("level", 2); }, 3, "Gone"},  // not greater than 2
       {[](Animator& x) { x.SetInteger("level", 3); }, 1, "Ended"},
       {none, 9, "Ended"},   // 0.9 of its 1 s clip
@@ -75,10 +75,9 @@ TEST_F(AnimTest, StateBehavioursHearEnterAndExitInOrderFromTheDefaultStateOn) {
   Run(1);
   a->Play("Gone");
   Run(1);
-  EXPECT_EQ(Calls(), (std::vector<std::string>{
-                         "closed enter Closed", "all enter Closed",                           // start
-                         "closed exit", "all exit", "open enter Open", "all enter Open",      // open
-                         "open exit", "all exit", "all enter Gone"}));                        // Play
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"closed enter Closed", "all enter Closed",                       // start
+                                               "closed exit", "all exit", "open enter Open", "all enter Open",  // open
+                                               "open exit", "all exit", "all enter Gone"}));                    // Play
 }
 
 TEST_F(AnimTest, SpeedScalesThePaceAndTimeScaleZeroFreezesIt) {
@@ -88,15 +87,15 @@ TEST_F(AnimTest, SpeedScalesThePaceAndTimeScaleZeroFreezesIt) {
     double normalized;
   };
   const Case cases[] = {
-      {1, 1, "normal", 1.0}, {0.5f, 1, "normal", 0.5}, {2, 0.25f, "normal", 0.5},
+      {1, 1, "normal", 1.0}, {0.5f, 1, "normal", 0.5},    {2, 0.25f, "normal", 0.5},
       {1, 0, "normal", 0.0}, {1, 0, "unscaledTime", 1.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.speed) + " x " + std::to_string(c.timeScale) + " " + c.mode);
     Restart();
     ASSERT_TRUE(Load(R"([{"name": "A", "components": [{"type": "Tint"}, {"type": "Receiver"},
-      {"type": "Animator", "controller": "OneShot", "speed": )" + std::to_string(c.speed) +
-                     R"(, "updateMode": ")" + c.mode + R"("}]}])"));
+      {"type": "Animator", "controller": "OneShot", "speed": )" +
+                     std::to_string(c.speed) + R"(, "updateMode": ")" + c.mode + R"("}]}])"));
     E().GetTime().SetTimeScale(c.timeScale);
     Run(10);  // 1 s of real time
     EXPECT_NEAR(Get<Animator>("/A")->NormalizedTime(), c.normalized, 1e-5);

@@ -29,9 +29,9 @@ TEST_F(AnimTest, TwoBoneIkPutsTheHandOnItsGoalAndKeepsTheArmsLength) {
   };
   const Case cases[] = {
       {{0.5f, 1.5f, 0.5f}, {0.5f, 1.5f, 0.5f}},  // within reach
-      {{1, 2, 0}, {1, 2, 0}},                     // out to the side
-      {{0, 1.2f, 0.8f}, {0, 1.2f, 0.8f}},         // in front
-      {{0, 2, 5}, {0, 2, 2.0099f}},               // too far: the arm (2 x 1.005 m) stretches towards it
+      {{1, 2, 0}, {1, 2, 0}},                    // out to the side
+      {{0, 1.2f, 0.8f}, {0, 1.2f, 0.8f}},        // in front
+      {{0, 2, 5}, {0, 2, 2.0099f}},              // too far: the arm (2 x 1.005 m) stretches towards it
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.goal.x) + " " + std::to_string(c.goal.y) + " " + std::to_string(c.goal.z));

@@ -26,16 +26,16 @@ TEST_F(AnimTest, CrossFadeBlendsBothStatesOverTheTransitionTime) {
     float fill;
   };
   const Case cases[] = {
-      {"Fader", "", 1, 0, 0},       // starts from the old pose
-      {"Fader", "", 1, 1, 5},       // halfway through 0.2 s: the average
-      {"Fader", "", 1, 2, 10},      // done
-      {"Fader", "", 1, 5, 10},      // and stays
+      {"Fader", "", 1, 0, 0},   // starts from the old pose
+      {"Fader", "", 1, 1, 5},   // halfway through 0.2 s: the average
+      {"Fader", "", 1, 2, 10},  // done
+      {"Fader", "", 1, 5, 10},  // and stays
       {"Fader", R"(, "speed": 0.5)", 1, 1, 2.5f},
       {"Fader", R"(, "speed": 0.5)", 1, 2, 5},
       {"Fader", "", 0.5f, 2, 5},
-      {"Fader", "", 0, 3, 0},       // stands still while time does
+      {"Fader", "", 0, 3, 0},  // stands still while time does
       {"Fader", R"(, "updateMode": "unscaledTime")", 0, 1, 5},
-      {"Snapper", "", 1, 0, 10},    // no duration: at once, as before
+      {"Snapper", "", 1, 0, 10},  // no duration: at once, as before
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.controller) + c.animator + " scale " + std::to_string(c.timeScale) + " frames " +

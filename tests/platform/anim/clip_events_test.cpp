@@ -23,7 +23,7 @@ TEST_F(AnimTest, EventsFireOncePerPassOfTheClipAtTheirTime) {
   };
   const Case cases[] = {
       {"Looping", {"Hit@5", "Hit@15", "Hit@25"}},  // event at 0.5 of a 1 s loop
-      {"OneShot", {"Number 7", "Hit@10"}},        // 0.25 and the last frame, once
+      {"OneShot", {"Number 7", "Hit@10"}},         // 0.25 and the last frame, once
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.controller);

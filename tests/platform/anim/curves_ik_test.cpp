@@ -37,7 +37,8 @@ TEST_F(AnimTest, CurvesWriteTransformsAndReflectedFieldsOfTheObjectAndItsDescend
 }
 
 TEST_F(AnimTest, MissingCurveTargetLogsOnceWhenTheClipIsBound) {
-  ASSERT_TRUE(Load(R"([{"name": "A", "components": [{"type": "Tint"}, {"type": "Animator", "controller": "Sliding"}]}])"));
+  ASSERT_TRUE(
+      Load(R"([{"name": "A", "components": [{"type": "Tint"}, {"type": "Animator", "controller": "Sliding"}]}])"));
   Run(5);
   EXPECT_EQ(LogCount("has no descendant 'Child/Grand'"), 1u);
   EXPECT_EQ(LogCount("has no descendant 'Child'"), 1u);

@@ -3,11 +3,11 @@
 
 #include <cmath>
 
+#include "platform/assets/asset_db.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
-#include "platform/assets/asset_db.h"
 #include "support/fixture.h"
 
 using namespace engine;

@@ -17,8 +17,8 @@ TEST_F(WalkingWorld, WalkingIntoAWallStopsAtItFromEveryAngle) {
   const struct {
     float degrees;  // from straight at the wall
     float frameDt, fixedDt;
-  } cases[] = {{0, 0.1f, 0.02f},  {30, 0.1f, 0.02f},  {60, 0.1f, 0.02f},  {0, 1 / 60.0f, 0.02f},
-               {0, 0.1f, 0.1f},   {45, 0.1f, 0.1f},   {80, 0.1f, 0.1f}};
+  } cases[] = {{0, 0.1f, 0.02f}, {30, 0.1f, 0.02f}, {60, 0.1f, 0.02f}, {0, 1 / 60.0f, 0.02f},
+               {0, 0.1f, 0.1f},  {45, 0.1f, 0.1f},  {80, 0.1f, 0.1f}};
   for (auto c : cases) {
     SCOPED_TRACE(testing::Message() << c.degrees << " degrees, frame " << c.frameDt << ", step " << c.fixedDt);
     Fresh();

@@ -38,7 +38,8 @@ TEST_F(Reentry, AnEventThatFiresItselfStopsWithOneErrorNamingTheCall) {
     E().GetLog().Clear();
     ASSERT_TRUE(LoadSceneText(std::string(R"({"name": "T", "objects": [
       {"name": "A", "components": [{"type": "Probe", "label": "a"}]},
-      {"name": "C", "components": [{"type": "Probe", "label": "c", "onPoke": )") + c.calls + "}]}]}"));
+      {"name": "C", "components": [{"type": "Probe", "label": "c", "onPoke": )") +
+                              c.calls + "}]}]}"));
     Frames(1);
     Calls().clear();
     Find("/C")->GetComponent<Probe>()->Poke();

@@ -1,8 +1,8 @@
 // Safe references and the callback guard.
 #include <gtest/gtest.h>
 
-#include "support/probe.h"
 #include "support/fixture.h"
+#include "support/probe.h"
 
 using namespace engine;
 using testing_support::Calls;

@@ -26,13 +26,13 @@ const char* kTwoLevels = R"({"name": "T", "objects": [
 
 TEST_F(Lifecycle, LoadCreatesEnablesThenStartsBeforeTheFirstUpdate) {
   ASSERT_TRUE(LoadSceneText(kTwoLevels));
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"a1.Awake", "a1.OnEnable", "a2.Awake", "a2.OnEnable",
-                                               "b.Awake", "b.OnEnable"}));
+  EXPECT_EQ(Calls(),
+            (std::vector<std::string>{"a1.Awake", "a1.OnEnable", "a2.Awake", "a2.OnEnable", "b.Awake", "b.OnEnable"}));
   for (Probe* p : E().FindObjectsOfType<Probe>()) p->recordUpdates = true;
   Calls().clear();
   Frames(2);
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"a1.Start", "a2.Start", "b.Start", "a1.Update", "a2.Update",
-                                               "b.Update", "a1.Update", "a2.Update", "b.Update"}));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"a1.Start", "a2.Start", "b.Start", "a1.Update", "a2.Update", "b.Update",
+                                               "a1.Update", "a2.Update", "b.Update"}));
 }
 
 TEST_F(Lifecycle, InactiveObjectIsCreatedOnFirstActivationAndStartsOnce) {

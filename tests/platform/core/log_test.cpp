@@ -26,12 +26,9 @@ TEST(LogRing, KeepsRecentLinesAndExactCountsOverALongRun) {
     const char* needle;
     size_t from, want;
   } cases[] = {
-      {"Brushing", 0, n},
-      {"Brushing", mark, n},
-      {"loaded", 0, 1},
-      {"loaded", mark, 0},
-      {"broke", mark, 1},
-      {"Brushing", log.LineCount() - 10, 9},  // still among the recent lines
+      {"Brushing", 0, n}, {"Brushing", mark, n},
+      {"loaded", 0, 1},   {"loaded", mark, 0},
+      {"broke", mark, 1}, {"Brushing", log.LineCount() - 10, 9},  // still among the recent lines
   };
   for (const auto& c : cases) EXPECT_EQ(log.Count(c.needle, c.from), c.want) << c.needle << " from " << c.from;
   EXPECT_EQ(log.ErrorCount(mark), 1u);
@@ -49,7 +46,7 @@ TEST(LogRing, RepeatedGuardErrorsAreReportedOnceThenAsACountEverySecond) {
   Log log;
   log.SetEcho(false);
   for (int frame = 0; frame <= 180; ++frame) log.WriteRepeated("MissingReference in A.Update on /A", frame / 60.0);
-  log.WriteRepeated("MissingReference in B.Update on /B", 3.0);  // another text goes out at once
+  log.WriteRepeated("MissingReference in B.Update on /B", 3.0);    // another text goes out at once
   EXPECT_EQ(log.Count("MissingReference in A.Update on /A"), 4u);  // 0 s, then 1, 2 and 3 s
   EXPECT_EQ(log.Count("(60 times since the last report)"), 3u);
   EXPECT_EQ(log.Count("MissingReference in B.Update"), 1u);

@@ -19,14 +19,17 @@ struct AxisReader : engine::System {
 TEST(SystemOrder, GameSlotsStayInTheGameRange) {
   struct Case {
     int slot, order;
-  } cases[] = {{0, engine::kOrderGameFirst}, {5, engine::kOrderGameFirst + 5}, {-3, engine::kOrderGameFirst},
-               {199, engine::kOrderGameLast}, {5000, engine::kOrderGameLast}};
+  } cases[] = {{0, engine::kOrderGameFirst},
+               {5, engine::kOrderGameFirst + 5},
+               {-3, engine::kOrderGameFirst},
+               {199, engine::kOrderGameLast},
+               {5000, engine::kOrderGameLast}};
   for (const Case& c : cases) {
     EXPECT_EQ(engine::GameSystemOrder(c.slot), c.order) << c.slot;
     EXPECT_TRUE(engine::IsGameSystemOrder(engine::GameSystemOrder(c.slot)));
   }
-  for (int engineOrder : {engine::kOrderInput, engine::kOrderUi, engine::kOrderPhysics3D, engine::kOrderAds,
-                          engine::kOrderRender})
+  for (int engineOrder :
+       {engine::kOrderInput, engine::kOrderUi, engine::kOrderPhysics3D, engine::kOrderAds, engine::kOrderRender})
     EXPECT_FALSE(engine::IsGameSystemOrder(engineOrder)) << engineOrder;
 }
 

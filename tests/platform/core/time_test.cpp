@@ -1,8 +1,8 @@
 // Scaled and real time, timed calls and timed sequences.
 #include <gtest/gtest.h>
 
-#include "support/probe.h"
 #include "support/fixture.h"
+#include "support/probe.h"
 
 using namespace engine;
 using testing_support::Calls;
@@ -46,8 +46,8 @@ struct ScaleCase {
 };
 
 TEST_F(Clock, TimedCallsAndScaledWaitsStandStillAtZeroAndCrawlAtATenThousandth) {
-  for (ScaleCase c : {ScaleCase{1, 2.1, true, true}, ScaleCase{0, 30, false, false},
-                      ScaleCase{0.0001f, 30, false, false}}) {
+  for (ScaleCase c :
+       {ScaleCase{1, 2.1, true, true}, ScaleCase{0, 30, false, false}, ScaleCase{0.0001f, 30, false, false}}) {
     SCOPED_TRACE(c.scale);
     SetUp();
     E().GetTime().SetTimeScale(c.scale);

@@ -32,11 +32,9 @@ TEST_F(JoystickTest, DraggingFromTheStickSetsBothAxes) {
     PointerEventType type;
     float x, y, h, v;
   } steps[] = {
-      {PointerEventType::Down, 200, 150, 0, 0},
-      {PointerEventType::Move, 250, 150, 0.5f, 0},
-      {PointerEventType::Move, 200, 70, 0, -0.8f},
-      {PointerEventType::Move, 500, 150, 1, 0},  // beyond the rim: clamped
-      {PointerEventType::Move, 205, 152, 0, 0},  // dead zone
+      {PointerEventType::Down, 200, 150, 0, 0},    {PointerEventType::Move, 250, 150, 0.5f, 0},
+      {PointerEventType::Move, 200, 70, 0, -0.8f}, {PointerEventType::Move, 500, 150, 1, 0},  // beyond the rim: clamped
+      {PointerEventType::Move, 205, 152, 0, 0},                                               // dead zone
       {PointerEventType::Up, 300, 150, 0, 0},
   };
   for (const Step& s : steps) {

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/probe.h"
 #include "platform/loader/scene_builder.h"
 #include "platform/scene/scene.h"
 #include "support/fixture.h"
+#include "support/probe.h"
 
 using namespace engine;
 using testing_support::Probe;
@@ -67,19 +67,22 @@ TEST_F(Loader, EachKindOfBadFileGivesItsMessage) {
        Scene(R"({"name": "A", "components": [{"type": "Probe", "other": "/A#Transform"}]})"),
        "Transform at \"/A#Transform\" is not a Probe"},
       {"unknown handler",
-       Scene(R"({"name": "A", "components": [{"type": "Probe", "onPoke": [{"target": "/A#Probe", "method": "Pok"}]}]})"),
+       Scene(
+           R"({"name": "A", "components": [{"type": "Probe", "onPoke": [{"target": "/A#Probe", "method": "Pok"}]}]})"),
        "/A, Probe, onPoke, call 0: unknown method 'Pok' on Probe; it has: Poke"},
       {"timed-only handler",
-       Scene(R"({"name": "A", "components": [{"type": "Probe", "onPoke": [{"target": "/A#Probe", "method": "Tick"}]}]})"),
+       Scene(
+           R"({"name": "A", "components": [{"type": "Probe", "onPoke": [{"target": "/A#Probe", "method": "Tick"}]}]})"),
        "unknown method 'Tick' on Probe"},
       {"wrong argument type",
-       Scene(R"({"name": "A", "components": [{"type": "Probe", "onPoke": [{"target": "/A#Probe", "method": "SetCount", "arg": "x"}]}]})"),
+       Scene(
+           R"({"name": "A", "components": [{"type": "Probe", "onPoke": [{"target": "/A#Probe", "method": "SetCount", "arg": "x"}]}]})"),
        "method 'SetCount' takes an integer, got a string"},
       {"missing argument",
-       Scene(R"({"name": "A", "components": [{"type": "Probe", "onPoke": [{"target": "/A#Probe", "method": "SetCount"}]}]})"),
+       Scene(
+           R"({"name": "A", "components": [{"type": "Probe", "onPoke": [{"target": "/A#Probe", "method": "SetCount"}]}]})"),
        "method 'SetCount' takes an integer; give it as \"arg\""},
-      {"duplicate siblings on a path",
-       Scene(R"({"name": "P", "children": [{"name": "X"}, {"name": "X"}]},
+      {"duplicate siblings on a path", Scene(R"({"name": "P", "children": [{"name": "X"}, {"name": "X"}]},
                 {"name": "A", "components": [{"type": "Probe", "target": "/P/X"}]})"),
        "path \"/P/X\" is ambiguous: 2 objects under /P are named \"X\""},
       {"slash in a name", Scene(R"({"name": "A/B"})"), "contain neither '/' nor '#'"},
@@ -95,14 +98,16 @@ TEST_F(Loader, EachKindOfBadFileGivesItsMessage) {
 }
 
 TEST_F(Loader, EveryErrorOfAFileIsReportedNotJustTheFirst) {
-  auto errors = Check(Scene(R"({"name": "A", "components": [{"type": "Probe", "count": "x", "speed": "y", "target": "/Q"}]})"));
+  auto errors =
+      Check(Scene(R"({"name": "A", "components": [{"type": "Probe", "count": "x", "speed": "y", "target": "/Q"}]})"));
   EXPECT_EQ(errors.size(), 3u);
 }
 
 TEST_F(Loader, AFileWithErrorsDoesNotHalfLoadAndTheCurrentSceneStays) {
   ASSERT_TRUE(LoadSceneText(Scene(R"({"name": "Good", "components": [{"type": "Probe"}]})")));
   size_t live = ObjectTable::Get().LiveCount();
-  EXPECT_FALSE(LoadSceneText(Scene(R"({"name": "A", "components": [{"type": "Probe"}]}, {"name": "B", "components": [{"type": "Nope"}]})")));
+  EXPECT_FALSE(LoadSceneText(
+      Scene(R"({"name": "A", "components": [{"type": "Probe"}]}, {"name": "B", "components": [{"type": "Nope"}]})")));
   EXPECT_NE(Find("/Good"), nullptr);
   EXPECT_EQ(Find("/A"), nullptr);
   EXPECT_EQ(ObjectTable::Get().LiveCount(), live);
@@ -137,7 +142,8 @@ TEST_F(Loader, FieldsReferencesAndEventsArriveAsWritten) {
 
 TEST_F(Loader, AsyncLoadProgressRisesOverSeveralFramesAndCompletes) {
   std::string objects;
-  for (int i = 0; i < 1000; ++i) objects += (i ? "," : "") + std::string(R"({"name": "O)") + std::to_string(i) + R"("})";
+  for (int i = 0; i < 1000; ++i)
+    objects += (i ? "," : "") + std::string(R"({"name": "O)") + std::to_string(i) + R"("})";
   std::string path = Write(Scene(objects));
   LoadOperation op = E().Scenes().LoadSceneAsync(path);
   std::vector<float> seen;
@@ -176,7 +182,7 @@ TEST_F(Loader, CopiesOfATemplateGetTheirOwnInternalReferences) {
   SceneObject* copy = E().Instantiate(*Find("/T"));
   auto* p = copy->GetComponent<Probe>();
   EXPECT_EQ(p->count, 4);
-  EXPECT_EQ(p->target.Get(), copy->Child(0));  // inside: remapped
+  EXPECT_EQ(p->target.Get(), copy->Child(0));                          // inside: remapped
   EXPECT_EQ(p->other.Get(), Find("/Outside")->GetComponent<Probe>());  // outside: kept
   EXPECT_FALSE(copy->ActiveSelf());
 }

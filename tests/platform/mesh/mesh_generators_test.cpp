@@ -58,20 +58,50 @@ struct Shape {
 
 const std::vector<Shape>& Shapes() {
   static const std::vector<Shape> shapes = {
-      {"box", [] { return meshgen::Box({2, 1, 3}); }, 6, {2, 1, 3}, 1e-4f},
+      {"box",
+       [] {
+         return meshgen::Box({2, 1, 3});
+       },
+       6,
+       {2, 1, 3},
+       1e-4f},
       // The inner box grown by a ball of the radius: abc + 2r(ab + bc + ca) + pi r^2 (a + b + c) + 4/3 pi r^3.
-      {"rounded box", [] { return meshgen::RoundedBox({2, 1, 3}, 0.25f, 4); },
-       1.875f + 0.5f * 5.75f + kPi * 0.0625f * 4.5f + 4.0f / 3 * kPi * 0.015625f, {2, 1, 3}, 0.02f},
+      {"rounded box",
+       [] {
+         return meshgen::RoundedBox({2, 1, 3}, 0.25f, 4);
+       },
+       1.875f + 0.5f * 5.75f + kPi * 0.0625f * 4.5f + 4.0f / 3 * kPi * 0.015625f,
+       {2, 1, 3},
+       0.02f},
       {"sphere", [] { return meshgen::Sphere(0.5f, 24, 32); }, 4.0f / 3 * kPi * 0.125f, {1, 1, 1}, 0.02f},
-      {"capsule", [] { return meshgen::Capsule(0.5f, 2, 12, 32); },
-       4.0f / 3 * kPi * 0.125f + kPi * 0.25f * 1, {1, 2, 1}, 0.03f},
+      {"capsule",
+       [] { return meshgen::Capsule(0.5f, 2, 12, 32); },
+       4.0f / 3 * kPi * 0.125f + kPi * 0.25f * 1,
+       {1, 2, 1},
+       0.03f},
       {"cylinder", [] { return meshgen::Cylinder(0.5f, 2, 48); }, kPi * 0.25f * 2, {1, 2, 1}, 0.02f},
       {"cone", [] { return meshgen::Cone(0.5f, 1, 48); }, kPi * 0.25f / 3, {1, 1, 1}, 0.01f},
-      {"lathe vase", [] { return meshgen::Lathe({{0.3f, 0}, {0.5f, 0.5f}, {0.2f, 1}}, 24); }, 0, {1, 1, 1}, -1},
-      {"extruded L", [] { return meshgen::Extrude({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 3}, {0, 3}}, 0.5f); },
-       4 * 0.5f, {2, 3, 0.5f}, 1e-4f},
-      {"extruded clockwise square", [] { return meshgen::Extrude({{0, 0}, {0, 1}, {1, 1}, {1, 0}}, 1); }, 1,
-       {1, 1, 1}, 1e-4f},
+      {"lathe vase",
+       [] {
+         return meshgen::Lathe({{0.3f, 0}, {0.5f, 0.5f}, {0.2f, 1}}, 24);
+       },
+       0,
+       {1, 1, 1},
+       -1},
+      {"extruded L",
+       [] {
+         return meshgen::Extrude({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 3}, {0, 3}}, 0.5f);
+       },
+       4 * 0.5f,
+       {2, 3, 0.5f},
+       1e-4f},
+      {"extruded clockwise square",
+       [] {
+         return meshgen::Extrude({{0, 0}, {0, 1}, {1, 1}, {1, 0}}, 1);
+       },
+       1,
+       {1, 1, 1},
+       1e-4f},
   };
   return shapes;
 }
@@ -100,7 +130,8 @@ TEST(MeshGenerators, NormalsAreUnitLengthAndAgreeWithTheirFaces) {
     for (const MeshVertex& v : m.vertices) ASSERT_NEAR(v.normal.Length(), 1, 1e-4f);
     int against = 0;
     for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
-      const MeshVertex &a = m.vertices[m.indices[t]], &b = m.vertices[m.indices[t + 1]], &c = m.vertices[m.indices[t + 2]];
+      const MeshVertex &a = m.vertices[m.indices[t]], &b = m.vertices[m.indices[t + 1]],
+                       &c = m.vertices[m.indices[t + 2]];
       Vec3 face = Vec3::Cross(b.position - a.position, c.position - a.position).Normalized();
       for (const MeshVertex* v : {&a, &b, &c}) against += Vec3::Dot(face, v->normal) <= 0.05f;
     }

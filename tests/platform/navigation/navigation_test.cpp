@@ -6,8 +6,8 @@
 #include "platform/packages/nav_mesh_agent.h"
 #include "platform/packages/pedestrian.h"
 #include "platform/packages/population_generator.h"
-#include "platform/physics/physics.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/physics.h"
 #include "support/fixture.h"
 
 using namespace engine;

@@ -11,7 +11,6 @@
 #include "platform/physics/sphere_collider.h"
 #include "support/fixture.h"
 #include "support/test_types.h"
-#include "support/test_types.h"
 
 using namespace engine;
 
@@ -87,7 +86,7 @@ TEST_F(Bodies3D, AnImpulseAndAVelocitySetInTheSameStepBothCount) {
   auto* d = b->Owner().AddComponent<Driver>();
   d->velocity = {0, 0, 3};
   d->impulse = {0, -4, 0};  // 2 units a second down, mass 2
-  E().Step(0.02f);  // the driver starts before the frame's fixed step
+  E().Step(0.02f);          // the driver starts before the frame's fixed step
   EXPECT_NEAR(b->velocity.z, 3, 1e-5f);
   EXPECT_NEAR(b->velocity.y, -2, 1e-5f);
   EXPECT_NEAR(b->GetTransform().Position().z, 3 * 0.02f, 1e-5f);
@@ -97,7 +96,9 @@ TEST_F(Bodies3D, AForceAtAPointPushesAndTurns) {
   const struct {
     Vec3 point, force;
     Vec3 spinAxis;  // sign of the angular velocity after an impulse
-  } cases[] = {{{0, 1, 0}, {1, 0, 0}, {0, 0, -1}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}, {{1, 0, 0}, {0, 0, 1}, {0, -1, 0}},
+  } cases[] = {{{0, 1, 0}, {1, 0, 0}, {0, 0, -1}},
+               {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
+               {{1, 0, 0}, {0, 0, 1}, {0, -1, 0}},
                {{0, 0, 0}, {1, 0, 0}, {0, 0, 0}}};
   for (auto c : cases) {
     engine.reset();

@@ -1,10 +1,10 @@
 // Listeners that record every contact callback as "label.Callback other",
 // for order tests of the 2D and 3D worlds.
 #pragma once
-#include "support/test_types.h"
 #include <functional>
 #include <string>
 #include <vector>
+#include "support/test_types.h"
 
 #include "platform/physics/collider.h"
 #include "platform/physics/collider2d.h"

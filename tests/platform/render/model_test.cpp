@@ -40,7 +40,8 @@ struct ModelTest : testing_support::EngineTest {
   }
   bool Load(const std::string& components) {
     return LoadSceneText(R"({"name": "T", "assets": ["dolls.assets.json"], "objects": [
-      {"name": "Doll", "position": [5, 0, 0], "components": [)" + components + "]}]}");
+      {"name": "Doll", "position": [5, 0, 0], "components": [)" +
+                         components + "]}]}");
   }
 };
 

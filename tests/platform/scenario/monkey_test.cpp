@@ -18,7 +18,8 @@ namespace {
 std::string ButtonScene(const std::string& onClick, bool cover) {
   std::string button = R"({"name": "Button", "position": [-340, -60, 0], "components": [
       {"type": "RectTransform", "size": [100, 60]}, {"type": "Image"},
-      {"type": "Button", "onClick": [)" + onClick + "]}]}";
+      {"type": "Button", "onClick": [)" +
+                       onClick + "]}]}";
   std::string overlay = R"(, {"name": "Overlay", "components": [
       {"type": "RectTransform", "size": [1280, 720]}, {"type": "Image"}]})";
   return R"({"name": "Buttons", "objects": [{"name": "Probe", "components": [{"type": "Probe"}]},

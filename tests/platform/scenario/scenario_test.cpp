@@ -33,7 +33,8 @@ struct Scenarios : ::testing::Test {
 };
 
 TEST_F(Scenarios, ScriptWordsHonourQuotesEscapesAndComments) {
-  auto lines = ParseScript("expect text /A \"Well Done. \\n it \\\"is\\\" out\"  # note\n\n  # only a comment\nframes 3");
+  auto lines =
+      ParseScript("expect text /A \"Well Done. \\n it \\\"is\\\" out\"  # note\n\n  # only a comment\nframes 3");
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].words, (std::vector<std::string>{"expect", "text", "/A", "Well Done. \n it \"is\" out"}));
   EXPECT_EQ(lines[1].number, 4);
@@ -65,7 +66,8 @@ expect nolog "nothing like this"
 }
 
 TEST_F(Scenarios, FailuresNameTheLineAndTheExpectedAndActualValuesAndTheRunGoesOn) {
-  auto r = Run("load s.json\nexpect field /A#Probe.count 3\nexpect active /B true\nbogus\nexpect field /Nope#Probe.count 1\n");
+  auto r = Run(
+      "load s.json\nexpect field /A#Probe.count 3\nexpect active /B true\nbogus\nexpect field /Nope#Probe.count 1\n");
   ASSERT_EQ(r.failures.size(), 4u);
   EXPECT_EQ(r.failures[0], "t.scn:2: /A#Probe.count: expected 3, got 2");
   EXPECT_EQ(r.failures[1], "t.scn:3: active /B: expected true, got false");
@@ -77,14 +79,14 @@ TEST_F(Scenarios, ErrorLinesInTheLogFailTheScenarioUnlessAllowed) {
   auto r = Run("load s.json\ncall /A#Probe.Throw\n");
   ASSERT_EQ(r.failures.size(), 1u);
   EXPECT_NE(r.failures[0].find("error logged: MissingReference in Probe.Throw"), std::string::npos);
-  EXPECT_TRUE(Run("errors allowed\nload s.json\ncall /A#Probe.Throw\nexpect logcount \"MissingReference\" 1\n").Passed());
+  EXPECT_TRUE(
+      Run("errors allowed\nload s.json\ncall /A#Probe.Throw\nexpect logcount \"MissingReference\" 1\n").Passed());
 }
 
 TEST_F(Scenarios, EachScenarioGetsAFreshSettingsStore) {
   EXPECT_TRUE(Run("prefs int Level 9\nframes 1\n").Passed());
   EXPECT_TRUE(Run("expect pref int Level (absent)\n").Passed());
 }
-
 
 // Lines a script must refuse, each with the file and line: scripts that
 // would never end, and words that used to pass for something they are not.

@@ -197,7 +197,8 @@ TEST(SettingsRobust, ASettingsFileThatIsNotARegularFileOrTooLargeIsSetAside) {
   } cases[] = {
       {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
       {"directory", [](const std::string& p) { fs::create_directory(p); }, "is a directory"},
-      {"huge", [](const std::string& p) {
+      {"huge",
+       [](const std::string& p) {
          std::ofstream(p) << "{}";
          fs::resize_file(p, 400u << 20);  // sparse: no disk used
        },

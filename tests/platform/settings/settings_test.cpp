@@ -2,9 +2,9 @@
 // is moved aside and play goes on.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "platform/runtime/engine.h"
 #include "support/fixture.h"
@@ -80,8 +80,8 @@ TEST(Settings, EraseAllAndDeleteKeyPersist) {
 }
 
 TEST(Settings, ACorruptFileIsReportedOnceMovedAsideAndPlayGoesOn) {
-  for (std::string bad : {std::string("{\"ints\": {\"Level\": "), std::string("\x01\x02garbage"),
-                          std::string("[1, 2]")}) {
+  for (std::string bad :
+       {std::string("{\"ints\": {\"Level\": "), std::string("\x01\x02garbage"), std::string("[1, 2]")}) {
     std::string dir = testing_support::TempDir("settings");
     std::ofstream(dir + "/settings.json") << bad;
     auto e = StartRun(dir);

@@ -39,20 +39,55 @@ TEST_F(TweenTest, ValuesMidwayAndAtTheEndFollowOutQuad) {
     Read read;
     std::vector<float> mid, end;
   } cases[] = {
-      {"Move (world)", [](TweenTest& t) { t.Tw().Move(t.T(), {110, -20, 4}, 1); },
-       [](TweenTest& t) { Vec3 p = t.T().Position(); return std::vector<float>{p.x, p.y, p.z}; },
-       {107.5f, -15, 3}, {110, -20, 4}},
-      {"LocalMove", [](TweenTest& t) { t.Tw().LocalMove(t.T(), {10, 0, 0}, 1); },
-       [](TweenTest& t) { return std::vector<float>{t.T().LocalPosition().x, t.T().Position().x}; }, {7.5f, 107.5f},
+      {"Move (world)",
+       [](TweenTest& t) {
+         t.Tw().Move(t.T(), {110, -20, 4}, 1);
+       },
+       [](TweenTest& t) {
+         Vec3 p = t.T().Position();
+         return std::vector<float>{p.x, p.y, p.z};
+       },
+       {107.5f, -15, 3},
+       {110, -20, 4}},
+      {"LocalMove",
+       [](TweenTest& t) {
+         t.Tw().LocalMove(t.T(), {10, 0, 0}, 1);
+       },
+       [](TweenTest& t) {
+         return std::vector<float>{t.T().LocalPosition().x, t.T().Position().x};
+       },
+       {7.5f, 107.5f},
        {10, 110}},
-      {"Scale (local)", [](TweenTest& t) { t.Tw().Scale(t.T(), {3, 1, 1}, 1); },
-       [](TweenTest& t) { return std::vector<float>{t.T().LocalScale().x}; }, {2.5f}, {3}},
-      {"Rotate to Euler angles", [](TweenTest& t) { t.Tw().Rotate(t.T(), {0, 90, 0}, 1); },
-       [](TweenTest& t) { return std::vector<float>{t.T().EulerAngles().y}; }, {67.5f}, {90}},
-      {"Color", [](TweenTest& t) { t.Tw().Color(*t.img, {0, 0, 0, 0}, 1); },
-       [](TweenTest& t) { return std::vector<float>{t.img->color.r, t.img->color.a}; }, {0.25f, 0.25f}, {0, 0}},
-      {"Fade (alpha only)", [](TweenTest& t) { t.Tw().Fade(*t.img, 0, 1); },
-       [](TweenTest& t) { return std::vector<float>{t.img->color.r, t.img->color.a}; }, {1, 0.25f}, {1, 0}},
+      {"Scale (local)",
+       [](TweenTest& t) {
+         t.Tw().Scale(t.T(), {3, 1, 1}, 1);
+       },
+       [](TweenTest& t) { return std::vector<float>{t.T().LocalScale().x}; },
+       {2.5f},
+       {3}},
+      {"Rotate to Euler angles",
+       [](TweenTest& t) {
+         t.Tw().Rotate(t.T(), {0, 90, 0}, 1);
+       },
+       [](TweenTest& t) { return std::vector<float>{t.T().EulerAngles().y}; },
+       {67.5f},
+       {90}},
+      {"Color",
+       [](TweenTest& t) {
+         t.Tw().Color(*t.img, {0, 0, 0, 0}, 1);
+       },
+       [](TweenTest& t) {
+         return std::vector<float>{t.img->color.r, t.img->color.a};
+       },
+       {0.25f, 0.25f},
+       {0, 0}},
+      {"Fade (alpha only)",
+       [](TweenTest& t) { t.Tw().Fade(*t.img, 0, 1); },
+       [](TweenTest& t) {
+         return std::vector<float>{t.img->color.r, t.img->color.a};
+       },
+       {1, 0.25f},
+       {1, 0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -20,14 +20,13 @@ TEST_F(UiTest, CrossFadeAlphaFadesTheMultiplierOverTime) {
     int frames;  // of 1/60 s
     float expected;
   } cases[] = {
-      {1, false, 1, 30, 0.5f}, {1, false, 0, 30, 1},  {1, true, 0, 30, 0.5f},
-      {1, false, 1, 90, 0},    {0, false, 0, 0, 0},
+      {1, false, 1, 30, 0.5f}, {1, false, 0, 30, 1}, {1, true, 0, 30, 0.5f}, {1, false, 1, 90, 0}, {0, false, 0, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.duration << " s, real " << c.ignoreTimeScale << ", scale " << c.timeScale
                                     << ", " << c.frames << " frames");
-    ASSERT_TRUE(LoadSceneText(UiScene(OverlayCanvas(
-        UiObject("Fade", 300, 300, 100, 100, R"({"type": "Image", "color": [1, 1, 1, 0.8]})")))));
+    ASSERT_TRUE(LoadSceneText(
+        UiScene(OverlayCanvas(UiObject("Fade", 300, 300, 100, 100, R"({"type": "Image", "color": [1, 1, 1, 0.8]})")))));
     E().GetTime().SetTimeScale(c.timeScale);
     auto* img = Get<Image>("/Canvas/Fade");
     img->CrossFadeAlpha(0, c.duration, c.ignoreTimeScale);
@@ -45,17 +44,17 @@ TEST_F(UiTest, DrawAlphaMultipliesColourFadeAndGroups) {
     float expected;
   } cases[] = {
       {"no groups", "", "", 0.8f},
-      {"nested groups multiply", R"({"type": "CanvasGroup", "alpha": 0.5})", R"(, {"type": "CanvasGroup", "alpha": 0.5})",
-       0.2f},
+      {"nested groups multiply", R"({"type": "CanvasGroup", "alpha": 0.5})",
+       R"(, {"type": "CanvasGroup", "alpha": 0.5})", 0.2f},
       {"a group that ignores its parents", R"({"type": "CanvasGroup", "alpha": 0.5})",
        R"(, {"type": "CanvasGroup", "alpha": 0.5, "ignoreParentGroups": true})", 0.4f},
       {"a disabled group counts for nothing", R"({"type": "CanvasGroup", "alpha": 0.5, "enabled": false})", "", 0.8f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    ASSERT_TRUE(LoadSceneText(UiScene(OverlayCanvas(UiObject(
-        "Outer", 300, 300, 10, 10, c.outer,
-        UiChild("Img", 0, 0, 100, 100, R"({"type": "Image", "color": [1, 0, 0, 0.8]})" + c.inner))))));
+    ASSERT_TRUE(LoadSceneText(UiScene(OverlayCanvas(
+        UiObject("Outer", 300, 300, 10, 10, c.outer,
+                 UiChild("Img", 0, 0, 100, 100, R"({"type": "Image", "color": [1, 0, 0, 0.8]})" + c.inner))))));
     auto* img = Get<Image>("/Canvas/Outer/Img");
     EXPECT_NEAR(img->DrawAlpha(), c.expected, 1e-6);
     img->SetCanvasAlpha(0.5f);
@@ -65,8 +64,9 @@ TEST_F(UiTest, DrawAlphaMultipliesColourFadeAndGroups) {
 }
 
 TEST_F(UiTest, TextRunColoursCarryTheLabelsAlpha) {
-  ASSERT_TRUE(LoadSceneText(UiScene(OverlayCanvas(UiObject(
-      "Label", 300, 300, 300, 40, R"({"type": "Text", "color": [0, 0, 1, 0.5], "text": "a<color=#ff000080>b</color>"})")))));
+  ASSERT_TRUE(LoadSceneText(UiScene(
+      OverlayCanvas(UiObject("Label", 300, 300, 300, 40,
+                             R"({"type": "Text", "color": [0, 0, 1, 0.5], "text": "a<color=#ff000080>b</color>"})")))));
   auto* t = Get<Text>("/Canvas/Label");
   const auto& runs = t->Runs();
   ASSERT_EQ(runs.size(), 2u);
@@ -78,19 +78,19 @@ TEST_F(UiTest, TextRunColoursCarryTheLabelsAlpha) {
 
 TEST_F(UiTest, DrawListFollowsCanvasOrderThenTheHierarchy) {
   const std::string img = R"({"type": "Image"})";
-  ASSERT_TRUE(LoadSceneText(UiScene(
-      R"({"name": "Cam", "position": [0, 0, -10], "components": [{"type": "Camera"}]},)" +
-      OverlayCanvas(UiObject("P", 300, 300, 10, 10, img,
-                             UiChild("C1", 0, 0, 10, 10, img) + "," +
-                                 UiObject("C2", 640, 360, 10, 10, img, "", R"("active": false, )") + "," +
-                                 UiChild("C3", 0, 0, 10, 10, R"({"type": "Image", "enabled": false})")) +
-                        "," + UiObject("Q", 300, 300, 10, 10, img) + "," +
-                        UiObject("N", 300, 300, 10, 10, R"({"type": "Canvas", "enabled": false})",
-                                 UiChild("R", 0, 0, 10, 10, img)),
-                    "", "A") +
-      "," + OverlayCanvas(UiObject("X", 300, 300, 10, 10, img), R"("sortingOrder": -1)", "B") + "," +
-      OverlayCanvas(UiObject("Y", 300, 300, 10, 10, img),
-                    R"("renderMode": "camera", "worldCamera": "/Cam", "sortingOrder": 5)", "OnCamera"))));
+  ASSERT_TRUE(LoadSceneText(
+      UiScene(R"({"name": "Cam", "position": [0, 0, -10], "components": [{"type": "Camera"}]},)" +
+              OverlayCanvas(UiObject("P", 300, 300, 10, 10, img,
+                                     UiChild("C1", 0, 0, 10, 10, img) + "," +
+                                         UiObject("C2", 640, 360, 10, 10, img, "", R"("active": false, )") + "," +
+                                         UiChild("C3", 0, 0, 10, 10, R"({"type": "Image", "enabled": false})")) +
+                                "," + UiObject("Q", 300, 300, 10, 10, img) + "," +
+                                UiObject("N", 300, 300, 10, 10, R"({"type": "Canvas", "enabled": false})",
+                                         UiChild("R", 0, 0, 10, 10, img)),
+                            "", "A") +
+              "," + OverlayCanvas(UiObject("X", 300, 300, 10, 10, img), R"("sortingOrder": -1)", "B") + "," +
+              OverlayCanvas(UiObject("Y", 300, 300, 10, 10, img),
+                            R"("renderMode": "camera", "worldCamera": "/Cam", "sortingOrder": 5)", "OnCamera"))));
   Strings order;
   for (const UiDrawItem& item : E().GetSystem<UiSystem>()->DrawList())
     order.push_back(item.canvas->Owner().Name() + ":" + item.graphic->Owner().Name());

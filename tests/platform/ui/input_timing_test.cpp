@@ -71,9 +71,10 @@ TEST_F(InputTiming, APendingStartRunsBeforeTheFirstPointerEventReachesTheCompone
 TEST_F(InputTiming, AClickInTheFirstFrameAfterASceneLoadIsDelivered) {
   std::string scene = UiScene(OverlayCanvas(
       UiObject("B", 640, 360, 100, 100, R"({"type": "Image"}, )" + Probe("b")) + "," +
-      UiObject("Btn", 200, 200, 100, 100,
-               R"({"type": "Image"}, {"type": "Button", "onClick": [{"target": "/Canvas/Btn#PointerProbe", "method": "Say", "arg": "clicked"}]}, )" +
-                   Probe("btn", R"("interfaces": false)") + R"(, {"type": "ClickListener"})")));
+      UiObject(
+          "Btn", 200, 200, 100, 100,
+          R"({"type": "Image"}, {"type": "Button", "onClick": [{"target": "/Canvas/Btn#PointerProbe", "method": "Say", "arg": "clicked"}]}, )" +
+              Probe("btn", R"("interfaces": false)") + R"(, {"type": "ClickListener"})")));
   std::string file = testing_support::TempDir("scene") + "/s.json";
   std::ofstream(file) << scene;
   struct Case {

@@ -64,27 +64,39 @@ TEST_F(MultiPointerTest, TwoDragsKeepTheirOwnThresholdsAndDeltas) {
 
 TEST_F(MultiPointerTest, EachPointerKeepsItsPressedObjectUntilItsOwnRelease) {
   const std::string buttons =
-      UiObject("A", 200, 300, 120, 80, kImage + "," + Probe("a", R"("interfaces": false)") +
-                                           R"(, {"type": "Button", "onClick": [{"target": "/Canvas/A#PointerProbe", "method": "Note"}]})") +
+      UiObject("A", 200, 300, 120, 80,
+               kImage + "," + Probe("a", R"("interfaces": false)") +
+                   R"(, {"type": "Button", "onClick": [{"target": "/Canvas/A#PointerProbe", "method": "Note"}]})") +
       "," +
-      UiObject("B", 700, 300, 120, 80, kImage + "," + Probe("b", R"("interfaces": false)") +
-                                           R"(, {"type": "Button", "onClick": [{"target": "/Canvas/B#PointerProbe", "method": "Note"}]})");
+      UiObject("B", 700, 300, 120, 80,
+               kImage + "," + Probe("b", R"("interfaces": false)") +
+                   R"(, {"type": "Button", "onClick": [{"target": "/Canvas/B#PointerProbe", "method": "Note"}]})");
   struct Case {
     const char* what;
     std::vector<TouchStep> steps;
   } cases[] = {
       {"two fingers click two buttons, released in either order",
-       {{kDown, 1, {200, 300}, {}}, {kDown, 2, {700, 300}, {}}, {kUp, 1, {200, 300}, {"a.Note"}},
+       {{kDown, 1, {200, 300}, {}},
+        {kDown, 2, {700, 300}, {}},
+        {kUp, 1, {200, 300}, {"a.Note"}},
         {kUp, 2, {700, 300}, {"b.Note"}}}},
       {"a finger slid onto the other button clicks neither; the other still clicks",
-       {{kDown, 1, {200, 300}, {}}, {kDown, 2, {700, 300}, {}}, {kMove, 1, {690, 300}, {}},
-        {kUp, 1, {690, 300}, {}}, {kUp, 2, {700, 300}, {"b.Note"}}}},
+       {{kDown, 1, {200, 300}, {}},
+        {kDown, 2, {700, 300}, {}},
+        {kMove, 1, {690, 300}, {}},
+        {kUp, 1, {690, 300}, {}},
+        {kUp, 2, {700, 300}, {"b.Note"}}}},
       {"the mouse and a finger at once",
-       {{kDown, 0, {200, 300}, {}}, {kDown, 3, {700, 300}, {}}, {kUp, 3, {700, 300}, {"b.Note"}},
+       {{kDown, 0, {200, 300}, {}},
+        {kDown, 3, {700, 300}, {}},
+        {kUp, 3, {700, 300}, {"b.Note"}},
         {kUp, 0, {200, 300}, {"a.Note"}}}},
       {"a second down of one finger ends only that finger's press",
-       {{kDown, 1, {200, 300}, {}}, {kDown, 2, {700, 300}, {}}, {kDown, 2, {700, 300}, {"b.Note"}},
-        {kUp, 2, {700, 300}, {"b.Note"}}, {kUp, 1, {200, 300}, {"a.Note"}}}},
+       {{kDown, 1, {200, 300}, {}},
+        {kDown, 2, {700, 300}, {}},
+        {kDown, 2, {700, 300}, {"b.Note"}},
+        {kUp, 2, {700, 300}, {"b.Note"}},
+        {kUp, 1, {200, 300}, {"a.Note"}}}},
       {"an up of a finger that never went down changes nothing",
        {{kDown, 1, {200, 300}, {}}, {kUp, 4, {200, 300}, {}}, {kUp, 1, {200, 300}, {"a.Note"}}}},
   };
@@ -102,8 +114,10 @@ TEST_F(MultiPointerTest, TheStickFingerNeverReachesTheUiWhileAnotherFingerClicks
   ASSERT_TRUE(LoadSceneText(UiScene(OverlayCanvas(
       UiObject("Panel", 640, 360, 1280, 720, kImage + "," + Probe("panel")) + "," +
       UiObject("Stick", 200, 150, 200, 200, R"({"type": "Joystick"})") + "," +
-      UiObject("Jump", 1100, 150, 160, 120, kImage + "," + Probe("jump", R"("interfaces": false)") +
-                                              R"(, {"type": "Button", "onClick": [{"target": "/Canvas/Jump#PointerProbe", "method": "Note"}]})")))));
+      UiObject(
+          "Jump", 1100, 150, 160, 120,
+          kImage + "," + Probe("jump", R"("interfaces": false)") +
+              R"(, {"type": "Button", "onClick": [{"target": "/Canvas/Jump#PointerProbe", "method": "Note"}]})")))));
   auto* stick = Get<Joystick>("/Canvas/Stick");
   auto& pointer = E().GetSystem<UiSystem>()->Pointer();
   struct Step {
@@ -140,8 +154,9 @@ TEST_F(MultiPointerTest, TheStickFingerNeverReachesTheUiWhileAnotherFingerClicks
 }
 
 TEST_F(MultiPointerTest, AStickHiddenWhileHeldKeepsItsFingerUntilLifted) {
-  ASSERT_TRUE(LoadSceneText(UiScene(OverlayCanvas(UiObject("Panel", 640, 360, 1280, 720, kImage + "," + Probe("panel")) +
-                                                  "," + UiObject("Stick", 200, 150, 200, 200, R"({"type": "Joystick"})")))));
+  ASSERT_TRUE(
+      LoadSceneText(UiScene(OverlayCanvas(UiObject("Panel", 640, 360, 1280, 720, kImage + "," + Probe("panel")) + "," +
+                                          UiObject("Stick", 200, 150, 200, 200, R"({"type": "Joystick"})")))));
   Touch(kDown, 1, {200, 150});
   Touch(kMove, 1, {260, 150});
   Find("/Canvas/Stick")->SetActive(false);
@@ -157,8 +172,8 @@ TEST_F(MultiPointerTest, APressOnAnOpenListPicksTheRowAndNothingElse) {
     const char* what;
     float dropY;  // the drop-down's centre; 200 x 40
     Vec2 press;
-    int value;     // afterwards
-    bool open;     // afterwards
+    int value;  // afterwards
+    bool open;  // afterwards
     Strings records;
   } cases[] = {
       {"first row", 400, {640, 370}, 0, false, {}},

@@ -25,31 +25,41 @@ TEST_F(UiTest, PressGoesToTheTopmostRaycastTarget) {
       {"a later sibling covers an earlier one",
        OverlayCanvas(UiObject("A", 300, 300, 200, 200, kImage + "," + Probe("A")) + "," +
                      UiObject("B", 350, 300, 200, 200, kImage + "," + Probe("B"))),
-       {330, 300}, "B"},
+       {330, 300},
+       "B"},
       {"a child covers its parent",
        OverlayCanvas(UiObject("A", 300, 300, 200, 200, kImage + "," + Probe("A"),
                               UiChild("C", 0, 0, 50, 50, kImage + "," + Probe("C")))),
-       {300, 300}, "C"},
+       {300, 300},
+       "C"},
       {"outside the child the parent is hit",
        OverlayCanvas(UiObject("A", 300, 300, 200, 200, kImage + "," + Probe("A"),
                               UiChild("C", 0, 0, 50, 50, kImage + "," + Probe("C")))),
-       {380, 380}, "A"},
+       {380, 380},
+       "A"},
       {"a higher sorting order covers a later canvas",
        OverlayCanvas(UiObject("A", 300, 300, 200, 200, kImage + "," + Probe("A")), R"("sortingOrder": 1)", "Top") +
            "," + OverlayCanvas(UiObject("B", 300, 300, 200, 200, kImage + "," + Probe("B")), "", "Bottom"),
-       {300, 300}, "A"},
+       {300, 300},
+       "A"},
       {"a graphic that is not a raycast target lets the press through",
        OverlayCanvas(UiObject("A", 300, 300, 200, 200, kImage + "," + Probe("A")) + "," +
                      UiObject("B", 300, 300, 200, 200, R"({"type": "Image", "raycastTarget": false},)" + Probe("B"))),
-       {300, 300}, "A"},
+       {300, 300},
+       "A"},
       {"an inactive object is not hit",
        OverlayCanvas(UiObject("A", 300, 300, 200, 200, kImage + "," + Probe("A")) + "," +
                      UiObject("B", 300, 300, 200, 200, kImage + "," + Probe("B"), "", R"("active": false, )")),
-       {300, 300}, "A"},
-      {"edges count as inside", OverlayCanvas(UiObject("A", 300, 300, 200, 200, kImage + "," + Probe("A"))),
-       {400, 200}, "A"},
-      {"nothing under the pointer", OverlayCanvas(UiObject("A", 300, 300, 200, 200, kImage + "," + Probe("A"))),
-       {900, 600}, ""},
+       {300, 300},
+       "A"},
+      {"edges count as inside",
+       OverlayCanvas(UiObject("A", 300, 300, 200, 200, kImage + "," + Probe("A"))),
+       {400, 200},
+       "A"},
+      {"nothing under the pointer",
+       OverlayCanvas(UiObject("A", 300, 300, 200, 200, kImage + "," + Probe("A"))),
+       {900, 600},
+       ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -59,8 +69,8 @@ TEST_F(UiTest, PressGoesToTheTopmostRaycastTarget) {
     EXPECT_EQ(hit ? hit->Name() : "", c.expected);
     Click(c.press);
     Strings want;
-    if (*c.expected) want = {std::string(c.expected) + ".Down", std::string(c.expected) + ".Up",
-                             std::string(c.expected) + ".Click"};
+    if (*c.expected)
+      want = {std::string(c.expected) + ".Down", std::string(c.expected) + ".Up", std::string(c.expected) + ".Click"};
     EXPECT_EQ(Record(), want);
   }
 }
@@ -76,17 +86,17 @@ TEST_F(UiTest, CanvasGroupThatDoesNotBlockLetsThePressThrough) {
       {"non-blocking group", R"({"type": "CanvasGroup", "blocksRaycasts": false})", "", "Below"},
       {"disabled non-blocking group", R"({"type": "CanvasGroup", "blocksRaycasts": false, "enabled": false})", "",
        "Top"},
-      {"inherited by children", R"({"type": "CanvasGroup", "blocksRaycasts": false})",
-       R"(, {"type": "CanvasGroup"})", "Below"},
+      {"inherited by children", R"({"type": "CanvasGroup", "blocksRaycasts": false})", R"(, {"type": "CanvasGroup"})",
+       "Below"},
       {"a child group that ignores its parents", R"({"type": "CanvasGroup", "blocksRaycasts": false})",
        R"(, {"type": "CanvasGroup", "ignoreParentGroups": true})", "Top"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    ASSERT_TRUE(LoadSceneText(UiScene(OverlayCanvas(
-        UiObject("Below", 400, 400, 300, 300, kImage + "," + Probe("Below")) + "," +
-        UiObject("Group", 400, 400, 10, 10, c.groups,
-                 UiChild("Top", 0, 0, 300, 300, kImage + "," + Probe("Top") + c.topGroup))))));
+    ASSERT_TRUE(LoadSceneText(
+        UiScene(OverlayCanvas(UiObject("Below", 400, 400, 300, 300, kImage + "," + Probe("Below")) + "," +
+                              UiObject("Group", 400, 400, 10, 10, c.groups,
+                                       UiChild("Top", 0, 0, 300, 300, kImage + "," + Probe("Top") + c.topGroup))))));
     Record().clear();
     Down({400, 400});
     EXPECT_EQ(Record(), Strings{std::string(c.expected) + ".Down"});
@@ -96,10 +106,9 @@ TEST_F(UiTest, CanvasGroupThatDoesNotBlockLetsThePressThrough) {
 
 TEST_F(UiTest, DragDeltasSumToThePointerPath) {
   // The handler is bound without "arg", so it receives the pointer data.
-  ASSERT_TRUE(LoadSceneText(UiScene(OverlayCanvas(UiObject(
-      "Tool", 100, 100, 80, 80,
-      kImage + "," + Probe("tool", R"("interfaces": false)") +
-          R"(, {"type": "EventTrigger", "triggers": [
+  ASSERT_TRUE(LoadSceneText(UiScene(OverlayCanvas(UiObject("Tool", 100, 100, 80, 80,
+                                                           kImage + "," + Probe("tool", R"("interfaces": false)") +
+                                                               R"(, {"type": "EventTrigger", "triggers": [
                {"eventID": "BeginDrag", "callback": [{"target": "/Canvas/Tool#PointerProbe", "method": "Note"}]},
                {"eventID": "Drag", "callback": [{"target": "/Canvas/Tool#PointerProbe", "method": "OnUIDrag"}]}]})")))));
   auto* probe = Get<PointerProbe>("/Canvas/Tool");
@@ -155,12 +164,13 @@ TEST_F(UiTest, ClickOnlyWhenReleasedOverThePressedObjectWithoutADrag) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    std::string drag = c.draggable ? R"(, {"type": "EventTrigger", "triggers": [{"eventID": "Drag", "callback": []}]})"
-                                   : "";
-    ASSERT_TRUE(LoadSceneText(UiScene(OverlayCanvas(
-        UiObject("Button", 300, 300, 100, 60, kImage + R"(, {"type": "Button", "onClick": [
-                   {"target": "/Canvas/Button#PointerProbe", "method": "Note"}]},)" + Probe("b", R"("interfaces": false)") + drag) +
-        "," + UiObject("Other", 700, 300, 100, 60, kImage)))));
+    std::string drag =
+        c.draggable ? R"(, {"type": "EventTrigger", "triggers": [{"eventID": "Drag", "callback": []}]})" : "";
+    ASSERT_TRUE(LoadSceneText(UiScene(OverlayCanvas(UiObject("Button", 300, 300, 100, 60,
+                                                             kImage + R"(, {"type": "Button", "onClick": [
+                   {"target": "/Canvas/Button#PointerProbe", "method": "Note"}]},)" +
+                                                                 Probe("b", R"("interfaces": false)") + drag) +
+                                                    "," + UiObject("Other", 700, 300, 100, 60, kImage)))));
     Record().clear();
     Down({300, 300});
     for (Vec2 p : c.path) MoveTo(p);
@@ -179,9 +189,12 @@ TEST_F(UiTest, NonInteractableButtonsDoNotClickButStillBlock) {
     std::string b = c.button ? "true" : "false", g = c.group ? "true" : "false";
     ASSERT_TRUE(LoadSceneText(UiScene(OverlayCanvas(
         UiObject("Below", 300, 300, 300, 300, kImage + "," + Probe("below")) + "," +
-        UiObject("Panel", 300, 300, 10, 10, R"({"type": "CanvasGroup", "interactable": )" + g + "}",
-                 UiChild("Button", 0, 0, 100, 60, kImage + R"(, {"type": "Button", "interactable": )" + b +
-                                                     R"(, "onClick": [{"target": "/Canvas/Below#PointerProbe", "method": "Say", "arg": "clicked"}]})"))))));
+        UiObject(
+            "Panel", 300, 300, 10, 10, R"({"type": "CanvasGroup", "interactable": )" + g + "}",
+            UiChild(
+                "Button", 0, 0, 100, 60,
+                kImage + R"(, {"type": "Button", "interactable": )" + b +
+                    R"(, "onClick": [{"target": "/Canvas/Below#PointerProbe", "method": "Say", "arg": "clicked"}]})"))))));
     Record().clear();
     Click({300, 300});
     EXPECT_EQ(Record(), c.clicks ? Strings{"below.Say clicked"} : Strings{});
@@ -192,8 +205,7 @@ TEST_F(UiTest, NonInteractableButtonsDoNotClickButStillBlock) {
 TEST_F(UiTest, OnlyActiveAndEnabledHandlersReceiveEvents) {
   ASSERT_TRUE(LoadSceneText(UiScene(OverlayCanvas(UiObject(
       "Parent", 300, 300, 200, 200, kImage + "," + Probe("parent"),
-      UiChild("Child", 0, 0, 100, 100,
-              kImage + R"(, {"type": "PointerProbe", "label": "child", "enabled": false},
+      UiChild("Child", 0, 0, 100, 100, kImage + R"(, {"type": "PointerProbe", "label": "child", "enabled": false},
                  {"type": "EventTrigger", "enabled": false, "triggers": [
                    {"eventID": "PointerDown", "callback": [{"target": "/Canvas/Parent/Child#PointerProbe", "method": "Note"}]}]})"))))));
   Click({300, 300});
@@ -201,9 +213,9 @@ TEST_F(UiTest, OnlyActiveAndEnabledHandlersReceiveEvents) {
 }
 
 TEST_F(UiTest, SwitchingOffATriggerMidDragStopsItsDragEvents) {
-  ASSERT_TRUE(LoadSceneText(UiScene(OverlayCanvas(UiObject(
-      "Piece", 300, 300, 100, 100,
-      kImage + "," + Probe("piece", R"("interfaces": false)") + R"(, {"type": "EventTrigger", "triggers": [
+  ASSERT_TRUE(LoadSceneText(UiScene(OverlayCanvas(
+      UiObject("Piece", 300, 300, 100, 100,
+               kImage + "," + Probe("piece", R"("interfaces": false)") + R"(, {"type": "EventTrigger", "triggers": [
         {"eventID": "Drag", "callback": [{"target": "/Canvas/Piece#PointerProbe", "method": "OnUIDrag"}]},
         {"eventID": "EndDrag", "callback": [{"target": "/Canvas/Piece#PointerProbe", "method": "Note"}]}]})")))));
   Down({300, 300});
@@ -229,8 +241,9 @@ TEST_F(UiTest, CameraCanvasMapsTheScreenOntoItsRectangle) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    ASSERT_TRUE(LoadSceneText(UiScene(R"({"name": "Cam", )" + c.camera + "}," +
-                                    OverlayCanvas(UiObject("Spot", 840, 460, 100, 80, kImage + "," + Probe("spot")), c.canvas))));
+    ASSERT_TRUE(LoadSceneText(
+        UiScene(R"({"name": "Cam", )" + c.camera + "}," +
+                OverlayCanvas(UiObject("Spot", 840, 460, 100, 80, kImage + "," + Probe("spot")), c.canvas))));
     Vec2 at;
     ASSERT_TRUE(ScreenPointOf(E(), *Find("/Canvas/Spot"), at));
     EXPECT_NEAR(at.x, 840, 0.01);

@@ -62,15 +62,14 @@ const char* kLinks = "Visit <link=home>home</link> or <link=shop>the shop</link>
 // The label is 400 x 100 around (400, 400), 20-pixel glyphs 11 wide on
 // lines 24 high from the top left: line one spans y 426..450.
 std::string LinkScene(const std::string& textFields) {
-  return UiScene(OverlayCanvas(UiObject(
-      "Label", 400, 400, 400, 100,
-      R"({"type": "Text", "fontSize": 20, "text": ")" + std::string(kLinks) + "\"" + textFields + "}," +
-          Probe("label", R"("interfaces": false)"))));
+  return UiScene(OverlayCanvas(UiObject("Label", 400, 400, 400, 100,
+                                        R"({"type": "Text", "fontSize": 20, "text": ")" + std::string(kLinks) + "\"" +
+                                            textFields + "}," + Probe("label", R"("interfaces": false)"))));
 }
 
 TEST_F(UiTest, ClickingALinkNotifiesItsName) {
-  ASSERT_TRUE(LoadSceneText(LinkScene(
-      R"(, "onLinkClicked": [{"target": "/Canvas/Label#PointerProbe", "method": "Say"}])")));
+  ASSERT_TRUE(
+      LoadSceneText(LinkScene(R"(, "onLinkClicked": [{"target": "/Canvas/Label#PointerProbe", "method": "Say"}])")));
   auto* label = Get<Text>("/Canvas/Label");
   EXPECT_EQ(label->PlainText(), "Visit home or the shop");
   Strings heard;
@@ -110,14 +109,14 @@ TEST_F(UiTest, MonospaceLayoutAlignsAndWraps) {
       {"lowerRight", "wrap", "ab", 100, 1, {44.5f, -24}},
       {"upperLeft", "wrap", "aaa bbb", 30, 4, {-15, 0}},     // "bbb" goes to the second line
       {"upperLeft", "overflow", "aaa bbb", 30, 4, {7, 12}},  // one line, past the edge
-      {"upperLeft", "wrap", "a\\nb", 100, 1, {-50, 0}},     // JSON "a\nb": a line break has no glyph
+      {"upperLeft", "wrap", "a\\nb", 100, 1, {-50, 0}},      // JSON "a\nb": a line break has no glyph
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.alignment << " " << c.overflow << " '" << c.text << "'");
-    ASSERT_TRUE(LoadSceneText(UiScene(OverlayCanvas(UiObject(
-        "Label", 400, 400, c.width, 48,
-        std::string(R"({"type": "Text", "fontSize": 10, "alignment": ")") + c.alignment +
-            R"(", "horizontalOverflow": ")" + c.overflow + R"(", "text": ")" + c.text + "\"}")))));
+    ASSERT_TRUE(LoadSceneText(UiScene(OverlayCanvas(
+        UiObject("Label", 400, 400, c.width, 48,
+                 std::string(R"({"type": "Text", "fontSize": 10, "alignment": ")") + c.alignment +
+                     R"(", "horizontalOverflow": ")" + c.overflow + R"(", "text": ")" + c.text + "\"}")))));
     auto glyphs = MonospaceTextLayout().Glyphs(*Get<Text>("/Canvas/Label"));
     ASSERT_GT(glyphs.size(), c.glyph);
     EXPECT_NEAR(glyphs[c.glyph].min.x, c.min.x, 1e-4);

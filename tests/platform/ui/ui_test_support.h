@@ -1,9 +1,9 @@
 // Helpers of the UI tests: UI objects placed in screen pixels, a probe that
 // records pointer callbacks, and pointer input one frame at a time.
 #pragma once
-#include "support/test_types.h"
 #include <string>
 #include <vector>
+#include "support/test_types.h"
 
 #include "platform/reflect/builder.h"
 #include "platform/ui/event_data.h"

@@ -16,9 +16,9 @@ using namespace ui_test;
 namespace {
 
 std::string SliderScene(const std::string& fields) {
-  return UiScene(OverlayCanvas(UiObject("Slider", 300, 300, 200, 20,
-                                        R"({"type": "Image"}, {"type": "Slider", )" + fields + "}",
-                                        UiChild("Fill", 0, 0, 200, 20, R"({"type": "Image", "imageType": "filled", "raycastTarget": false})"))));
+  return UiScene(OverlayCanvas(
+      UiObject("Slider", 300, 300, 200, 20, R"({"type": "Image"}, {"type": "Slider", )" + fields + "}",
+               UiChild("Fill", 0, 0, 200, 20, R"({"type": "Image", "imageType": "filled", "raycastTarget": false})"))));
 }
 
 TEST_F(UiTest, SliderClampsAndReportsChanges) {
@@ -30,13 +30,12 @@ TEST_F(UiTest, SliderClampsAndReportsChanges) {
   } cases[] = {
       {4.5f, false, 4.5f, true}, {15, false, 10, true}, {-3, false, 2, true},
       {3.4f, true, 3, false},  // rounds to the current value: no change
-      {2.4f, true, 2, true},
-      {6.6f, true, 7, true},   {3, false, 3, false},
+      {2.4f, true, 2, true},     {6.6f, true, 7, true}, {3, false, 3, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "set " << c.set << (c.whole ? " whole" : ""));
-    ASSERT_TRUE(LoadSceneText(SliderScene(std::string(R"("value": 3, "minValue": 2, "maxValue": 10, "wholeNumbers": )") +
-                                          (c.whole ? "true" : "false"))));
+    ASSERT_TRUE(LoadSceneText(SliderScene(
+        std::string(R"("value": 3, "minValue": 2, "maxValue": 10, "wholeNumbers": )") + (c.whole ? "true" : "false"))));
     auto* s = Get<Slider>("/Canvas/Slider");
     ASSERT_EQ(s->Value(), 3);  // read before maxValue, still not clamped to the default range
     std::vector<float> seen;
@@ -88,13 +87,15 @@ TEST_F(UiTest, FillAmountStaysWithinZeroAndOne) {
 
 TEST_F(UiTest, InputFieldsAndDropdownsKeepTheirLabels) {
   ASSERT_TRUE(LoadSceneText(UiScene(OverlayCanvas(
-      UiObject("Name", 300, 300, 200, 40,
-               R"({"type": "Image"}, {"type": "InputField", "characterLimit": 5, "text": "Ann", "textComponent": "/Canvas/Name/Label"})",
-               UiChild("Label", 0, 0, 200, 40, R"({"type": "Text", "raycastTarget": false})")) +
+      UiObject(
+          "Name", 300, 300, 200, 40,
+          R"({"type": "Image"}, {"type": "InputField", "characterLimit": 5, "text": "Ann", "textComponent": "/Canvas/Name/Label"})",
+          UiChild("Label", 0, 0, 200, 40, R"({"type": "Text", "raycastTarget": false})")) +
       "," +
-      UiObject("Gender", 300, 500, 200, 40,
-               R"({"type": "Image"}, {"type": "Dropdown", "options": ["Male", "Female"], "value": 1, "captionText": "/Canvas/Gender/Caption"})",
-               UiChild("Caption", 0, 0, 200, 40, R"({"type": "Text", "raycastTarget": false})"))))));
+      UiObject(
+          "Gender", 300, 500, 200, 40,
+          R"({"type": "Image"}, {"type": "Dropdown", "options": ["Male", "Female"], "value": 1, "captionText": "/Canvas/Gender/Caption"})",
+          UiChild("Caption", 0, 0, 200, 40, R"({"type": "Text", "raycastTarget": false})"))))));
   auto* field = Get<InputField>("/Canvas/Name");
   auto* label = Get<Text>("/Canvas/Name/Label");
   EXPECT_EQ(label->text, "Ann");
