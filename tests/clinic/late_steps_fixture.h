@@ -43,11 +43,6 @@ struct LateSteps : testing_support::EngineTest {
     Steps(1);
   }
   void Steps(int n) { Frames(n, kStep); }
-  engine::SceneObject& At(const std::string& path) {
-    engine::SceneObject* o = Find(path);
-    if (!o) throw std::runtime_error("no object at " + path);
-    return *o;
-  }
   template <class T>
   T& Get(const std::string& path) {
     return At(path).Require<T>();
@@ -63,11 +58,6 @@ struct LateSteps : testing_support::EngineTest {
   engine::Vec3 Pos(const std::string& path) {
     engine::Vec3 p = At(path).GetTransform().Position();
     return {p.x - 640, p.y - 360, p.z};
-  }
-  size_t Errors() {
-    size_t n = 0;
-    for (const auto& l : E().GetLog().Lines()) n += l.level == engine::LogLevel::Error;
-    return n;
   }
 };
 

@@ -26,25 +26,7 @@ struct Dialogue : testing_support::EngineTest {
                               ui + "]}" + (objects.empty() ? "" : ", " + objects) + "]}"))
         << E().GetLog().Lines().back().text;
   }
-  static Lines Take() {
-    Lines said;
-    for (const std::string& c : testing_support::Calls())
-      if (c.find(".Say ") != std::string::npos) said.push_back(c);
-    testing_support::Calls().clear();
-    return said;
-  }
-  engine::SceneObject& At(const std::string& path) {
-    engine::SceneObject* o = Find(path);
-    if (!o) throw std::runtime_error("no object at " + path);
-    return *o;
-  }
-  bool Shown(const std::string& path) { return At(path).ActiveInHierarchy(); }
-  std::string TextAt(const std::string& path) { return At(path).Require<engine::Text>().text; }
-  size_t Errors() {
-    size_t n = 0;
-    for (const auto& l : E().GetLog().Lines()) n += l.level == engine::LogLevel::Error;
-    return n;
-  }
+  static Lines Take() { return testing_support::TakeSaid(); }
 };
 
 inline std::string Says(const std::string& word) {

@@ -34,26 +34,11 @@ struct ExamTest : testing_support::EngineTest {
   void Steps(int n) { Frames(n, kDt); }
   // Whole seconds of game time at the fixture's frame length.
   void Seconds(float s) { Steps(int(s / kDt + 0.5f)); }
-  engine::SceneObject& At(const std::string& path) {
-    engine::SceneObject* o = Find(path);
-    if (!o) throw std::runtime_error("no object at " + path);
-    return *o;
-  }
   template <class T>
   T& Get(const std::string& path) {
     return At(path).Require<T>();
   }
   bool Active(const std::string& path) { return At(path).ActiveInHierarchy(); }
-  size_t Errors() {
-    size_t n = 0;
-    for (const auto& l : E().GetLog().Lines()) n += l.level == engine::LogLevel::Error;
-    return n;
-  }
-  std::string LastError() {
-    for (auto it = E().GetLog().Lines().rbegin(); it != E().GetLog().Lines().rend(); ++it)
-      if (it->level == engine::LogLevel::Error) return it->text;
-    return "";
-  }
 };
 
 // A plain UI object; `more` adds components, `keys` object keys.

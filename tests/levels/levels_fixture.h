@@ -98,32 +98,9 @@ struct Gameplay : testing_support::EngineTest {
     Frames(1);
   }
   KelvaroGameManager& M() { return *KelvaroGameManager::instance; }
-  static Lines Take() {
-    Lines said;
-    for (const std::string& c : testing_support::Calls())
-      if (c.find(".Say ") != std::string::npos) said.push_back(c);
-    testing_support::Calls().clear();
-    return said;
-  }
-  engine::SceneObject& At(const std::string& path) {
-    engine::SceneObject* o = Find(path);
-    if (!o) throw std::runtime_error("no object at " + path);
-    return *o;
-  }
-  bool Shown(const std::string& path) { return At(path).ActiveInHierarchy(); }
-  std::string TextAt(const std::string& path) { return At(path).Require<engine::Text>().text; }
+  static Lines Take() { return testing_support::TakeSaid(); }
   float Scale() { return E().GetTime().TimeScale(); }
   int Pref(const std::string& key, int fallback) { return E().Settings().GetInt(key, fallback); }
-  size_t Errors() {
-    size_t n = 0;
-    for (const auto& l : E().GetLog().Lines()) n += l.level == engine::LogLevel::Error;
-    return n;
-  }
-  std::string LastError() {
-    for (auto it = E().GetLog().Lines().rbegin(); it != E().GetLog().Lines().rend(); ++it)
-      if (it->level == engine::LogLevel::Error) return it->text;
-    return "";
-  }
   // Advances `seconds` of real time in steps of `dt`.
   void Real(double seconds, float dt = 1.0f / 60.0f) { E().Advance(seconds, dt); }
 };

@@ -25,23 +25,7 @@ struct Relays : testing_support::EngineTest {
         << E().GetLog().Lines().back().text;
   }
   // What the probe was told to say since the last call.
-  static Lines Take() {
-    Lines said;
-    for (const std::string& c : testing_support::Calls())
-      if (c.find(".Say ") != std::string::npos) said.push_back(c);
-    testing_support::Calls().clear();
-    return said;
-  }
-  engine::SceneObject& At(const std::string& path) {
-    engine::SceneObject* o = Find(path);
-    if (!o) throw std::runtime_error("no object at " + path);
-    return *o;
-  }
-  size_t Errors() {
-    size_t n = 0;
-    for (const auto& l : E().GetLog().Lines()) n += l.level == engine::LogLevel::Error;
-    return n;
-  }
+  static Lines Take() { return testing_support::TakeSaid(); }
 };
 
 // An event that makes the probe say `word`.

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "platform/reflect/builder.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/transform.h"
+#include "platform/ui/text.h"
 
 namespace testing_support {
 
@@ -35,6 +37,25 @@ struct EngineTest : ::testing::Test {
   size_t LogCount(const std::string& needle) { return engine->GetLog().Count(needle); }
   void Frames(int n, float dt = 1.0f / 60.0f) {
     for (int i = 0; i < n; ++i) engine->Step(dt);
+  }
+  // The object at `path`; throws (failing the test) when there is none.
+  engine::SceneObject& At(const std::string& path) {
+    engine::SceneObject* o = Find(path);
+    if (!o) throw std::runtime_error("no object at " + path);
+    return *o;
+  }
+  bool Shown(const std::string& path) { return At(path).ActiveInHierarchy(); }
+  std::string TextAt(const std::string& path) { return At(path).Require<engine::Text>().text; }
+  // Error lines written since the engine started, and the last of them.
+  size_t Errors() {
+    size_t n = 0;
+    for (const auto& l : E().GetLog().Lines()) n += l.level == engine::LogLevel::Error;
+    return n;
+  }
+  std::string LastError() {
+    for (auto it = E().GetLog().Lines().rbegin(); it != E().GetLog().Lines().rend(); ++it)
+      if (it->level == engine::LogLevel::Error) return it->text;
+    return "";
   }
 };
 

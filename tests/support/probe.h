@@ -16,6 +16,15 @@ inline std::vector<std::string>& Calls() {
   return calls;
 }
 
+// What probes were told to `Say` since the last call (and forgets it).
+inline std::vector<std::string> TakeSaid() {
+  std::vector<std::string> said;
+  for (const std::string& c : Calls())
+    if (c.find(".Say ") != std::string::npos) said.push_back(c);
+  Calls().clear();
+  return said;
+}
+
 class Probe : public engine::Component {
   ENGINE_COMPONENT(Probe, engine::Component)
  public:
