@@ -9,6 +9,8 @@ teeth, trays of brackets, step groups) consistent. Edit it and run it again:
 import json
 import os
 
+from build_list import write_build_list
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 SCENES = os.path.join(ROOT, "assets", "scenes")
 
@@ -836,11 +838,6 @@ def patch_level3_cheer():
         f.write("\n")
 
 
-def build_list():
-    from build_list import write_build_list
-    write_build_list()
-
-
 if __name__ == "__main__":
     write_assets()
     home()
@@ -852,4 +849,4 @@ if __name__ == "__main__":
     # The home menu's way back to the main menu belongs to the menus' generator.
     from menu_scenes import patch_home
     patch_home()
-    build_list()
+    write_build_list()

@@ -13,6 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from build_list import write_build_list  # noqa: E402
 from clinic_scenes import (SCENES, ROOT, button, call, camera, canvas, gate_panel, gated, image,  # noqa: E402
                            label, node, write)
 
@@ -332,11 +333,6 @@ def patch_home():
         f.write("\n")
 
 
-def build_list():
-    from build_list import write_build_list
-    write_build_list()
-
-
 if __name__ == "__main__":
     write_assets()
     consent()
@@ -345,4 +341,4 @@ if __name__ == "__main__":
     gameplay()
     appearance()
     patch_home()
-    build_list()
+    write_build_list()
