@@ -9,6 +9,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics.h"
 #include "support/fixture.h"
+#include "support/world.h"
 
 using namespace engine;
 
@@ -16,11 +17,7 @@ namespace {
 
 struct Navigation : testing_support::EngineTest {
   BoxCollider* Box(const std::string& name, Vec3 center, Vec3 size) {
-    SceneObject* o = E().CreateObject(name);
-    o->GetTransform().SetPosition(center);
-    auto* b = o->AddComponent<BoxCollider>();
-    b->size = size;
-    return b;
+    return testing_support::AddBox(E(), name, center, size);
   }
   // A 20 m floor with a wall across the middle, open only at its far end.
   void Room() {

@@ -11,6 +11,7 @@
 #include "platform/physics/sphere_collider.h"
 #include "support/fixture.h"
 #include "support/test_types.h"
+#include "support/world.h"
 
 using namespace engine;
 
@@ -18,11 +19,7 @@ namespace {
 
 struct Bodies3D : testing_support::EngineTest {
   BoxCollider* Box(const std::string& name, Vec3 center, Vec3 size) {
-    SceneObject* o = E().CreateObject(name);
-    o->GetTransform().SetPosition(center);
-    auto* b = o->AddComponent<BoxCollider>();
-    b->size = size;
-    return b;
+    return testing_support::AddBox(E(), name, center, size);
   }
   Rigidbody* Ball(Vec3 at, float radius = 0.25f) {
     SceneObject* o = E().CreateObject("Ball");

@@ -7,19 +7,13 @@
 #include <fstream>
 
 #include "platform/runtime/engine.h"
+#include "platform/settings/settings_runs.h"
 #include "support/fixture.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::unique_ptr<Engine> StartRun(const std::string& dir) {
-  EngineOptions o;
-  o.dataDir = dir;
-  o.echoLog = false;
-  return std::make_unique<Engine>(o);
-}
 
 std::vector<std::string> Files(const std::string& dir) {
   std::vector<std::string> out;
