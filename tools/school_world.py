@@ -318,11 +318,22 @@ def _person(name, model, position, yaw, extra=()):
 CHARACTER_KINDS = ["Nurse", "Teacher", "Child", "Child2", "Child3", "Child4"]
 
 
-def character(kind, name, position, yaw=0):
-    """An animated character standing idle. kind: one of CHARACTER_KINDS."""
+def character(kind, name, position, yaw=0, follow=None, following=True):
+    """An animated character standing idle. kind: one of CHARACTER_KINDS.
+
+    follow: a transform's path (the doctor's) to walk after on the
+    navigation mesh (a `NavMeshAgent` that tells the animator its speed, and
+    a `FollowTarget`); following: whether the `FollowTarget` starts enabled
+    (a level switches it on when the child should come along)."""
     if kind not in CHARACTER_KINDS:
         raise ValueError("no character kind %r (have %s)" % (kind, ", ".join(CHARACTER_KINDS)))
-    return _person(name, kind, list(position), yaw)
+    extra = []
+    if follow:
+        child = kind.startswith("Child")
+        extra = [{"type": "NavMeshAgent", "speed": 2.6 if child else 2.4, "acceleration": 10, "angularSpeed": 540,
+                  "radius": 0.25 if child else 0.3, "stoppingDistance": 1.3, "speedParameter": "Speed"},
+                 {"type": "FollowTarget", "enabled": bool(following), "player": follow}]
+    return _person(name, kind, list(position), yaw, extra)
 
 
 def doctor(name, position, camera_path, path=None):
@@ -366,8 +377,9 @@ def walk_test_scene():
         character("Nurse", "Nurse", ANCHORS["nurse"], 180),
         character("Child", "Child", ANCHORS["desk_child"]),
         character("Child2", "Child2", [-11, 0, 2.25]),
-        character("Child3", "Child3", [-5.7, 0, 2.25]),
+        character("Child", "Pupil", [-5.7, 0, 2.25]),
         character("Child4", "Child4", ANCHORS["playground"], 200),
+        character("Child3", "Follower", [1.5, 0, -11], follow="/Doctor"),
         _joystick_canvas(),
     ]}
 
