@@ -399,13 +399,13 @@ def picture_scenes():
                                           "fieldOfView": 55}], rotation=[pitch, 0, 0]) | {"tag": "MainCamera"}
     g = ANCHORS["gate"]
     gate = world_objects() + [
-        _obj("Camera", [g[0] + 2.2, 4.6, FENCE_Z - 8], [
+        _obj("Camera", [g[0] + 2.2, 5.2, FENCE_Z - 7.5], [
             {"type": "Camera", "clearFlags": "solidColor", "backgroundColor": "#bfe9ff", "fieldOfView": 55}],
-            rotation=[15, -8, 0]) | {"tag": "MainCamera"},
+            rotation=[18, -8, 0]) | {"tag": "MainCamera"},
         _posed("Doctor", "Doctor", [g[0] - 0.2, 0, FENCE_Z - 0.9], 170, "PersonIdle"),
         _posed("Child3", "Friend", [g[0] + 1.2, 0, g[2] + 1.2], 215, "PersonHappy"),
         _posed("Child4", "Swinger", ANCHORS["playground"], 210, "PersonIdle"),
-        _posed("Teacher", "Teacher", [g[0] - 1.6, 0, g[2] + 2.2], 160, "PersonIdle"),
+        _posed("Teacher", "Teacher", [g[0] - 2.6, 0, g[2] + 2.2], 160, "PersonIdle"),
     ]
     b, c = ANCHORS["bed"], ANCHORS["chair"]
     sick = world_objects() + [
