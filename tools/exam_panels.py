@@ -243,7 +243,7 @@ def pressure_root(name, fade_path, r):
             shape("Glass", "RoundedButton", (0, 0), (80, 420), "#eceff1ff"),
             shape("GoodLine", "WhiteRect", (0, -195 + 6.4 * 30), (120, 8), "#43a047ff", children=[
                 shape("Star", "Star", (95, 0), (56, 56), "#ffca28ff")]),
-            shape("RedBar", "RoundedButton", (0, -195), (56, 30), "#e53935ff", pivot=[0.5, 0]),
+            shape("RedBar", "WhiteRect", (0, -195), (56, 30), "#e53935ff", pivot=[0.5, 0]),
         ]),
         node("Bulb", (400, -140), (190, 190), [
             image("Circle", "#ef5350ff"),
@@ -412,10 +412,34 @@ def xray_root(name, fade_path, r):
     return root("FULLBODYXRAY", name, panel_obj)
 
 
+# Where the nurse's hands hold the paddles on the patient's chest, from her
+# own centre; the hand setter keeps her hands there while she moves.
+NURSE_PADDLES = [(-110, -130), (-10, -125)]
+
+
+def bone(name, offset, width, color):
+    """A limb drawn from its joint to the next joint at `offset`."""
+    dx, dy = offset
+    length = math.hypot(dx, dy)
+    angle = math.degrees(math.atan2(-dx, dy))
+    return shape(name, "RoundedButton", (dx / 2, dy / 2), (width, length + width / 2), color, rot=round(angle, 2))
+
+
+def arm(side, shoulder, upper, lower):
+    """Shoulder, elbow and hand joints, as the animator's arm IK wants them."""
+    skin = "#ffcc9eff"
+    sleeve = "#4dd0e1ff"
+    return node("Arm" + side, shoulder, (10, 10), [], [
+        bone("Upper" + side, upper, 26, sleeve),
+        node("Forearm" + side, upper, (10, 10), [], [
+            bone("Lower" + side, lower, 22, skin),
+            shape("Hand" + side, "Circle", lower, (34, 34), skin)])])
+
+
 def nurse(p):
     skin = "#ffcc9eff"
     n = p + "/Nurse"
-    return node("Nurse", (130, 40), (160, 300), [
+    return node("Nurse", (130, 80), (160, 300), [
         {"type": "Animator", "controller": "DefibNurse",
          "leftArm": ["ArmL", "ArmL/ForearmL", "ArmL/ForearmL/HandL"],
          "rightArm": ["ArmR", "ArmR/ForearmR", "ArmR/ForearmR/HandR"]},
@@ -429,16 +453,10 @@ def nurse(p):
             shape("EyeL", "Circle", (-18, 5), (12, 12), INK),
             shape("EyeR", "Circle", (18, 5), (12, 12), INK),
             shape("Smile", "Ellipse", (0, -22), (34, 12), "#e57373ff")]),
-        node("ArmL", (-60, 20), (24, 24), [], [
-            node("ForearmL", (-40, -50), (24, 24), [], [
-                shape("HandL", "Circle", (-30, -40), (34, 34), skin)]),
-            shape("UpperL", "RoundedButton", (-20, -25), (22, 70), skin, rot=-35)]),
-        node("ArmR", (60, 20), (24, 24), [], [
-            node("ForearmR", (40, -50), (24, 24), [], [
-                shape("HandR", "Circle", (30, -40), (34, 34), skin)]),
-            shape("UpperR", "RoundedButton", (20, -25), (22, 70), skin, rot=35)]),
-        shape("PaddleL", "RoundedButton", (-170, -110), (50, 34), "#ffa000ff"),
-        shape("PaddleR", "RoundedButton", (-60, -110), (50, 34), "#ffa000ff"),
+        arm("L", (-55, 30), (-35, -90), (-45, -60)),
+        arm("R", (55, 30), (-20, -95), (-40, -60)),
+        shape("PaddleL", "RoundedButton", NURSE_PADDLES[0], (56, 34), "#ffa000ff"),
+        shape("PaddleR", "RoundedButton", NURSE_PADDLES[1], (56, 34), "#ffa000ff"),
     ])
 
 
@@ -446,12 +464,12 @@ def emergency_root(name, fade_path, r):
     p = r + "/Panel"
     care = p + "/Care#emergency"
     return root(EMERGENCY_KIND, name, panel("#ffebeeff", [
-        title("Quick! Tap the heart to keep it beating!", "#c62828ff"),
+        label("Title", "Quick! Tap the heart to keep it beating!", (-90, 315), (1000, 70), 44, "#c62828ff"),
         # The patient on the bed, the heart meter above.
         shape("Bed", "RoundedPanel", (-60, -170), (560, 90), "#90caf9ff"),
         shape("Patient", "RoundedButton", (-60, -105), (420, 70), "#fff59dff", children=[
             shape("Head", "Circle", (-250, 10), (90, 90), "#ffcc9eff")]),
-        node("Heart", (-330, 40), (240, 220), [
+        node("Heart", (-330, 90), (240, 220), [
             image("Heart", "#ffcdd2ff"),
             {"type": "Animator", "controller": "HeartBeat"},
             {"type": "AnimTrigger", "Trigger": [call(p + "/Beat#AudioSource", "Play")]},
@@ -465,7 +483,7 @@ def emergency_root(name, fade_path, r):
              "Esound": p + "/Monitor", "car": p + "/Ambulance"},
             {"type": "OnEvent", "onEnable": [call(care, "StartDeceleration", True)]}]),
         nurse(p),
-        shape("Ambulance", "RoundedPanel", (470, 250), (220, 110), WHITE, children=[
+        shape("Ambulance", "RoundedPanel", (520, 180), (220, 110), WHITE, children=[
             shape("Stripe", "WhiteRect", (0, 0), (220, 22), "#e53935ff"),
             shape("Cross", "Cross", (-40, 20), (40, 40), "#e53935ff"),
             shape("Light", "RoundedButton", (40, 62), (40, 20), "#29b6f6ff"),
@@ -513,7 +531,7 @@ def report_root(name, fade_path, r):
     rows = []
     fields = {}
     for i, (caption, field) in enumerate(REPORT_ROWS):
-        y = 170 - 52 * i
+        y = 185 - 48 * i
         rows.append(label(caption.replace(" ", ""), caption + ":", (-120, y), (230, 48), 30, "#546e7aff",
                           "middleRight"))
         rows.append(label(field, "", (130, y), (260, 48), 30, INK, "middleLeft"))
@@ -524,11 +542,13 @@ def report_root(name, fade_path, r):
               "genderDropDown": rep + "/GenderChoice#Dropdown"}, **fields),
         {"type": "OnEvent", "onEnable": [call(rep + "#ReportManager", "SetAllFieldsText")]},
     ], [label("Heading", "Patient report", (0, 250), (500, 60), 42, "#1565c0ff")] + rows + [
-        node("Doctor", (0, -210), (420, 56), [
+        label("GenderCaption", "Choose:", (-120, -175), (230, 48), 30, "#546e7aff", "middleRight"),
+        label("DoctorCaption", "Doctor:", (-120, -245), (230, 48), 30, "#546e7aff", "middleRight"),
+        node("Doctor", (130, -245), (250, 56), [
             image("RoundedButton", "#e3f2fdff"),
             {"type": "InputField", "text": "Dr. Me", "textComponent": rep + "/Doctor/Text#Text",
-             "characterLimit": 20}], [label("Text", "Dr. Me", (0, 0), (400, 50), 30, INK)]),
-        node("GenderChoice", (0, -140), (260, 50), [
+             "characterLimit": 20}], [label("Text", "Dr. Me", (0, 0), (240, 50), 30, INK)]),
+        node("GenderChoice", (130, -175), (250, 50), [
             image("RoundedButton", "#fce4ecff"),
             {"type": "Dropdown", "options": ["Male", "Female"], "captionText": rep + "/GenderChoice/Caption#Text"}],
             [label("Caption", "Male", (0, 0), (240, 46), 28, INK)]),
@@ -551,7 +571,7 @@ def report_root(name, fade_path, r):
         node("ScanBar", (300, -170), (300, 34), [image("RoundedButton", "#00000022", raycast=False)], [
             node("Fill", (0, 0), (300, 34), [image("RoundedButton", "#00c853ff", raycast=False, imageType="filled",
                                                    fillMethod="horizontal", fillAmount=0)])]),
-        label("Status", "", (300, -215), (400, 50), 40, "#2e7d32ff"),
+        label("Status", "", (300, -170), (300, 34), 30, WHITE),
         node("ScanButton", (280, -250), (300, 110), [
             image("RoundedButton", "#26a69aff"),
             hold_events([call(scanner + "#CityScane", "CityScnner_Down"), call(p + "/Hum#AudioSource", "Play")],
@@ -679,8 +699,8 @@ def assets():
         clip("NurseIdle", 2.0, [
             curve("", "RectTransform", "localEulerAngles.z", [[0, 0], [1, 2], [2, 0]])], loop=True),
         clip("NurseShock", 1.0, [
-            curve("PaddleL", "RectTransform", "localPosition.y", [[0, -110], [0.3, -140], [0.6, -110]]),
-            curve("PaddleR", "RectTransform", "localPosition.y", [[0, -110], [0.3, -140], [0.6, -110]]),
+            curve("PaddleL", "RectTransform", "localPosition.y", [[0, -130], [0.3, -140], [0.6, -130]]),
+            curve("PaddleR", "RectTransform", "localPosition.y", [[0, -125], [0.3, -135], [0.6, -125]]),
             curve("", "RectTransform", "localEulerAngles.z", [[0, 0], [0.3, 6], [1, 0]])]),
     ]
     controllers = [
