@@ -252,7 +252,7 @@ def pressure_root(name, fade_path, r):
         ], [shape("Shine", "Ellipse", (-40, 45), (60, 36), "#ffffff99"),
             label("Label", "Squeeze", (0, 0), (180, 60), 34, WHITE)]),
         hint_hand("Hand", (520, -230), rot=30),
-        label("Result", "", (100, 255), (700, 70), 52, "#d81b60ff", comps=[
+        label("Result", "", (410, 120), (440, 70), 52, "#d81b60ff", comps=[
             {"type": "Animator", "controller": "ResultPop", "enabled": False},
             {"type": "AnimTrigger", "Trigger": [call(p + "/Ding#AudioSource", "Play")]}]),
         sound("Pump", "PumpPuff"),
