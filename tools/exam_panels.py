@@ -20,7 +20,7 @@ this module too. What the levels rely on:
                      back in overlay mode.
   module_camera(name)
                      the camera ModulesManager.camera should name: an
-                     orthographic camera far below the world that draws the
+                     orthographic camera far behind the world that draws the
                      HUD canvas at one world unit per reference pixel, so the
                      X-ray limits, the dropper's drag and the falling drops
                      work in screen pixels as they do on an overlay canvas.
@@ -28,8 +28,14 @@ this module too. What the levels rely on:
                      KelvaroGameManager.instance.LevelFailed(), so the scene
                      needs the gameplay manager.
 
+Place the roots before the HUD's pause button among the canvas's children,
+so the button stays on top: each panel covers the whole screen and takes the
+presses that miss its own pieces, but keeps the top 100 px (y > 620) free of
+targets of its own.
+
 Run `python3 tools/exam_panels.py` to write assets/exams.assets.json and the
-module test scenes tests/scenarios/module_<kind>.json.
+module test scenes tests/scenarios/module_<kind>.json; the instrument sounds
+(assets/exam_sounds.assets.json) come from tools/exam_sounds.py.
 
 How a child finishes each kind (reference layout 1280 x 720, origin bottom
 left; "hold" is press, wait, release at the same point). These points stay
@@ -69,7 +75,7 @@ import os
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 
-ASSET_FILES = ["ui.assets.json", "exams.assets.json"]
+ASSET_FILES = ["ui.assets.json", "exams.assets.json", "exam_sounds.assets.json"]
 KINDS = ["WEIGHT", "BLOODPRESSURE", "BLOODTEST", "FULLBODYXRAY", "CPR", "MRI"]
 EMERGENCY_KIND = "CPR"
 
@@ -716,27 +722,18 @@ def assets():
                    transitions=[{"from": "Idle", "to": "Shock", "conditions": [{"parameter": "canDefib", "mode": "if"}]},
                                 {"from": "Shock", "to": "Idle", "hasExitTime": True, "exitTime": 1}]),
     ]
+    # The instrument sounds (dings, pops, the fanfare, the heartbeat) are
+    # rendered by tools/exam_sounds.py; these stay the engine's own.
     sounds = [
         tone("ScaleSqueak", "chirp", waveform="triangle", frequency=500, endFrequency=300, duration=0.25,
              volume=0.4),
-        tone("ResultDing", "melody", waveform="sine", volume=0.6, attack=0.005, release=0.3,
-             notes=[[1318.5, 0.1], [1760.0, 0.35]]),
-        tone("PumpPuff", "noise", duration=0.25, volume=0.35, attack=0.02, release=0.15, seed=3),
         tone("CuffHiss", "noise", duration=0.6, volume=0.2, attack=0.05, release=0.4, seed=5),
-        tone("DropPlop", "chirp", waveform="sine", frequency=900, endFrequency=250, duration=0.12, volume=0.6),
-        tone("DropperSnap", "tone", waveform="square", frequency=700, duration=0.06, volume=0.35, attack=0.002,
-             release=0.04),
-        tone("ButtonPop", "chirp", waveform="triangle", frequency=400, endFrequency=800, duration=0.08,
-             volume=0.5),
         tone("TestHum", "tone", waveform="triangle", frequency=220, duration=1.0, volume=0.25, attack=0,
              release=0),
         tone("ScanHum", "tone", waveform="sine", frequency=330, duration=1.0, volume=0.3, attack=0, release=0),
         tone("MonitorBeep", "melody", waveform="sine", volume=0.4, attack=0.005, release=0.02,
              notes=[[988.0, 0.12], [0, 0.88]]),
-        tone("HeartThump", "chirp", waveform="sine", frequency=120, endFrequency=60, duration=0.15, volume=0.8),
         tone("DefibZap", "noise", duration=0.4, volume=0.5, attack=0.005, release=0.3, seed=11),
-        tone("Hooray", "melody", waveform="triangle", volume=0.6, attack=0.01, release=0.2,
-             notes=[[523.3, 0.12], [659.3, 0.12], [784.0, 0.12], [1046.5, 0.4]]),
     ]
     # The test scenes' little sick bay.
     materials = [{"kind": "material", "name": "ExamFloor", "color": "#c8e6c9"},

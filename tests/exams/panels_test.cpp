@@ -47,7 +47,7 @@ bool TakesPresses(const SceneObject& o) {
   return t && !t->triggers.empty();
 }
 
-TEST_F(Panels, EveryPressTargetIsAtLeastSixtyFourPixelsEachWay) {
+TEST_F(Panels, EveryPressTargetIsAtLeastSixtyFourPixelsEachWayAndBelowTheTopStrip) {
   for (size_t k = 0; k < std::size(kPanels); ++k) {
     Open(kPanels[k], kKinds[k]);
     std::vector<SceneObject*> all;
@@ -64,6 +64,8 @@ TEST_F(Panels, EveryPressTargetIsAtLeastSixtyFourPixelsEachWay) {
       float h = std::max({c[0].y, c[1].y, c[2].y, c[3].y}) - std::min({c[0].y, c[1].y, c[2].y, c[3].y});
       EXPECT_GE(w, 64.0f) << o->Path();
       EXPECT_GE(h, 64.0f) << o->Path();
+      // The top strip stays free for the HUD's pause button above the panels.
+      EXPECT_LE(std::max({c[0].y, c[1].y, c[2].y, c[3].y}), 620.0f) << o->Path();
     }
     EXPECT_GT(targets, 0) << kPanels[k];
   }
