@@ -179,7 +179,7 @@ def panel(background, children):
     the module's own pieces, so nothing behind it reacts, and gives the HUD
     canvas back its overlay mode when the root closes."""
     return node("Panel", (0, 0), (1280, 720), [
-        image("ExamBackdrop", background), {"type": "EnableScreenSpaceOverlayOnDisable"}], children)
+        image("Backdrop", background), {"type": "EnableScreenSpaceOverlayOnDisable"}], children)
 
 
 def root(kind, name, panel_obj):
@@ -306,6 +306,7 @@ def blood_test_root(name, fade_path, r):
         node("Dropper", (-380, 20), (90, 220), [
             image("RoundedButton", "#e1f5feff"),
             {"type": "EventTrigger", "triggers": [
+                {"eventID": "BeginDrag", "callback": [call(p + "/Click#AudioSource", "Play")]},
                 {"eventID": "Drag", "callback": [call(dropper + "#Droper2", "OnUIDrag")]},
                 {"eventID": "EndDrag", "callback": [call(dropper + "#Droper2", "OnUIEndDrag")]}]},
             {"type": "BoxCollider2D", "size": [90, 220]},
@@ -594,10 +595,31 @@ BUILDERS = {"WEIGHT": weight_root, "BLOODPRESSURE": pressure_root, "BLOODTEST": 
             "FULLBODYXRAY": xray_root, "CPR": emergency_root, "MRI": report_root}
 
 
+# Asset names are short in this file; every scene that shows a panel also
+# loads other asset files (the clinic's, the menus', the world's), so the
+# names it sees carry the prefix "Exam", which keeps them apart.
+PREFIX = "Exam"
+# Rendered by tools/exam_sounds.py, which writes them with the prefix.
+SOUND_NAMES = ["ResultDing", "Hooray", "HeartThump", "ButtonPop", "DropPlop", "DropperSnap", "PumpPuff"]
+
+
+def _short_names():
+    return {a["name"] for a in _raw_assets()} | set(SOUND_NAMES)
+
+
+def _prefixed(o, names):
+    if isinstance(o, dict):
+        return {k: (PREFIX + v if k in ("sprite", "clip", "controller") and isinstance(v, str) and v in names
+                    else _prefixed(v, names)) for k, v in o.items()}
+    if isinstance(o, list):
+        return [_prefixed(x, names) for x in o]
+    return o
+
+
 def module_root(kind, name, fade_path, canvas_path="/Canvas"):
     if kind not in BUILDERS:
         raise KeyError("no panel for module kind " + kind)
-    return BUILDERS[kind](name, fade_path, canvas_path + "/" + name)
+    return _prefixed(BUILDERS[kind](name, fade_path, canvas_path + "/" + name), _short_names())
 
 
 def module_camera(name):
@@ -664,8 +686,18 @@ def tone(name, generator, **fields):
 
 
 def assets():
+    names = _short_names()
+    out = []
+    for a in _raw_assets():
+        a = _prefixed(a, names)
+        a["name"] = PREFIX + a["name"]
+        out.append(a)
+    return {"assets": out}
+
+
+def _raw_assets():
     sprites = [
-        {"kind": "sprite", "name": "ExamBackdrop", "shape": "rect", "size": [64, 36],
+        {"kind": "sprite", "name": "Backdrop", "shape": "rect", "size": [64, 36],
          "gradient": {"top": "#ffffff", "bottom": "#dddddd"}},
         polygon("Heart", heart_points(), [240, 220]),
         polygon("Drop", drop_points(), [68, 92]),
@@ -736,10 +768,10 @@ def assets():
         tone("DefibZap", "noise", duration=0.4, volume=0.5, attack=0.005, release=0.3, seed=11),
     ]
     # The test scenes' little sick bay.
-    materials = [{"kind": "material", "name": "ExamFloor", "color": "#c8e6c9"},
-                 {"kind": "material", "name": "ExamWall", "color": "#fff9c4"},
-                 {"kind": "material", "name": "ExamBed", "color": "#90caf9"}]
-    return {"assets": sprites + clips + controllers + sounds + materials}
+    materials = [{"kind": "material", "name": "Floor", "color": "#c8e6c9"},
+                 {"kind": "material", "name": "Wall", "color": "#fff9c4"},
+                 {"kind": "material", "name": "Bed", "color": "#90caf9"}]
+    return sprites + clips + controllers + sounds + materials
 
 
 # ---------------------------------------------------------------- test scenes
@@ -780,8 +812,12 @@ def manager_panels():
         plain("Pause"), plain("RateUs"), plain("Fade"), plain("Loading"),
         plain("AdTimer", [label("Text", "", (0, 0), (500, 60))]),
         plain("Complete", [node("Next", (0, 0), (10, 10))], [{"type": "AudioSource", "playOnAwake": False}]),
-        plain("Failed", [label("Text", "Oh no! Try again.", (0, 0), (800, 80), 50, "#c62828ff")],
-              [image("ExamBackdrop", "#000000aa"), {"type": "AudioSource", "playOnAwake": False}]),
+        plain("Failed", [label("Text", "Oh no! Try again.", (0, 60), (800, 80), 50, "#c62828ff"),
+                         node("Restart", (0, -80), (260, 100), [
+                             image("RoundedButton", "#ffa726ff"),
+                             {"type": "Button", "onClick": [call("/Manager#KelvaroGameManager", "Restart")]}],
+                             [label("Label", "Again", (0, 0), (250, 90), 44, WHITE)])],
+              [image("Backdrop", "#000000aa"), {"type": "AudioSource", "playOnAwake": False}]),
     ]
 
 
@@ -818,8 +854,7 @@ def test_scene(kind):
                                     active=False))
     objects.append({"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
                     "children": canvas_children})
-    return {"name": "Module" + kind.title(), "assets": ASSET_FILES,
-            "objects": objects}
+    return _prefixed({"name": "Module" + kind.title(), "assets": ASSET_FILES, "objects": objects}, _short_names())
 
 
 def write_json(path, data):

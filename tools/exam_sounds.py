@@ -67,15 +67,14 @@ def puff():
 
 
 CLIPS = [  # clip name, make
-    ("ResultDing", ding),
-    ("Hooray", hooray),
-    ("HeartThump", heartbeat),
-    ("ButtonPop", pop),
-    ("DropPlop", plop),
-    ("DropperSnap", snap),
-    ("PumpPuff", puff),
+    ("ExamResultDing", ding),
+    ("ExamHooray", hooray),
+    ("ExamHeartThump", heartbeat),
+    ("ExamButtonPop", pop),
+    ("ExamDropPlop", plop),
+    ("ExamDropperSnap", snap),
+    ("ExamPumpPuff", puff),
 ]
-NAMES = [name for name, _ in CLIPS]
 
 
 def main():

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,20 @@ TEST_F(Panels, EachKindOpensItsRootOnACanvasOfOneUnitPerPixel) {
     EXPECT_NEAR(p.y, 360, 0.01) << kPanels[k];
     EXPECT_EQ(Errors(), 0u) << LastError();
   }
+}
+
+// A scene that shows the panels loads other asset files too (the Gameplay
+// scene: the world's, the clinic's, the menus'); one name used twice would
+// fail the whole scene.
+TEST_F(Panels, ThePanelsAssetsLoadTogetherWithEveryOtherAssetFile) {
+  std::vector<std::string> files;
+  for (const auto& f : std::filesystem::directory_iterator(testing_support::SourceDir() + "/assets"))
+    if (f.path().extension() == ".json") files.push_back(f.path().filename().string());
+  std::sort(files.begin(), files.end());
+  std::string list;
+  for (const auto& f : files) list += (list.empty() ? "\"" : ", \"") + f + "\"";
+  ASSERT_TRUE(LoadSceneText(R"({"name": "Everything", "assets": [)" + list + R"(], "objects": []})")) << LastError();
+  EXPECT_EQ(Errors(), 0u) << LastError();
 }
 
 }  // namespace
