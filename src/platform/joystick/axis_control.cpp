@@ -10,7 +10,9 @@
 
 namespace engine {
 
-void AxisControl::Reflect(TypeBuilder<AxisControl>& b) { b.Handler("Release", &AxisControl::Release); }
+void AxisControl::Reflect(TypeBuilder<AxisControl>& b) {
+  b.Field("onPress", &AxisControl::onPress).Field("onRelease", &AxisControl::onRelease).Handler("Release", &AxisControl::Release);
+}
 
 void AxisControl::OnEnable() {
   if (auto* s = GetEngine().GetSystem<AxisControlSystem>()) s->Add(*this);
@@ -20,7 +22,7 @@ void AxisControl::OnEnable() {
 void AxisControl::OnDisable() {
   if (auto* s = GetEngine().GetSystem<AxisControlSystem>()) s->Remove(*this);
   if (auto* ui = GetEngine().GetSystem<UiSystem>()) ui->Pointer().RemoveClaimer(*this);
-  if (held_) Release();
+  if (held_) LetGo(false);
 }
 
 Vec2 AxisControl::ScreenCenter() const {
@@ -33,7 +35,9 @@ Vec2 AxisControl::ScreenSize() const {
   return {100, 100};
 }
 
-void AxisControl::Release() {
+void AxisControl::Release() { LetGo(true); }
+
+void AxisControl::LetGo(bool notify) {
   const bool wasHeld = held_;
   held_ = false;
   pointer_ = -1;
@@ -41,8 +45,9 @@ void AxisControl::Release() {
   Reset(in);
   // Another control held on the same axes (the other pedal) takes over at
   // once rather than a frame later.
-  if (wasHeld)
-    if (auto* s = GetEngine().GetSystem<AxisControlSystem>()) s->KeepAll();
+  if (!wasHeld) return;
+  if (auto* s = GetEngine().GetSystem<AxisControlSystem>()) s->KeepAll();
+  if (notify) onRelease.Invoke();
 }
 
 void AxisControl::KeepAxes(Input& input) {
@@ -61,6 +66,7 @@ void AxisControl::OnClaimedDown(PointerEventData& data) {
   pressOrder_ = ++presses_;
   Follow(data.position);
   WriteAxes(GetEngine().GetInput());
+  onPress.Invoke();
 }
 
 void AxisControl::OnClaimedMove(PointerEventData& data) {

@@ -7,6 +7,7 @@
 // whatever the keys did (the axis-control system keeps them).
 #pragma once
 #include "platform/core/math.h"
+#include "platform/reflect/event.h"
 #include "platform/scene/component.h"
 #include "platform/ui/pointer_handlers.h"
 
@@ -18,6 +19,11 @@ class AxisControl : public Component, public IPointerClaimer {
   ENGINE_COMPONENT(AxisControl, Component)
  public:
   static void Reflect(TypeBuilder<AxisControl>& b);
+
+  Event onPress;    // a finger took hold of the control
+  // The finger lifted (or Release was called). Hiding the control lets go
+  // too, but quietly: what the event calls may be going away with it.
+  Event onRelease;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -50,6 +56,7 @@ class AxisControl : public Component, public IPointerClaimer {
   virtual void Reset(Input& input) = 0;
 
  private:
+  void LetGo(bool notify);
   bool held_ = false;
   int pointer_ = -1;
   unsigned long long pressOrder_ = 0;

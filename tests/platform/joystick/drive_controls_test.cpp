@@ -39,6 +39,7 @@ struct DriveControlsTest : testing_support::EngineTest {
   float V() { return E().GetInput().GetAxis("Vertical"); }
   engine::SteeringWheel* wheel = nullptr;
   engine::Pedal* go = nullptr;
+  int presses = 0, releases = 0;
 };
 
 TEST_F(DriveControlsTest, TheWheelSteersBySlidingSideways) {
@@ -121,6 +122,29 @@ TEST_F(DriveControlsTest, HidingTheControlsLetsGo) {
   EXPECT_EQ(V(), 0);
   EXPECT_EQ(H(), 0);
   EXPECT_FALSE(go->IsHeld());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DriveControlsTest, PressAndReleaseEventsComeOncePerHold) {
+  go->onPress.AddListener([this] { presses++; });
+  go->onRelease.AddListener([this] { releases++; });
+  Finger(PointerEventType::Down, 1, 1100, 150);
+  Finger(PointerEventType::Move, 1, 1110, 160);
+  Finger(PointerEventType::Down, 2, 1100, 150);  // a second finger on a held pedal is the UI's
+  EXPECT_EQ(presses, 1);
+  EXPECT_EQ(releases, 0);
+  Finger(PointerEventType::Up, 2, 1100, 150);
+  EXPECT_EQ(releases, 0);
+  Finger(PointerEventType::Up, 1, 1110, 160);
+  EXPECT_EQ(releases, 1);
+  Finger(PointerEventType::Down, 1, 1100, 150);
+  Find("/Canvas/Go")->SetActive(false);  // hidden: let go without the event
+  EXPECT_EQ(presses, 2);
+  EXPECT_EQ(releases, 1);
+  EXPECT_EQ(V(), 0);
 }
 
 }  // namespace
