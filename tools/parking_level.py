@@ -92,9 +92,13 @@ def _box(size, center=None, trigger=False):
     return c
 
 
-def _slab(name, material, position, size):
-    """A flat painted piece of ground (no collider: the ground holds)."""
-    return _obj(name, position, [{"type": "MeshRenderer", "mesh": "box", "material": material}], scale=size)
+def _slab(name, material, position, size, map_color=None):
+    """A flat painted piece of ground (no collider: the ground holds); with
+    `map_color` the mini-map shows it as the ground it covers."""
+    comps = [{"type": "MeshRenderer", "mesh": "box", "material": material}]
+    if map_color:
+        comps.append({"type": "MiniMapItem", "icon": "area", "iconColor": map_color})
+    return _obj(name, position, comps, scale=size)
 
 
 def _map_icon(icon, color, size):
@@ -113,9 +117,9 @@ def _ground():
     out = [
         _obj("Ground", (0, -0.5, mid), [_box((30, 1, length + 10))]),
         _slab("Grass", "Grass", (0, -0.02, mid), (30, 0.02, length + 10)),
-        _slab("Road", "Asphalt", (0, 0.005, mid), (2 * ROAD_HALF, 0.01, length)),
-        _slab("PavementLeft", "Pavement", (-ROAD_HALF - 2, 0.03, mid), (4, 0.06, length)),
-        _slab("PavementRight", "Pavement", (ROAD_HALF + 2, 0.03, mid), (4, 0.06, length)),
+        _slab("Road", "Asphalt", (0, 0.005, mid), (2 * ROAD_HALF, 0.01, length), "#7d8494ff"),
+        _slab("PavementLeft", "Pavement", (-ROAD_HALF - 2, 0.03, mid), (4, 0.06, length), "#efe4d0ff"),
+        _slab("PavementRight", "Pavement", (ROAD_HALF + 2, 0.03, mid), (4, 0.06, length), "#efe4d0ff"),
     ]
     # The lane's dashes and the zebra crossing.
     out += [_slab("Dash%d" % i, "RoadLine", (-0.9, 0.012, z), (0.14, 0.01, 1.2))
@@ -137,8 +141,9 @@ def _kerbs():
 def _props():
     out = [_obj("EndFence", (0, 0, ROAD_END + 0.5), [_model("Fence"), _box((12, 1.2, 0.3), (0, 0.6, 0))]),
            _obj("StartFence", (0, 0, ROAD_START - 0.5), [_model("Fence"), _box((12, 1.2, 0.3), (0, 0.6, 0))])]
-    out += [_obj("Car%d" % i, (x, 0, z), [_model("Car", materials=[paint]), _box((1.8, 1.6, 3.6), (0, 0.8, 0))])
-            for i, (x, z, paint) in enumerate(PARKED_CARS, 1)]
+    out += [_obj("Car%d" % i, (x, 0, z), [_model("Car", materials=[paint]), _box((1.8, 1.6, 3.6), (0, 0.8, 0))], [
+        _obj("MapArea", (0, 0, 0), [{"type": "MiniMapItem", "icon": "area", "iconColor": "#4a5060ff"}],
+             scale=(1.8, 1, 3.6))]) for i, (x, z, paint) in enumerate(PARKED_CARS, 1)]
     out += [_obj("Tree%d" % i, (x, 0, z), [_model("StreetTree"), _box((0.4, 2, 0.4), (0, 1, 0))])
             for i, (x, z) in enumerate([(-7, 4), (7, 9), (-7, 18), (7, 30), (-7, 36), (7, 42), (-7, 50)], 1)]
     out += [_obj("Lamp%d" % i, (x, 0, z), [_model("LampPost")], rotation=(0, yaw, 0))
@@ -181,7 +186,7 @@ def _spot():
                                                     {"type": "ParkingTrigger", "nameToCompare": VEHICLE}])
                 for i, (tx, tz) in enumerate([(-0.35, -0.35), (0.35, -0.35), (-0.35, 0.35), (0.35, 0.35)], 1)]
     marks = [
-        _slab("Patch", "SpotGreen", (0, 0.015, 0), (2.6, 0.01, 3.0)),
+        _slab("Patch", "SpotGreen", (0, 0.015, 0), (2.6, 0.01, 3.0), "#7cf29aff"),
         _slab("LineLeft", "RoadLine", (-1.35, 0.02, 0), (0.12, 0.01, 3.1)),
         _slab("LineRight", "RoadLine", (1.35, 0.02, 0), (0.12, 0.01, 3.1)),
         _slab("LineEnd", "RoadLine", (0, 0.02, 1.55), (2.8, 0.01, 0.12)),
