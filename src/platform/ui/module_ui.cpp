@@ -4,6 +4,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/key_button.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/event_trigger.h"
 #include "platform/ui/image.h"
@@ -40,6 +41,7 @@ void RegisterUiModule() {
   TypeOf<RectTransform>();
   TypeOf<Canvas>();
   TypeOf<CanvasGroup>();
+  TypeOf<KeyButton>();
   TypeOf<Graphic>();
   TypeOf<Image>();
   TypeOf<Text>();
