@@ -233,6 +233,12 @@ def _vehicle():
                                          {"type": "Slider", "minValue": 0, "maxValue": 200, "value": 100}]),
             _obj("Turn", (0, 0, 0), [{"type": "RectTransform"},
                                      {"type": "Slider", "minValue": 0, "maxValue": 200, "value": 80}])]),
+        # A pennant that the steering swings from side to side and leaves
+        # there. Its yaw is read in 0..360, so its range sits round 90, away
+        # from 0 (a range across 0 would jump).
+        _obj("PennantMount", (0.38, 1.5, 0.25), [
+            {"type": "MoveObjectBasedOnInput", "rotationSpeed": 40, "minY": 50, "maxY": 130}], [
+            _obj("Pennant", (0, 0, 0), [_model("Pennant")], rotation=(0, -90, 0))], rotation=(0, 90, 0)),
         # Points at the spot until the level is complete (SetTarget shows it).
         _obj("Arrow", (0, 2.3, 0), [{"type": "LookAtParkingArrow"}], [
             _obj("Model", (0, 0, -0.4), [_model("GuideArrow")])], active=False),
@@ -338,8 +344,15 @@ def test_scene():
     panel = lambda name, kids=(), comps=(): _node(name, (0, 0), (1280, 720), comps, kids, active=False)  # noqa: E731
     text = lambda name, pos, size: _node(name, pos, size, [{"type": "Text", "raycastTarget": False}])  # noqa: E731
     canvas_children = [
-        _node("TimeBar", (0, 330), (600, 30), [{"type": "Slider", "interactable": False}]),
-        _node("Message", (0, 250), (600, 60), [], [text("Text", (0, 0), (600, 60))], active=False),
+        _node("TimeBar", (0, 320), (500, 36), [
+            {"type": "Image", "sprite": "RoundedButton", "color": "#ffffff99", "raycastTarget": False},
+            {"type": "Slider", "interactable": False, "fillImage": "/Canvas/TimeBar/Fill#Image"}], [
+            _node("Fill", (0, 0), (500, 36), [{"type": "Image", "sprite": "RoundedButton", "color": "#ff3b4eff",
+                                                "raycastTarget": False, "imageType": "filled",
+                                                "fillMethod": "horizontal", "fillAmount": 0}])]),
+        _node("Message", (0, 250), (700, 60), [], [
+            _node("Text", (0, 0), (700, 60), [{"type": "Text", "fontSize": 40, "color": "#3a2a5cff",
+                                               "raycastTarget": False}])], active=False),
     ] + hud + [
         _node("Objective", (0, 0), (1280, 720), [], [
             text("Text", (0, 60), (700, 80)),

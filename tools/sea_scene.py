@@ -135,7 +135,7 @@ def write_assets():
                  "Star": "#ff8a3d"}
     assets = [{"kind": "material", "name": n, "color": c} for n, c in materials.items()]
     assets += [
-        {"kind": "material", "name": "SeaWater", "color": [0.2, 0.6, 0.9, 0.45]},
+        {"kind": "material", "name": "SeaWater", "color": [0.15, 0.5, 0.85, 0.78]},
         {"kind": "texture", "name": "SeaSkyGradient", "pattern": "gradient", "color": "#e8f7ff",
          "secondColor": "#5ab8f0"},
         {"kind": "material", "name": "SeaSky", "mainTexture": "SeaSkyGradient"},
@@ -226,7 +226,8 @@ def swimmer(name, position, shirt):
     it rises until its ring is out of the water, drops back in and bobs)."""
     return obj(name, position, [
         {"type": "Rigidbody", "mass": 1, "drag": 1.5, "angularDrag": 5, "constraints": "freezeRotation"},
-        {"type": "SphereCollider", "radius": 0.3, "center": [0, 0.85, 0]},
+        # High on the body, so that floating holds the ring at the surface.
+        {"type": "SphereCollider", "radius": 0.3, "center": [0, 1.15, 0]},
         {"type": "Swimmer", "Buoyancy": 1.6}], [
         obj("Kid", (0, 0, 0), [{"type": "ModelRenderer", "model": "Child", "materials": [shirt]}]),
         obj("Float", (0, 0.85, 0), [{"type": "ModelRenderer", "model": "SwimRing"},
@@ -253,7 +254,7 @@ def hud():
              for _, state, _, text in MOVES + [("", "Idle2", "", "The shark has a nap")]]
     return canvas([
         node("Stick", (-500, -120), (220, 220), [{"type": "Joystick"}]),
-        node("Mood", (0, 290), (900, 70), [], moods),
+        node("Mood", (0, 290), (820, 80), [image("RoundedButton", "#1e5a8c99", raycast=False)], moods),
         node("Keys", (0, 0), (1280, 720), [], keys),
         button("MenuButton", "Menu", (-520, 290), (200, 90), [call("/Links#SceneLink", "Load", "MainMenu")],
                color="#ffa726ff"),
@@ -273,9 +274,9 @@ def scene():
         obj("Sun", (0, 20, 0), [{"type": "Light", "intensity": 0.8}], rotation=(55, 20, 0)),
         {"name": "Links", "components": [{"type": "SceneLink"}]},
         obj("Sea", children=world() + [shark(), diver(),
-                                       swimmer("Swimmer1", (-3.5, WATER_LEVEL + 0.4, 8), "ToyPink"),
-                                       swimmer("Swimmer2", (3, WATER_LEVEL + 1.5, 12), "ToyYellow"),
-                                       swimmer("Swimmer3", (7, WATER_LEVEL + 0.8, 18), "ToyGreen")]),
+                                       swimmer("Swimmer1", (-3.5, WATER_LEVEL - 0.6, 8), "ToyPink"),
+                                       swimmer("Swimmer2", (3, WATER_LEVEL + 0.5, 12), "ToyYellow"),
+                                       swimmer("Swimmer3", (7, WATER_LEVEL - 1.5, 18), "ToyGreen")]),
         hud(),
     ]}
 

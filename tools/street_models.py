@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes assets/street.assets.json: the parking street's own models (cars,
 kerb stones, medicine boxes, the guidance arrow, trees, lamp posts, a fence,
-the parking sign, wheel hubs and dust puffs), the robot's body clips, and the
+the parking sign, wheel hubs, the robot's pennant and dust puffs), the robot's body clips, and the
 pictures of the driving controls and the mini-map. Toy-like shapes in the
 format of tools/model_assets.py.
 
@@ -115,6 +115,14 @@ def wheel_hub():
         part("Bar", "box", (0.06, 0.32, 0.06), (0, 0, 0), "Cap", 1, rotation=[0, 0, -90])])
 
 
+def pennant():
+    # A little flag on a pole; the flag trails behind the pole (-z).
+    return model("Pennant", ["Post", "CrossRed"], [
+        part("Pole", "cylinder", (0.05, 0.8, 0.05), (0, 0.4, 0)),
+        part("Flag", "extrude", (0.04, 0.3, 0.45), (0, 0.22, -0.24), "Pole", 1, rotation=[0, 90, 0],
+             profile=[[0, 0], [1, 0.5], [0, 1]])])
+
+
 def dust():
     return model("Dust", ["Dust"], [
         part("Puff1", "sphere", (0.3, 0.22, 0.3), (0, 0.12, 0)),
@@ -169,7 +177,7 @@ def pictures():
 def main():
     assets = [{"kind": "material", "name": n, "color": c} for n, c in MATERIALS.items()]
     assets += [car(), kerb(), medicine_box(), guide_arrow(), tree(), lamp_post(), fence(), parking_sign(),
-               wheel_hub(), dust()]
+               wheel_hub(), pennant(), dust()]
     assets += robot_clips()
     assets += pictures()
     with open(os.path.join(ROOT, "assets", "street.assets.json"), "w") as f:
