@@ -19,7 +19,7 @@ namespace engine {
 class Canvas;
 class Engine;
 class MiniMap;
-}
+}  // namespace engine
 
 namespace sdlfront {
 

@@ -106,7 +106,11 @@ void DrawMiniMap(DrawContext& ctx, const engine::MiniMap& map, const engine::Can
   Triangles tris;
   if (background)
     FillContour(
-        EllipseContour(center, {radius, radius}), [&](Vec2) { return Color{0.85f, 0.94f, 1, 0.85f * alpha}; }, tris);
+        EllipseContour(center, {radius, radius}),
+        [&](Vec2) {
+          return Color{0.85f, 0.94f, 1, 0.85f * alpha};
+        },
+        tris);
   // Icons stay inside the rim; one beyond it waits at the edge, so the way
   // to a far spot still shows.
   const float rim = radius * 0.86f;

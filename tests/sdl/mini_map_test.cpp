@@ -61,9 +61,9 @@ TEST_F(MiniMapDraw, AHiddenIconAndAHiddenMapDrawNothing) {
 
 TEST_F(MiniMapDraw, AnAreaShowsTheGroundItCoversCutAtTheRim) {
   // A red slab 4 wide and 100 long through the middle, along z.
-  ASSERT_TRUE(LoadSceneText(CanvasScene(
-      UiAt("Map", 640, 360, 200, 200, R"({"type": "MiniMap", "worldSize": 20, "target": "/Robot"})"), "",
-      R"(, {"name": "Robot"}, {"name": "Road", "scale": [4, 1, 100], "components": [
+  ASSERT_TRUE(LoadSceneText(
+      CanvasScene(UiAt("Map", 640, 360, 200, 200, R"({"type": "MiniMap", "worldSize": 20, "target": "/Robot"})"), "",
+                  R"(, {"name": "Robot"}, {"name": "Road", "scale": [4, 1, 100], "components": [
            {"type": "MiniMapItem", "icon": "area", "iconColor": "#ff0000"}]})")));
   Draw();
   EXPECT_TRUE(IsRed(At(640, 360)));

@@ -11,7 +11,9 @@
 namespace engine {
 
 void AxisControl::Reflect(TypeBuilder<AxisControl>& b) {
-  b.Field("onPress", &AxisControl::onPress).Field("onRelease", &AxisControl::onRelease).Handler("Release", &AxisControl::Release);
+  b.Field("onPress", &AxisControl::onPress)
+      .Field("onRelease", &AxisControl::onRelease)
+      .Handler("Release", &AxisControl::Release);
 }
 
 void AxisControl::OnEnable() {

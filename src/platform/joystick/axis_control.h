@@ -20,7 +20,7 @@ class AxisControl : public Component, public IPointerClaimer {
  public:
   static void Reflect(TypeBuilder<AxisControl>& b);
 
-  Event onPress;    // a finger took hold of the control
+  Event onPress;  // a finger took hold of the control
   // The finger lifted (or Release was called). Hiding the control lets go
   // too, but quietly: what the event calls may be going away with it.
   Event onRelease;

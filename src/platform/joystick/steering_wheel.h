@@ -19,9 +19,9 @@ class SteeringWheel : public AxisControl {
   static void Reflect(TypeBuilder<SteeringWheel>& b);
 
   std::string axis = "Horizontal";
-  float radius = 0;       // screen pixels for full lock; 0: half the rectangle's width
+  float radius = 0;        // screen pixels for full lock; 0: half the rectangle's width
   float deadZone = 0.08f;  // fraction of the radius that reads as 0
-  float maxAngle = 90;    // degrees the picture turns at full lock
+  float maxAngle = 90;     // degrees the picture turns at full lock
   Ref<RectTransform> wheel;
 
   // The steering, -1 (full left) .. 1 (full right).

@@ -47,7 +47,7 @@ TEST_F(DriveControlsTest, TheWheelSteersBySlidingSideways) {
     PointerEventType type;
     float x, y, h;
   } steps[] = {
-      {PointerEventType::Down, 200, 150, 0},  {PointerEventType::Move, 250, 190, 0.5f},
+      {PointerEventType::Down, 200, 150, 0},    {PointerEventType::Move, 250, 190, 0.5f},
       {PointerEventType::Move, 150, 60, -0.5f},  // up and down do not matter
       {PointerEventType::Move, 0, 150, -1},      // beyond the rim: full lock
       {PointerEventType::Move, 205, 150, 0},     // dead zone
