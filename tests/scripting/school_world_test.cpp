@@ -9,6 +9,7 @@
 #include "platform/anim/animator.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
+#include "scripting/custom_animator_ik.h"
 #include "support/fixture.h"
 
 using namespace engine;
@@ -60,6 +61,27 @@ TEST_F(SchoolWorld, AFollowerComesAlongToEveryRoomThroughTheDoors) {
     EXPECT_TRUE(walked) << "its legs walked";
     EXPECT_EQ(At("/Follower").Require<Animator>().CurrentStateName(), "Idle") << "and it stands once there";
   }
+  EXPECT_EQ(Errors(), 0u) << LastError();
+}
+
+TEST_F(SchoolWorld, ACharactersHandsReachForGoalsThroughItsArmParts) {
+  // The nurse faces south (-z); goals in front of her at chest height,
+  // within reach of each shoulder, are where her hands end up.
+  SceneObject& nurse = At("/Nurse");
+  Vec3 at = nurse.GetTransform().Position();
+  SceneObject* left = E().CreateObject("LeftGoal");
+  SceneObject* right = E().CreateObject("RightGoal");
+  left->GetTransform().SetPosition(at + Vec3{0.35f, 1.15f, -0.35f});
+  right->GetTransform().SetPosition(at + Vec3{-0.35f, 1.15f, -0.35f});
+  auto* ik = nurse.AddComponent<CustomAnimatorIK>();
+  ik->leftHandPosition = &left->GetTransform();
+  ik->rightHandPosition = &right->GetTransform();
+  ik->lE = true;
+  Frames(3);
+  Vec3 l = At("/Nurse/Root/Body/ShoulderLeft/ElbowLeft/HandLeft").GetTransform().Position();
+  Vec3 r = At("/Nurse/Root/Body/ShoulderRight/ElbowRight/HandRight").GetTransform().Position();
+  EXPECT_LT((l - left->GetTransform().Position()).Length(), 0.03f) << l.x << ", " << l.y << ", " << l.z;
+  EXPECT_LT((r - right->GetTransform().Position()).Length(), 0.03f) << r.x << ", " << r.y << ", " << r.z;
   EXPECT_EQ(Errors(), 0u) << LastError();
 }
 
