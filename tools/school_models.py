@@ -18,13 +18,17 @@ all, whatever their size:
           HandLeft/Right    (`Animator.leftArm` / `rightArm`: see ARMS)
       HipLeft/Right         the legs, swung by the walk
 
-The controller "Person" has a float `Speed` (the character controller
-writes the metres a second it walks) and the triggers `Happy`, `Sit`,
-`Lie` and `Stand`: Idle and Walk follow the speed; Happy jumps and waves
-once and goes back to Idle; Sit and Lie hold until `Stand`. Levels pull
-the triggers with `Animator.SetTrigger` (or `Play("Sit")`). Lying, the
-person lies on its back at bed height, its head toward its own back (-z):
-staged on a bed facing the foot end, the head rests on the pillow.
+The controller "Person" has a float `Speed` (the character controller or
+a follower's navigation agent writes the metres a second it walks) and the
+booleans `Sit`, `Lie`, `Happy` and `canDefib`, so staging zones
+(`SetAnimationParentAndPosition.animationString`) and
+`Animator.SetBoolTrue/SetBoolFalse` drive them: Idle and Walk follow the
+speed; Sit and Lie hold while their flag is on; Happy jumps and waves, again
+and again while the flag stays on (`Play("Happy")` for one jump); canDefib
+(the nurse's defibrillator push, pulsed by `DefibNusrseAnimator`) plays the
+push once. Lying, the person lies on its back at bed height, its head
+toward its own back (-z): staged on a bed facing the foot end, the head
+rests on the pillow.
 """
 import json
 import os
@@ -239,26 +243,40 @@ def clips():
         ("Root", "localPosition.z", [[0, 0.55], [3, 0.55]]),
         (B, "x", [[0, 0], [1.5, 3], [3, 0]]),
     ])
-    out = [clip("PersonIdle", 2, idle), clip("PersonWalk", 0.8, walk), clip("PersonHappy", 1.6, happy, loop=False),
+    defib = replace(rest(1.2), [
+        (B, "x", [[0, 0], [0.3, 18], [0.5, 22], [0.9, 18], [1.2, 0]]),
+        (SL, "x", [[0, 0], [0.3, -70], [0.5, -80], [0.9, -70], [1.2, 0]]),
+        (SR, "x", [[0, 0], [0.3, -70], [0.5, -80], [0.9, -70], [1.2, 0]]),
+        (SL, "z", [[0, -6], [0.3, 12], [1.2, -6]]), (SR, "z", [[0, 6], [0.3, -12], [1.2, 6]]),
+        (EL, "x", [[0, 0], [0.3, -20], [0.5, -5], [0.9, -20], [1.2, 0]]),
+        (ER, "x", [[0, 0], [0.3, -20], [0.5, -5], [0.9, -20], [1.2, 0]]),
+    ])
+    out = [clip("PersonIdle", 2, idle), clip("PersonDefib", 1.2, defib, loop=False), clip("PersonWalk", 0.8, walk), clip("PersonHappy", 1.6, happy, loop=False),
            clip("PersonSit", 1, sit), clip("PersonLie", 3, lie)]
     return out
 
 
 def controller():
-    def trig(name, to, duration=0.15, src="Any"):
-        return {"from": src, "to": to, "conditions": [{"parameter": name, "mode": "if"}], "duration": duration}
+    def when(to, duration, *conds, src="Any"):
+        return {"from": src, "to": to, "duration": duration,
+                "conditions": [{"parameter": p, "mode": "if" if on else "ifNot"} for p, on in conds]}
     return {"kind": "animatorController", "name": "Person",
             "parameters": [{"name": "Speed", "type": "float"}, {"name": "Grounded", "type": "bool", "default": True},
-                           {"name": "Happy", "type": "trigger"}, {"name": "Sit", "type": "trigger"},
-                           {"name": "Lie", "type": "trigger"}, {"name": "Stand", "type": "trigger"}],
+                           {"name": "Happy", "type": "bool"}, {"name": "Sit", "type": "bool"},
+                           {"name": "Lie", "type": "bool"}, {"name": "canDefib", "type": "bool"}],
             "defaultState": "Idle",
             "states": [{"name": "Idle", "clip": "PersonIdle"}, {"name": "Walk", "clip": "PersonWalk"},
                        {"name": "Happy", "clip": "PersonHappy"}, {"name": "Sit", "clip": "PersonSit"},
-                       {"name": "Lie", "clip": "PersonLie"}],
+                       {"name": "Lie", "clip": "PersonLie"}, {"name": "Defib", "clip": "PersonDefib"}],
             "transitions": [
-                trig("Happy", "Happy", 0.1), trig("Sit", "Sit", 0.25), trig("Lie", "Lie", 0.3),
-                trig("Stand", "Idle", 0.25, "Sit"), trig("Stand", "Idle", 0.3, "Lie"),
+                when("Defib", 0.15, ("canDefib", True)),
+                when("Lie", 0.3, ("Lie", True)),
+                when("Sit", 0.25, ("Sit", True), ("Lie", False)),
+                when("Happy", 0.1, ("Happy", True), ("Sit", False), ("Lie", False)),
+                when("Idle", 0.3, ("Lie", False), src="Lie"),
+                when("Idle", 0.25, ("Sit", False), src="Sit"),
                 {"from": "Happy", "to": "Idle", "hasExitTime": True, "exitTime": 1, "duration": 0.2},
+                {"from": "Defib", "to": "Idle", "hasExitTime": True, "exitTime": 1, "duration": 0.2},
                 {"from": "Idle", "to": "Walk", "duration": 0.15,
                  "conditions": [{"parameter": "Speed", "mode": "greater", "threshold": 0.15}]},
                 {"from": "Walk", "to": "Idle", "duration": 0.2,
@@ -353,12 +371,6 @@ def props():
         part("JambRight", "roundedBox", (0.16, 2.4, 0.4), (0.98, 1.2, 0), radius=0.05),
         part("Lintel", "roundedBox", (2.12, 0.2, 0.4), (0, 2.45, 0), "", 0, radius=0.05),
         part("Sign", "roundedBox", (0.7, 0.28, 0.06), (0, 0.3, -0.22), "Lintel", 1, radius=0.06),
-    ]))
-    # An open door leaf: hinged at its left edge, swung back against the wall.
-    out.append(model("DoorLeaf", ["SchoolDoor", "SchoolYellow", "SchoolGlass"], [
-        part("Leaf", "roundedBox", (0.9, 2.3, 0.06), (0.45, 1.15, 0), radius=0.03),
-        part("Knob", "sphere", (0.09, 0.09, 0.09), (0.33, -0.1, 0.05), "Leaf", 1),
-        part("Window", "roundedBox", (0.45, 0.5, 0.02), (0, 0.55, 0.03), "Leaf", 2, radius=0.05),
     ]))
     # The sick bay's examination chair (`chair`): padded seat and back.
     out.append(model("ExamChair", ["SchoolBlue", "SchoolMetal", "SchoolWhite"], [

@@ -44,9 +44,16 @@ those same static colliders (nothing else is needed for `NavMeshAgent` /
 `FollowTarget`).
 
 A character's Animator uses the controller "Person" (tools/school_models.py):
-`SetTrigger("Happy")` jumps and waves once, `"Sit"` / `"Lie"` hold until
-`"Stand"`; its `Speed` follows the doctor's controller. Staging a patient on
-the bed: put it at ANCHORS["bed"] facing -z (yaw 180) and pull "Lie".
+the booleans "Sit", "Lie" and "Happy" (staging zones set them through
+`SetAnimationParentAndPosition.animationString`), "canDefib" (the nurse's
+push), and `Speed`, written by the doctor's controller or a follower's
+agent. Staging a patient on the bed: put it at ANCHORS["bed"] facing -z
+(yaw 180) with "Lie" on; on the examination chair: ANCHORS["chair"], yaw
+180, "Sit" on.
+
+PROPS names the objects of the props levels switch (the game manager's
+`chair` and `defib`, ...): world_objects() puts them at the scene's top
+level.
 
 `python3 tools/school_world.py` writes tests/scenarios/school_walk.json, the
 world with the doctor, the camera and a joystick, for the walking scenario;
@@ -86,6 +93,17 @@ ANCHORS = {
     "sickbay_entry": [2, 0, 4],
     "yard_bench": [-8, 0, -8],
     "swing": [5, 0, -9.5],
+}
+
+# Paths of the props levels refer to, with world_objects() at the top level.
+PROPS = {
+    "chair": "/ExamChair",
+    "defib": "/Defibrillator",
+    "bed": "/SickBed",
+    "scale": "/Scale",
+    "xray": "/XRayStand",
+    "board": "/Board",
+    "gate": "/Gate",
 }
 
 WALL_HEIGHT = 2.6

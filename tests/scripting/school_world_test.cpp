@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "platform/anim/animator.h"
 #include "platform/physics/collider.h"
@@ -60,6 +61,32 @@ TEST_F(SchoolWorld, AFollowerComesAlongToEveryRoomThroughTheDoors) {
     EXPECT_LT(d.Length(), 2.0f) << "the follower is at " << Pos("/Follower").x << ", " << Pos("/Follower").z;
     EXPECT_TRUE(walked) << "its legs walked";
     EXPECT_EQ(At("/Follower").Require<Animator>().CurrentStateName(), "Idle") << "and it stands once there";
+  }
+  EXPECT_EQ(Errors(), 0u) << LastError();
+}
+
+TEST_F(SchoolWorld, StagingFlagsPoseACharacterAndTakeItBackToIdle) {
+  // What staging zones and the emergency do with a character's flags: each
+  // holds its pose while on (the defibrillator push plays once for a short
+  // pulse), and the character stands idle again once it is off.
+  struct Case {
+    const char* flag;
+    float onFor;  // seconds the flag stays on
+    const char* during;
+  };
+  const Case cases[] = {{"Sit", 3, "Sit"}, {"Lie", 3, "Lie"}, {"Happy", 0.5f, "Happy"}, {"canDefib", 0.1f, "Defib"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flag);
+    Animator& a = At("/Nurse").Require<Animator>();
+    ASSERT_EQ(a.CurrentStateName(), "Idle");
+    a.SetBool(c.flag, true);
+    Frames(int(c.onFor * 60));
+    EXPECT_EQ(a.CurrentStateName(), c.during);
+    a.SetBool(c.flag, false);
+    Frames(6);
+    if (std::string(c.flag) == "canDefib") EXPECT_EQ(a.CurrentStateName(), "Defib") << "the push plays to its end";
+    Frames(120);
+    EXPECT_EQ(a.CurrentStateName(), "Idle");
   }
   EXPECT_EQ(Errors(), 0u) << LastError();
 }
