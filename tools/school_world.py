@@ -35,8 +35,9 @@ The plan, seen from above (x east, z north; metres):
       z=-13 ----fence-------[ gate ]-------fence-----
             x=-14          x=-2  x=2              x=14
 
-Walls are 2.6 m high with no roof, and the follow camera looks down from
-high behind the doctor, so the doctor stays in sight in every room. Door
+Walls are 2.6 m high with no roof, the walls the camera looks over (the
+rooms' south walls, the front) only 0.9 m, and the follow camera looks down
+from high behind the doctor, so the doctor stays in sight everywhere. Door
 gaps are 2.2 m wide: the doctor and a follower pass side by side. Every
 wall, fence and big piece of furniture is a solid box collider, so walking
 is blocked by it, and the navigation mesh of the followers is built from
@@ -107,6 +108,7 @@ PROPS = {
 }
 
 WALL_HEIGHT = 2.6
+LOW_WALL = 0.9
 WALL = 0.3
 DOOR = 2.2
 
@@ -152,7 +154,7 @@ def _prop(name, model, position, yaw=0, collider=None):
     return _obj(name, position, comps, rotation=[0, yaw, 0] if yaw else None)
 
 
-def _wall(name, a, b, gaps=()):
+def _wall(name, a, b, gaps=(), height=WALL_HEIGHT):
     """A straight wall from a to b (x, z), along x or along z, with door gaps
     (centre along the wall, width). Returns the solid segments."""
     (x0, z0), (x1, z1) = a, b
@@ -173,13 +175,13 @@ def _wall(name, a, b, gaps=()):
         p0, p1 = p0 - (WALL / 2 if p0 == lo else 0), p1 + (WALL / 2 if p1 == hi else 0)
         mid, length = (p0 + p1) / 2, p1 - p0
         if along_x:
-            center, size = [mid, WALL_HEIGHT / 2, z0], [length, WALL_HEIGHT, WALL]
+            center, size = [mid, height / 2, z0], [length, height, WALL]
         else:
-            center, size = [x0, WALL_HEIGHT / 2, mid], [WALL, WALL_HEIGHT, length]
+            center, size = [x0, height / 2, mid], [WALL, height, length]
         seg = _block("%s%d" % (name, i + 1), center, size, "SchoolWall")
         # A bright band along the top, drawn only.
         band = [size[0] + 0.04, 0.22, size[2] + 0.04]
-        seg["children"] = [_obj("Trim", [0, 0.5 - 0.11 / WALL_HEIGHT, 0],
+        seg["children"] = [_obj("Trim", [0, 0.5 - 0.11 / height, 0],
                                 [{"type": "MeshRenderer", "mesh": "box", "material": "SchoolWallTrim"}],
                                 scale=[band[0] / size[0], band[1] / size[1], band[2] / size[2]])]
         out.append(seg)
@@ -213,11 +215,13 @@ def _walls():
     w += _wall("WallNorth", (-BX, ROOMS_N), (BX, ROOMS_N))
     w += _wall("WallWest", (-BX, ROOMS_S), (-BX, ROOMS_N))
     w += _wall("WallEast", (BX, ROOMS_S), (BX, ROOMS_N))
-    w += _wall("ClassroomSouth", (-BX, ROOMS_S), (-CX, ROOMS_S))
-    w += _wall("SickBaySouth", (CX, ROOMS_S), (BX, ROOMS_S))
+    # The walls the camera looks over are low, so the doctor stays in
+    # sight right up to them (a doll's house cut open at the front).
+    w += _wall("ClassroomSouth", (-BX, ROOMS_S), (-CX, ROOMS_S), height=LOW_WALL)
+    w += _wall("SickBaySouth", (CX, ROOMS_S), (BX, ROOMS_S), height=LOW_WALL)
     w += _wall("CorridorWest", (-CX, PORCH_S), (-CX, ROOMS_N), [(CLASS_DOOR_Z, DOOR)])
     w += _wall("CorridorEast", (CX, PORCH_S), (CX, ROOMS_N), [(SICK_DOOR_Z, DOOR)])
-    w += _wall("Entrance", (-CX, PORCH_S), (CX, PORCH_S), [(0, DOOR)])
+    w += _wall("Entrance", (-CX, PORCH_S), (CX, PORCH_S), [(0, DOOR)], height=LOW_WALL)
     return w
 
 
@@ -282,7 +286,7 @@ def _classroom():
             if not (x == ANCHORS["desk_child"][0] and z == 5.65):
                 out.append(_prop("ChairB" + n, "SchoolChair", [x + 0.3, 0, z - 0.75]))
     out.append(_prop("Cubby", "Cubby", [-BX + 0.4, 0, 5], yaw=90, collider=((0, 0.55, 0), (2.0, 1.1, 0.45))))
-    out.append(_prop("ClassShelf", "Shelf", [-BX + 0.4, 0, 9], yaw=90, collider=((0, 0.9, 0), (1.6, 1.8, 0.4))))
+    out.append(_prop("ClassShelf", "Shelf", [-12, 0, ROOMS_N - 0.4], yaw=180, collider=((0, 0.9, 0), (1.6, 1.8, 0.4))))
     out.append(_prop("ClassPlant1", "Plant", [-BX + 0.6, 0, ROOMS_N - 0.6]))
     out.append(_prop("ClassPlant2", "Plant", [-CX - 0.6, 0, ROOMS_S + 0.6]))
     return out
@@ -296,7 +300,7 @@ def _sickbay():
         _prop("Scale", "Scale", a["scale"], yaw=180),
         _prop("XRayStand", "XRayStand", a["xray"], yaw=-90, collider=((0, 1.0, -0.1), (0.9, 2.0, 0.6))),
         _prop("Defibrillator", "Defibrillator", a["defib"], yaw=90),
-        _prop("SickShelf", "Shelf", [BX - 0.4, 0, 11.5], yaw=-90, collider=((0, 0.9, 0), (1.6, 1.8, 0.4))),
+        _prop("SickShelf", "Shelf", [12.2, 0, ROOMS_N - 0.4], yaw=180, collider=((0, 0.9, 0), (1.6, 1.8, 0.4))),
         _prop("Cabinet", "MedicineCabinet", [4.5, 0, ROOMS_N - 0.3], yaw=180),
         _prop("SickPlant1", "Plant", [BX - 0.6, 0, ROOMS_S + 0.6]),
         _prop("SickPlant2", "Plant", [CX + 0.6, 0, ROOMS_N - 0.6]),
@@ -428,7 +432,7 @@ def picture_scenes():
     b, c = ANCHORS["bed"], ANCHORS["chair"]
     sick = world_objects() + [
         cam([8, 8.5, -0.5], 48),
-        _posed("Doctor", "Doctor", [7.2, 0, 8.3], 20, "PersonIdle"),
+        _posed("Doctor", "Doctor", [8.6, 0, 8.2], 35, "PersonIdle"),
         _posed("Nurse", "Nurse", ANCHORS["nurse"], 150, "PersonIdle"),
         _posed("Child2", "Patient", [b[0], 0, b[2]], 180, "PersonLie"),
         _posed("Child", "Sitter", [c[0], 0.02, c[2] - 0.05], 180, "PersonSit"),

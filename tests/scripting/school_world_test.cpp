@@ -3,11 +3,13 @@
 // doorways to every room and never walks into a wall or the furniture.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "platform/anim/animator.h"
+#include "platform/character/follow_camera.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "scripting/custom_animator_ik.h"
@@ -63,6 +65,34 @@ TEST_F(SchoolWorld, AFollowerComesAlongToEveryRoomThroughTheDoors) {
     EXPECT_EQ(At("/Follower").Require<Animator>().CurrentStateName(), "Idle") << "and it stands once there";
   }
   EXPECT_EQ(Errors(), 0u) << LastError();
+}
+
+TEST_F(SchoolWorld, TheCameraSeesTheDoctorAnywhereInsideTheSchool) {
+  // Every metre of the corridor, the classroom and the sick bay where the
+  // doctor can stand: with the camera in its place, nothing solid lies
+  // between it and the doctor's chest.
+  auto& cam = At("/Camera").Require<FollowCamera>();
+  SceneObject& doctor = At("/Doctor");
+  int places = 0;
+  for (float x = -13.5f; x <= 13.5f; x += 1) {
+    for (float z = -3.5f; z <= 12.5f; z += 1) {
+      Vec3 feet{x, 0.01f, z};
+      if (InsideSomething(feet) || InsideSomething(feet + Vec3{0, 0.6f, 0})) continue;  // a wall, a desk
+      bool indoors = std::fabs(x) < 2 || z > 1;
+      if (!indoors) continue;
+      ++places;
+      doctor.GetTransform().SetPosition(feet);
+      cam.Snap();
+      Vec3 eye = cam.GetTransform().Position();
+      Vec3 chest = feet + Vec3{0, 1.0f, 0};
+      Vec3 to = chest - eye;
+      RaycastHit hit;
+      bool blocked = Physics::Raycast(Ray{eye, to.Normalized()}, to.Length(), hit) &&
+                     &hit.collider->Owner() != &doctor && !hit.collider->isTrigger;
+      EXPECT_FALSE(blocked) << "at " << x << ", " << z << " hidden by " << hit.collider->Owner().Name();
+    }
+  }
+  EXPECT_GT(places, 250);
 }
 
 TEST_F(SchoolWorld, StagingFlagsPoseACharacterAndTakeItBackToIdle) {
