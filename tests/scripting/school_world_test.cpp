@@ -9,6 +9,8 @@
 #include <string>
 
 #include "platform/anim/animator.h"
+#include "platform/audio/audio_source.h"
+#include "platform/character/character_controller.h"
 #include "platform/character/follow_camera.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -93,6 +95,21 @@ TEST_F(SchoolWorld, TheCameraSeesTheDoctorAnywhereInsideTheSchool) {
     }
   }
   EXPECT_GT(places, 250);
+}
+
+TEST_F(SchoolWorld, TheDoctorWalksWithFootstepsAndItsLegsAndStandsIdleWhenItStops) {
+  auto& walker = At("/Doctor").Require<CharacterController>();
+  auto& animator = At("/Doctor").Require<Animator>();
+  walker.SetMoveInput({0, 0, 1});
+  Frames(30);
+  EXPECT_EQ(animator.CurrentStateName(), "Walk");
+  Frames(90);
+  EXPECT_GE(walker.Footsteps(), 4) << "a step every 0.75 m";
+  EXPECT_TRUE(At("/Doctor").Require<AudioSource>().IsPlaying());
+  walker.SetMoveInput({0, 0, 0});
+  Frames(60);
+  EXPECT_EQ(animator.CurrentStateName(), "Idle");
+  EXPECT_EQ(Errors(), 0u) << LastError();
 }
 
 TEST_F(SchoolWorld, StagingFlagsPoseACharacterAndTakeItBackToIdle) {
