@@ -18,7 +18,7 @@ all, whatever their size:
           HandLeft/Right    (`Animator.leftArm` / `rightArm`: see ARMS)
       HipLeft/Right         the legs, swung by the walk
 
-The controller "Person" has a float `Speed` (the character controller or
+The controller "SchoolPerson" has a float `Speed` (the character controller or
 a follower's navigation agent writes the metres a second it walks) and the
 booleans `Sit`, `Lie`, `Happy` and `canDefib`, so staging zones
 (`SetAnimationParentAndPosition.animationString`) and
@@ -73,6 +73,12 @@ def part(name, shape, size, position=(0, 0, 0), parent="", material=0, **more):
         p["parent"] = parent
     p.update(more)
     return p
+
+
+def model_name(name):
+    """Every model of this file is called "School..." so that a scene can
+    load it next to the other model files without two models of one name."""
+    return name if name.startswith("School") else "School" + name
 
 
 # ---------------------------------------------------------------- people
@@ -152,7 +158,7 @@ def person(name, s, skin, top, bottom, hair, style, extra="SchoolCross", head=1.
     if dress:
         parts.append(part("Skirt", "lathe", (0.66 * s, 0.42 * s, 0.48 * s), (0, -0.5 * s, 0), "Body", TOP,
                           profile=[[0.5, 0], [0.42, 0.6], [0.36, 1.0]]))
-    return {"kind": "model", "name": name, "materials": mats, "parts": parts}
+    return {"kind": "model", "name": model_name(name), "materials": mats, "parts": parts}
 
 
 PEOPLE = [
@@ -251,8 +257,8 @@ def clips():
         (EL, "x", [[0, 0], [0.3, -20], [0.5, -5], [0.9, -20], [1.2, 0]]),
         (ER, "x", [[0, 0], [0.3, -20], [0.5, -5], [0.9, -20], [1.2, 0]]),
     ])
-    out = [clip("PersonIdle", 2, idle), clip("PersonDefib", 1.2, defib, loop=False), clip("PersonWalk", 0.8, walk), clip("PersonHappy", 1.6, happy, loop=False),
-           clip("PersonSit", 1, sit), clip("PersonLie", 3, lie)]
+    out = [clip("SchoolPersonIdle", 2, idle), clip("SchoolPersonDefib", 1.2, defib, loop=False), clip("SchoolPersonWalk", 0.8, walk), clip("SchoolPersonHappy", 1.6, happy, loop=False),
+           clip("SchoolPersonSit", 1, sit), clip("SchoolPersonLie", 3, lie)]
     return out
 
 
@@ -260,14 +266,14 @@ def controller():
     def when(to, duration, *conds, src="Any"):
         return {"from": src, "to": to, "duration": duration,
                 "conditions": [{"parameter": p, "mode": "if" if on else "ifNot"} for p, on in conds]}
-    return {"kind": "animatorController", "name": "Person",
+    return {"kind": "animatorController", "name": "SchoolPerson",
             "parameters": [{"name": "Speed", "type": "float"}, {"name": "Grounded", "type": "bool", "default": True},
                            {"name": "Happy", "type": "bool"}, {"name": "Sit", "type": "bool"},
                            {"name": "Lie", "type": "bool"}, {"name": "canDefib", "type": "bool"}],
             "defaultState": "Idle",
-            "states": [{"name": "Idle", "clip": "PersonIdle"}, {"name": "Walk", "clip": "PersonWalk"},
-                       {"name": "Happy", "clip": "PersonHappy"}, {"name": "Sit", "clip": "PersonSit"},
-                       {"name": "Lie", "clip": "PersonLie"}, {"name": "Defib", "clip": "PersonDefib"}],
+            "states": [{"name": "Idle", "clip": "SchoolPersonIdle"}, {"name": "Walk", "clip": "SchoolPersonWalk"},
+                       {"name": "Happy", "clip": "SchoolPersonHappy"}, {"name": "Sit", "clip": "SchoolPersonSit"},
+                       {"name": "Lie", "clip": "SchoolPersonLie"}, {"name": "Defib", "clip": "SchoolPersonDefib"}],
             "transitions": [
                 when("Defib", 0.15, ("canDefib", True)),
                 when("Lie", 0.3, ("Lie", True)),
@@ -287,7 +293,7 @@ def controller():
 # ---------------------------------------------------------------- props
 
 def model(name, materials, parts):
-    return {"kind": "model", "name": name, "materials": materials, "parts": parts}
+    return {"kind": "model", "name": model_name(name), "materials": materials, "parts": parts}
 
 
 def props():

@@ -44,7 +44,7 @@ is blocked by it, and the navigation mesh of the followers is built from
 those same static colliders (nothing else is needed for `NavMeshAgent` /
 `FollowTarget`).
 
-A character's Animator uses the controller "Person" (tools/school_models.py):
+A character's Animator uses the controller "SchoolPerson" (tools/school_models.py):
 the booleans "Sit", "Lie" and "Happy" (staging zones set them through
 `SetAnimationParentAndPosition.animationString`), "canDefib" (the nurse's
 push), and `Speed`, written by the doctor's controller or a follower's
@@ -66,7 +66,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from school_models import ARMS  # noqa: E402  (the arm parts' paths)
+from school_models import ARMS, model_name  # noqa: E402  (the arm parts' paths, model names)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -148,7 +148,7 @@ def _block(name, center, size, material, solid=True):
 def _prop(name, model, position, yaw=0, collider=None):
     """A model; collider: (center relative to the prop, size) of a solid box
     in the prop's own axes, or None for a prop one walks through or stands at."""
-    comps = [{"type": "ModelRenderer", "model": model}]
+    comps = [{"type": "ModelRenderer", "model": model_name(model)}]
     if collider:
         comps.append({"type": "BoxCollider", "center": list(collider[0]), "size": list(collider[1])})
     return _obj(name, position, comps, rotation=[0, yaw, 0] if yaw else None)
@@ -192,7 +192,7 @@ def _door(name, center, across_x):
     """A door frame standing in a gap (no leaf: a doorway always open, so
     nobody is ever shut in)."""
     yaw = 0 if across_x else 90
-    return _obj(name, [center[0], 0, center[1]], [{"type": "ModelRenderer", "model": "DoorFrame"}],
+    return _obj(name, [center[0], 0, center[1]], [{"type": "ModelRenderer", "model": model_name("DoorFrame")}],
                 rotation=[0, yaw, 0] if yaw else None)
 
 
@@ -241,13 +241,13 @@ def _yard():
         x0, x1 = sx * GATE_HALF, sx * BX
         lo, hi = min(x0, x1), max(x0, x1)
         n = int((hi - lo) / 2)
-        panels = [_obj("Panel%d" % i, [lo + 1 + 2 * i, 0, 0], [{"type": "ModelRenderer", "model": "FencePanel"}])
+        panels = [_obj("Panel%d" % i, [lo + 1 + 2 * i, 0, 0], [{"type": "ModelRenderer", "model": model_name("FencePanel")}])
                   for i in range(n)]
         fence = _obj("Fence" + side, [0, 0, FENCE_Z], [], children=panels)
         out.append(fence)
         out.append(_box("FenceBar" + side, [(lo + hi) / 2, 0.75, FENCE_Z], [hi - lo, 1.5, 0.2]))
         n = int((ROOMS_S - FENCE_Z) / 2)
-        panels = [_obj("Panel%d" % i, [0, 0, FENCE_Z + 1 + 2 * i], [{"type": "ModelRenderer", "model": "FencePanel"}],
+        panels = [_obj("Panel%d" % i, [0, 0, FENCE_Z + 1 + 2 * i], [{"type": "ModelRenderer", "model": model_name("FencePanel")}],
                        rotation=[0, 90, 0]) for i in range(n)]
         out.append(_obj("FenceSide" + side, [sx * BX, 0, 0], [], children=panels))
         out.append(_box("FenceSideBar" + side, [sx * BX, 0.75, (FENCE_Z + ROOMS_S) / 2], [0.2, 1.5, ROOMS_S - FENCE_Z]))
@@ -256,7 +256,7 @@ def _yard():
     out.append(_box("GatePostEast", [2.1, 1.3, FENCE_Z], [0.5, 2.6, 0.5]))
     # Outside the gate: a hedge closes the little square in front of it.
     out.append(_obj("Hedge", [0, 0, FENCE_Z - 3], [], children=[
-        _obj("Bush%d" % i, [-4 + 1.6 * i, 0, 0], [{"type": "ModelRenderer", "model": "Bush"}]) for i in range(6)]))
+        _obj("Bush%d" % i, [-4 + 1.6 * i, 0, 0], [{"type": "ModelRenderer", "model": model_name("Bush")}]) for i in range(6)]))
     out.append(_box("HedgeBar", [0, 0.75, FENCE_Z - 3], [9, 1.5, 0.8]))
     out.append(_box("SquareWest", [-4.5, 0.75, FENCE_Z - 1.5], [0.4, 1.5, 3]))
     out.append(_box("SquareEast", [4.5, 0.75, FENCE_Z - 1.5], [0.4, 1.5, 3]))
@@ -331,8 +331,8 @@ def world_objects():
 
 
 def _person(name, model, position, yaw, extra=()):
-    comps = [{"type": "ModelRenderer", "model": model},
-             {"type": "Animator", "controller": "Person", "leftArm": ARMS["left"], "rightArm": ARMS["right"]}]
+    comps = [{"type": "ModelRenderer", "model": model_name(model)},
+             {"type": "Animator", "controller": "SchoolPerson", "leftArm": ARMS["left"], "rightArm": ARMS["right"]}]
     comps += list(extra)
     return _obj(name, position, comps, rotation=[0, yaw, 0] if yaw else None)
 
@@ -424,18 +424,18 @@ def picture_scenes():
         _obj("Camera", [g[0] + 2.2, 5.2, FENCE_Z - 7.5], [
             {"type": "Camera", "clearFlags": "solidColor", "backgroundColor": "#bfe9ff", "fieldOfView": 55}],
             rotation=[18, -8, 0]) | {"tag": "MainCamera"},
-        _posed("Doctor", "Doctor", [g[0] - 0.2, 0, FENCE_Z - 0.9], 170, "PersonIdle"),
-        _posed("Child3", "Friend", [g[0] + 1.2, 0, g[2] + 1.2], 215, "PersonHappy"),
-        _posed("Child4", "Swinger", ANCHORS["playground"], 210, "PersonIdle"),
-        _posed("Teacher", "Teacher", [g[0] - 2.6, 0, g[2] + 2.2], 160, "PersonIdle"),
+        _posed("Doctor", "Doctor", [g[0] - 0.2, 0, FENCE_Z - 0.9], 170, "SchoolPersonIdle"),
+        _posed("Child3", "Friend", [g[0] + 1.2, 0, g[2] + 1.2], 215, "SchoolPersonHappy"),
+        _posed("Child4", "Swinger", ANCHORS["playground"], 210, "SchoolPersonIdle"),
+        _posed("Teacher", "Teacher", [g[0] - 2.6, 0, g[2] + 2.2], 160, "SchoolPersonIdle"),
     ]
     b, c = ANCHORS["bed"], ANCHORS["chair"]
     sick = world_objects() + [
         cam([8, 8.5, -0.5], 48),
-        _posed("Doctor", "Doctor", [8.6, 0, 8.2], 35, "PersonIdle"),
-        _posed("Nurse", "Nurse", ANCHORS["nurse"], 150, "PersonIdle"),
-        _posed("Child2", "Patient", [b[0], 0, b[2]], 180, "PersonLie"),
-        _posed("Child", "Sitter", [c[0], 0.02, c[2] - 0.05], 180, "PersonSit"),
+        _posed("Doctor", "Doctor", [8.6, 0, 8.2], 35, "SchoolPersonIdle"),
+        _posed("Nurse", "Nurse", ANCHORS["nurse"], 150, "SchoolPersonIdle"),
+        _posed("Child2", "Patient", [b[0], 0, b[2]], 180, "SchoolPersonLie"),
+        _posed("Child", "Sitter", [c[0], 0.02, c[2] - 0.05], 180, "SchoolPersonSit"),
     ]
     return {"school.json": {"name": "SchoolGate", "assets": ASSET_FILES, "objects": gate},
             "school_sickbay.json": {"name": "SchoolSickBay", "assets": ASSET_FILES, "objects": sick}}

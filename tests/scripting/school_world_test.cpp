@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -38,6 +39,23 @@ struct SchoolWorld : testing_support::EngineTest {
     return false;
   }
 };
+
+using SchoolAssets = testing_support::EngineTest;
+
+TEST_F(SchoolAssets, LoadAlongsideEveryOtherAssetFile) {
+  // The levels' scene loads the school's models with the other model and
+  // sound files: no two of them may name an asset alike.
+  std::string list;
+  for (const auto& f : std::filesystem::directory_iterator(testing_support::SourceDir() + "/assets")) {
+    std::string name = f.path().filename().string();
+    const std::string tail = ".assets.json";
+    if (name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0)
+      list += (list.empty() ? "\"" : ", \"") + name + "\"";
+  }
+  ASSERT_NE(list.find("school.assets.json"), std::string::npos);
+  EXPECT_TRUE(LoadSceneText(R"({"name": "All", "assets": [)" + list + R"(], "objects": [{"name": "A"}]})"));
+  EXPECT_EQ(Errors(), 0u) << LastError();
+}
 
 TEST_F(SchoolWorld, AFollowerComesAlongToEveryRoomThroughTheDoors) {
   struct Stop {
