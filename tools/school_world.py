@@ -20,6 +20,12 @@ changed apart. What the levels rely on:
   follow_camera(name, target_path)
                         the camera that follows the doctor
 
+Added to that: CHARACTER_KINDS (the kinds character() knows: "Nurse",
+"Teacher", "Child" to "Child4"), PROPS (paths of the props levels switch),
+character(..., follow=PATH, following=True) for a child that walks after
+the doctor, doctor(..., path=PATH) when the doctor is not at the top level,
+and follow_camera(..., position=P) to start the camera over another spawn.
+
 The plan, seen from above (x east, z north; metres):
 
       z=13  +-----------------+----+-----------------+
