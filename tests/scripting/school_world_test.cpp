@@ -149,7 +149,9 @@ TEST_F(SchoolWorld, StagingFlagsPoseACharacterAndTakeItBackToIdle) {
     EXPECT_EQ(a.CurrentStateName(), c.during);
     a.SetBool(c.flag, false);
     Frames(6);
-    if (std::string(c.flag) == "canDefib") EXPECT_EQ(a.CurrentStateName(), "Defib") << "the push plays to its end";
+    if (std::string(c.flag) == "canDefib") {
+      EXPECT_EQ(a.CurrentStateName(), "Defib") << "the push plays to its end";
+    }
     Frames(120);
     EXPECT_EQ(a.CurrentStateName(), "Idle");
   }
