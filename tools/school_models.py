@@ -306,6 +306,10 @@ def props():
         part("BallRight", "sphere", (0.6, 0.6, 0.6), (0, 1.5, 0), "PostRight", 1),
         part("Arch", "roundedBox", (4.7, 0.45, 0.35), (0, 2.85, 0), "", 2, radius=0.15),
         part("Sign", "roundedBox", (2.0, 0.6, 0.12), (0, 0.05, -0.22), "Arch", 3, radius=0.1),
+        part("SignCrossA", "box", (0.36, 0.1, 0.02), (-0.55, 0, -0.07), "Sign", 0),
+        part("SignCrossB", "box", (0.1, 0.36, 0.02), (-0.55, 0, -0.07), "Sign", 0),
+        part("SignHeart", "sphere", (0.3, 0.3, 0.02), (0, 0, -0.07), "Sign", 0),
+        part("SignBook", "roundedBox", (0.34, 0.26, 0.02), (0.55, 0, -0.07), "Sign", 2, radius=0.03),
     ]))
     # One fence panel, 2 m wide: rails and pickets with round tops.
     pickets = [part("Picket%d" % i, "capsule", (0.14, 1.1, 0.08), (-0.8 + 0.4 * i, 0.55, 0), "", 0) for i in range(5)]
@@ -370,14 +374,25 @@ def props():
         part("Line2", "roundedBox", (0.9, 0.05, 0.02), (0.15, 0.05, -0.08), "Frame", 2, radius=0.02),
         part("Heart", "sphere", (0.25, 0.25, 0.02), (1.1, -0.2, -0.08), "Frame", 4),
     ]))
-    # A door frame for a gap 1.8 m wide, 2.4 m high, in a wall 0.3 m thick
-    # (the frame stands in the gap's plane, x across).
-    out.append(model("DoorFrame", ["SchoolDoor", "SchoolWallTrim"], [
-        part("JambLeft", "roundedBox", (0.16, 2.4, 0.4), (-0.98, 1.2, 0), radius=0.05),
-        part("JambRight", "roundedBox", (0.16, 2.4, 0.4), (0.98, 1.2, 0), radius=0.05),
-        part("Lintel", "roundedBox", (2.12, 0.2, 0.4), (0, 2.45, 0), "", 0, radius=0.05),
-        part("Sign", "roundedBox", (0.7, 0.28, 0.06), (0, 0.3, -0.22), "Lintel", 1, radius=0.06),
-    ]))
+    # Door frames for a gap 2.2 m wide in a wall 0.3 m thick (the frame
+    # stands in the gap's plane, x across), each with a round badge lying
+    # on its lintel that the camera sees from above: a red cross for the
+    # sick bay, a book for the classroom, a star for the front door.
+    def frame(name, badge, marks):
+        return model(name, ["SchoolDoor", badge, "SchoolRed", "SchoolBlue", "SchoolYellow", "SchoolWhite"], [
+            part("JambLeft", "roundedBox", (0.16, 2.4, 0.4), (-1.02, 1.2, 0), radius=0.05),
+            part("JambRight", "roundedBox", (0.16, 2.4, 0.4), (1.02, 1.2, 0), radius=0.05),
+            part("Lintel", "roundedBox", (2.2, 0.2, 0.4), (0, 2.45, 0), "", 0, radius=0.05),
+            part("Badge", "cylinder", (0.9, 0.08, 0.9), (0, 0.14, 0), "Lintel", 1),
+        ] + marks)
+    out.append(frame("DoorFrameSickBay", "SchoolWhite", [
+        part("CrossA", "box", (0.5, 0.05, 0.16), (0, 0.05, 0), "Badge", 2),
+        part("CrossB", "box", (0.16, 0.05, 0.5), (0, 0.05, 0), "Badge", 2)]))
+    out.append(frame("DoorFrameClassroom", "SchoolYellow", [
+        part("Book", "roundedBox", (0.46, 0.06, 0.34), (0, 0.05, 0), "Badge", 3, radius=0.03),
+        part("Page", "box", (0.03, 0.07, 0.34), (0, 0.05, 0), "Badge", 5)]))
+    out.append(frame("DoorFrame", "SchoolBlue", [
+        part("Star", "sphere", (0.4, 0.08, 0.4), (0, 0.05, 0), "Badge", 4)]))
     # The sick bay's examination chair (`chair`): padded seat and back.
     out.append(model("ExamChair", ["SchoolBlue", "SchoolMetal", "SchoolWhite"], [
         part("Base", "cylinder", (0.6, 0.08, 0.6), (0, 0.04, 0), "", 1),

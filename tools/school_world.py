@@ -185,20 +185,21 @@ def _wall(name, a, b, gaps=(), height=WALL_HEIGHT):
         else:
             center, size = [x0, height / 2, mid], [WALL, height, length]
         seg = _block("%s%d" % (name, i + 1), center, size, "SchoolWall")
-        # A bright band along the top, drawn only.
+        # A bright band along the top, drawn only; its top a centimetre
+        # above the wall's, so the two never fight over the same pixels.
         band = [size[0] + 0.04, 0.22, size[2] + 0.04]
-        seg["children"] = [_obj("Trim", [0, 0.5 - 0.11 / height, 0],
+        seg["children"] = [_obj("Trim", [0, 0.5 - 0.1 / height, 0],
                                 [{"type": "MeshRenderer", "mesh": "box", "material": "SchoolWallTrim"}],
                                 scale=[band[0] / size[0], band[1] / size[1], band[2] / size[2]])]
         out.append(seg)
     return out
 
 
-def _door(name, center, across_x):
+def _door(name, center, across_x, frame="DoorFrame"):
     """A door frame standing in a gap (no leaf: a doorway always open, so
     nobody is ever shut in)."""
     yaw = 0 if across_x else 90
-    return _obj(name, [center[0], 0, center[1]], [{"type": "ModelRenderer", "model": model_name("DoorFrame")}],
+    return _obj(name, [center[0], 0, center[1]], [{"type": "ModelRenderer", "model": model_name(frame)}],
                 rotation=[0, yaw, 0] if yaw else None)
 
 
@@ -234,8 +235,8 @@ def _walls():
 def _doors():
     return [
         _door("EntranceDoor", (0, PORCH_S), True),
-        _door("ClassroomDoor", (-CX, CLASS_DOOR_Z), False),
-        _door("SickBayDoor", (CX, SICK_DOOR_Z), False),
+        _door("ClassroomDoor", (-CX, CLASS_DOOR_Z), False, "DoorFrameClassroom"),
+        _door("SickBayDoor", (CX, SICK_DOOR_Z), False, "DoorFrameSickBay"),
     ]
 
 
