@@ -100,6 +100,12 @@ ANCHORS = {
     "sickbay_entry": [2, 0, 4],
     "yard_bench": [-8, 0, -8],
     "swing": [5, 0, -9.5],
+    # Added: where a patient stands for an examination (on the scale's
+    # platform; facing the X-ray panel, yaw 90) and where the doctor stands
+    # beside the bed.
+    "on_scale": [6, 0.1, 10],
+    "xray_patient": [10.3, 0, 7],
+    "bed_side": [8.9, 0, 10],
 }
 
 # Paths of the props levels refer to, with world_objects() at the top level.
