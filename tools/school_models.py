@@ -66,11 +66,19 @@ ARMS = {
 }
 
 
+ROUND = ("sphere", "capsule", "cylinder", "cone", "lathe")
+
+
 def part(name, shape, size, position=(0, 0, 0), parent="", material=0, **more):
     p = {"name": name, "shape": shape, "size": [round(v, 4) for v in size],
          "position": [round(v, 4) for v in position], "material": material}
     if parent:
         p["parent"] = parent
+    if shape in ROUND and "segments" not in more:
+        # Small round parts (eyes, hands, pickets) look as round with fewer
+        # steps: a school full of people stays within a phone's triangles.
+        across = max(size[0], size[2])
+        p["segments"] = 6 if across < 0.12 else 8 if across < 0.25 else 12 if across < 0.7 else 16
     p.update(more)
     return p
 
