@@ -22,6 +22,8 @@ changed apart. What the levels rely on:
 
 Added to that: CHARACTER_KINDS (the kinds character() knows: "Nurse",
 "Teacher", "Child" to "Child4"), PROPS (paths of the props levels switch),
+STAGING (paths of the spots staging puts characters at, facing the right
+way),
 character(..., follow=PATH, following=True) for a child that walks after
 the doctor, doctor(..., path=PATH) when the doctor is not at the top level,
 and follow_camera(..., position=P) to start the camera over another spawn.
@@ -117,6 +119,20 @@ PROPS = {
     "xray": "/XRayStand",
     "board": "/Board",
     "gate": "/Gate",
+}
+
+# Where staging (`SetAnimationParentAndPosition.newPosition`) puts a
+# character, facing the right way: children of "/Spots", not of the props,
+# because levels switch props off (the chair and the defibrillator) and a
+# child parented to one would vanish with it. A follower staged there needs
+# its `FollowTarget` and `NavMeshAgent` switched off first (SetEnabled).
+STAGING = {
+    "bed": "/Spots/OnBed",          # with "Lie" on
+    "chair": "/Spots/OnChair",      # with "Sit" on
+    "scale": "/Spots/OnScale",
+    "xray": "/Spots/AtXRay",
+    "desk": "/Spots/AtDesk",        # with "Sit" on
+    "teacher": "/Spots/ByBoard",
 }
 
 WALL_HEIGHT = 2.6
@@ -337,10 +353,19 @@ def _lights():
     ]
 
 
+def _spots():
+    a = ANCHORS
+    spots = [("OnBed", a["bed"], 180), ("OnChair", [a["chair"][0], 0.02, a["chair"][2] - 0.05], 180),
+             ("OnScale", a["on_scale"], 180), ("AtXRay", a["xray_patient"], 90),
+             ("AtDesk", a["desk_child"], 0), ("ByBoard", a["teacher"], 180)]
+    return [_obj("Spots", [0, 0, 0], [], children=[_obj(n, p, [], rotation=[0, yaw, 0]) for n, p, yaw in spots])]
+
+
 def world_objects():
     """The static world. "SchoolLook" (its render settings) comes first, so
     put this list at the start of a scene's objects."""
-    return _lights() + _floors() + _walls() + _doors() + _yard() + _corridor() + _classroom() + _sickbay()
+    return (_lights() + _floors() + _walls() + _doors() + _yard() + _corridor() + _classroom() + _sickbay() +
+            _spots())
 
 
 def _person(name, model, position, yaw, extra=()):

@@ -9,13 +9,16 @@
 #include <sstream>
 #include <string>
 
+#include "levels/set_animation_parent_and_position.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/character/character_controller.h"
 #include "platform/character/follow_camera.h"
+#include "platform/packages/nav_mesh_agent.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "scripting/custom_animator_ik.h"
+#include "scripting/follow_target.h"
 #include "support/fixture.h"
 
 using namespace engine;
@@ -84,6 +87,38 @@ TEST_F(SchoolWorld, AFollowerComesAlongToEveryRoomThroughTheDoors) {
     EXPECT_TRUE(walked) << "its legs walked";
     EXPECT_EQ(At("/Follower").Require<Animator>().CurrentStateName(), "Idle") << "and it stands once there";
   }
+  EXPECT_EQ(Errors(), 0u) << LastError();
+}
+
+TEST_F(SchoolWorld, AFollowerStagedOnTheBedLiesOnItWithItsHeadOnThePillow) {
+  // The follower comes along to the sick bay; staging switches its walking
+  // off and lays it on the bed's spot with "Lie" on, as a level does.
+  At("/Doctor").GetTransform().SetPosition({8, 0.01f, 8});
+  Frames(60 * 20);
+  SceneObject& child = At("/Follower");
+  child.Require<FollowTarget>().SetEnabled(false);
+  child.Require<NavMeshAgent>().SetEnabled(false);
+  auto* stage = At("/Spots").AddComponent<SetAnimationParentAndPosition>();
+  stage->objectToAnimate = &child;
+  stage->newPosition = &At("/Spots/OnBed").GetTransform();
+  stage->animator = &child.Require<Animator>();
+  stage->animationString = "Lie";
+  stage->EnableAnimation = true;
+  stage->UpdatePositionAndAnimation();
+  Frames(60 * 3);
+  EXPECT_EQ(child.Require<Animator>().CurrentStateName(), "Lie");
+  Vec3 feet = child.GetTransform().Position();
+  EXPECT_NEAR(feet.x, 10, 1e-3f) << "still on the bed's spot";
+  EXPECT_NEAR(feet.z, 10, 1e-3f);
+  Vec3 head = At("/Spots/OnBed/Follower/Root/Body/Head").GetTransform().Position();
+  Vec3 hip = At("/Spots/OnBed/Follower/Root/Body/HipLeft").GetTransform().Position();
+  // The mattress: x 9.5 to 10.5, z 8.95 to 11.05, its top 0.64 high; the
+  // pillow at the head board's end (z about 10.75).
+  EXPECT_GT(head.y, 0.64f);
+  EXPECT_LT(head.y, 1.0f) << "lying, not standing";
+  EXPECT_NEAR(head.z, 10.75f, 0.3f) << "on the pillow";
+  EXPECT_NEAR(head.x, 10, 0.2f);
+  EXPECT_GT(hip.z, 8.95f) << "the legs stay on the bed";
   EXPECT_EQ(Errors(), 0u) << LastError();
 }
 
