@@ -6,6 +6,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/event_trigger.h"
+#include "platform/ui/idle_hint.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
@@ -49,6 +50,7 @@ void RegisterUiModule() {
   TypeOf<InputField>();
   TypeOf<Dropdown>();
   TypeOf<EventTrigger>();
+  TypeOf<IdleHint>();
 
   SystemRegistry::Get().Add<UiSystem>(kOrderUi);
 }
