@@ -112,6 +112,37 @@ def gated(obj, path):
     return obj
 
 
+def idle_hand(name="IdleHand"):
+    """The hand the idle hint moves about. Its pivot is the fingertip, so
+    the hint places the tip and the bob presses with it. Not a raycast
+    target: touches reach what is under it."""
+    return node(name, (0, 0), (80, 110),
+                [image("PointingHand", raycast=False), {"type": "Animator", "controller": "Hint"}],
+                [node("Nail", (0, -14), (14, 16), [image("Nail", raycast=False)]),
+                 node("Cuff", (6, -112), (70, 26), [image("Cuff", raycast=False)])],
+                active=False, pivot=[0.48, 1.0])
+
+
+def idle_hint(targets, hand, drag_to=(), wait_for=(), delay=5.0, real_time=False):
+    """After `delay` seconds without a touch, the hand shows on the first
+    target still to be used (and glides to where it goes)."""
+    c = {"type": "IdleHint", "hand": hand, "targets": list(targets), "delay": delay, "offset": [0, -12]}
+    if drag_to:
+        c["dragTo"] = list(drag_to)
+    if wait_for:
+        c["waitWhileActive"] = list(wait_for)
+    if real_time:
+        c["ignoreTimeScale"] = True
+    return c
+
+
+def with_idle_hint(obj, path, targets, drag_to=(), wait_for=(), delay=5.0, real_time=False):
+    """Gives a waiting object (a step group, a panel) its idle hint and hand."""
+    obj["components"].append(idle_hint(targets, path + "/IdleHand", drag_to, wait_for, delay, real_time))
+    obj.setdefault("children", []).append(idle_hand())
+    return obj
+
+
 def drag_events(target_path, kind):
     return {"type": "EventTrigger", "triggers": [
         {"eventID": "Drag", "callback": [call(target_path, "OnUIDrag")]},
@@ -217,6 +248,14 @@ def write_assets():
         sprite("Hand", "polygon", "#fff9c4", [70, 90],
                points=[[0.3, 1], [0.45, 1], [0.45, 0.5], [0.9, 0.45], [0.85, 0], [0.25, 0], [0.1, 0.4]],
                outline="#f9a825", outlineWidth=4),
+        # The idle hand: an index finger pointing up, fingers folded, thumb out.
+        sprite("PointingHand", "polygon", "#ffe0c2", [80, 110],
+               points=[[0.40, 1.0], [0.56, 1.0], [0.61, 0.95], [0.61, 0.62], [0.72, 0.63], [0.81, 0.59],
+                       [0.89, 0.55], [0.95, 0.47], [0.95, 0.22], [0.85, 0.08], [0.30, 0.08], [0.20, 0.18],
+                       [0.04, 0.40], [0.07, 0.49], [0.17, 0.49], [0.33, 0.40], [0.35, 0.95]],
+               outline="#c77d4a", outlineWidth=4),
+        sprite("Nail", "roundedRect", "#fff5ee", [14, 16], cornerRadius=6, outline="#e0a98a", outlineWidth=2),
+        sprite("Cuff", "roundedRect", "#4fc3f7", [70, 26], cornerRadius=10, outline="#0288d1", outlineWidth=4),
         sprite("HintArrow", "polygon", "#ffeb3b", [80, 60],
                points=[[0, 0.3], [0.6, 0.3], [0.6, 0], [1, 0.5], [0.6, 1], [0.6, 0.7], [0, 0.7]],
                outline="#f57f17", outlineWidth=3),
@@ -298,8 +337,9 @@ def home():
         node("Background", (0, 0), (1280, 720), [image("Sky", raycast=False)]),
         label("Title", "Happy Teeth Clinic", (0, 220), (1000, 120), 84, "#ff5c8aff"),
         node("Mascot", (0, 40), (200, 200), [image("Star", raycast=False)]),
-        button("PlayButton", "Play", (0, -120), (320, 110), [call("/Manager#Mainmenu", "Play")],
-               color="#66bb6aff", font=52),
+        with_idle_hint(button("PlayButton", "Play", (0, -120), (320, 110), [call("/Manager#Mainmenu", "Play")],
+                              color="#66bb6aff", font=52), c + "/PlayButton", [c + "/PlayButton"],
+                       wait_for=[c + "/ExitPanel", GATE_PANEL], delay=6),
         gated(button("RateButton", "Rate us", (-220, -260), (240, 80), [call("/Manager#Mainmenu", "RateUs")],
                      color="#42a5f5ff"), c + "/RateButton"),
         gated(button("MoreGamesButton", "More games", (220, -260), (240, 80),
@@ -360,6 +400,7 @@ def level_selection():
 # ---------------------------------------------------------------- the treatment scene
 
 UPPER_Y, LOWER_Y = 70, -70
+MESSAGE = "/Canvas/ObjectivePanel"
 TOOTH_X = [-245 + 70 * i for i in range(8)]
 
 
@@ -416,11 +457,13 @@ def teeth_row(level, row, tag_for, stain_for, crooked):
 
 def message_panel():
     # Above the mouth, so the teeth stay in sight while a message is read.
-    return node("ObjectivePanel", (0, 245), (780, 210),
-                [image("Panel"), {"type": "Animator", "controller": "MessagePanel"}],
-                [label("Text", "", (0, 28), (720, 130), 30),
-                 button("OkBtn", "OK", (0, -66), (180, 64), [call("/Manager#UIManager", "OkbtnPress")],
-                        color="#66bb6aff")])
+    panel = node("ObjectivePanel", (0, 245), (780, 210),
+                 [image("Panel"), {"type": "Animator", "controller": "MessagePanel"}],
+                 [label("Text", "", (0, 28), (720, 130), 30),
+                  button("OkBtn", "OK", (0, -66), (180, 64), [call("/Manager#UIManager", "OkbtnPress")],
+                         color="#66bb6aff")])
+    # Time for the message to be read or heard before the hand shows OK.
+    return with_idle_hint(panel, MESSAGE, [MESSAGE + "/OkBtn"], delay=7, real_time=True)
 
 
 def end_panels(next_scene, this_scene):
@@ -442,8 +485,11 @@ def end_panels(next_scene, this_scene):
     fail_buttons = [button("LevelsButton", "Levels", (-160, -140), (240, 80), to("LevelSelection"),
                            color="#42a5f5ff"),
                     button("RetryButton", "Again", (160, -140), (240, 80), to(this_scene), color="#66bb6aff")]
-    return [panel("LevelCompletePanel", "Great job, doctor!", "Star", complete_buttons),
-            panel("LevelFailPanel", "Let's try again", "Star", fail_buttons)]
+    done = panel("LevelCompletePanel", "Great job, doctor!", "Star", complete_buttons)
+    # The game stands still under this panel, so the hint counts real time.
+    box = "/Canvas/LevelCompletePanel/Box"
+    with_idle_hint(done["children"][0], box, [box + "/" + complete_buttons[-1]["name"]], delay=6, real_time=True)
+    return [done, panel("LevelFailPanel", "Let's try again", "Star", fail_buttons)]
 
 
 def scene_frame(level, first_message, level_children, next_scene):
@@ -514,10 +560,11 @@ def plaque_step(L, spots, next_group, arrows_next):
     spot_nodes = [node("Spot%d" % (k + 1), (TOOTH_X[i], (UPPER_Y if r == 0 else LOWER_Y) + dy), (34, 26),
                        [image("Plaque", raycast=False), {"type": "BoxCollider2D"}], tag="Plaque")
                   for k, (r, i, dy) in enumerate(spots)]
-    return group("PlaqueStep", L.tool(g, "Scraper", "Scraper", TOOL_HOME, "Plaque", TOOL_HINT,
+    step = group("PlaqueStep", L.tool(g, "Scraper", "Scraper", TOOL_HOME, "Plaque", TOOL_HINT,
                                       {"PlaqueTool": True}, clip="Scrape") + [
         node("Spots", (0, 0), (10, 10), [{"type": "PointerCheck", "Next": next_group, "previous": g,
                                           "NextArrows": arrows_next}], spot_nodes)], active=True)
+    return with_idle_hint(step, g, [g + "/Scraper"], [g + "/Spots/" + n["name"] for n in spot_nodes], [MESSAGE])
 
 
 def cavity_steps(L, cavities, after_fill, scnd=False, skip_flow=()):
@@ -546,6 +593,8 @@ def cavity_steps(L, cavities, after_fill, scnd=False, skip_flow=()):
                  [node("Holes", (0, 0), (10, 10),
                        [{"type": "PointerCheck", "Next": after_fill, "previous": fg, "toothbrushDailog": True}],
                        holes)])
+    with_idle_hint(cavity, cg, [cg + "/Drill"], [cg + "/Cavities/" + n["name"] for n in cav], [MESSAGE])
+    with_idle_hint(fill, fg, [fg + "/Filler"], [fg + "/Holes/" + n["name"] for n in holes], [MESSAGE])
     # The filler stays drawn over the mouth; fillings show where holes were.
     fill["children"].insert(0, node("Fillings", (0, 0), (10, 10), [], [
         node("Filling%d" % (k + 1), (h["position"][0], h["position"][1]), (26, 26),
@@ -571,8 +620,9 @@ def injection_step(L, gum_pos, after):
                                                             imageType="filled", fillMethod="vertical")])],
                 active=False)
     tube = node("Tube", (-330, -250), (50, 90), [image("Filler", "#e1f5feff", raycast=False), {"type": "Tube"}])
-    return group("InjectionStep", L.tool(g, "Syringe", "Syringe", TOOL_HOME, "Gum", TOOL_HINT, size=(50, 170)) +
+    step = group("InjectionStep", L.tool(g, "Syringe", "Syringe", TOOL_HOME, "Gum", TOOL_HINT, size=(50, 170)) +
                  [gum, push, hold, tube])
+    return with_idle_hint(step, g, [g + "/Syringe"], [g + "/GumTarget"], [MESSAGE])
 
 
 def extraction_steps(L, bad, other_teeth, braces_tray):
@@ -585,6 +635,9 @@ def extraction_steps(L, bad, other_teeth, braces_tray):
                     children=[node("JawLeft", (-20, 60), (20, 40), [image("Bracket", raycast=False)]),
                               node("JawRight", (20, 60), (20, 40), [image("Bracket", raycast=False)])])
     pliers_group = group("PliersStep", pliers + [arrow("ToothArrow", (bx, by - 80), 90, active=True)])
+    # Before the pick the tray is hidden, so the hand shows the way to the
+    # tooth; once the tooth is held, to the tray.
+    with_idle_hint(pliers_group, pg, [pg + "/Pliers"], [trays + "/ToothTray", L.tooth_path(*bad)], [MESSAGE])
     socket = node("Socket", (bx, by), (60, 80),
                   [image("Tooth", raycast=False, enabled=False), {"type": "BoxCollider2D", "isTrigger": True},
                    {"type": "NewToothPlace", "Tray1": braces_tray, "tool": ng + "/Tweezers",
@@ -597,6 +650,7 @@ def extraction_steps(L, bad, other_teeth, braces_tray):
                       {"type": "NewTeethColider", "NewToothPlace": ng + "/Socket"}], tag="NewTooth")
     tweezers = L.tool(ng, "Tweezers", "Tweezers", TOOL_HOME, "NewTooth", TOOL_HINT)
     new_group = group("NewToothStep", tweezers + [new_tooth, socket])
+    with_idle_hint(new_group, ng, [ng + "/Tweezers"], [ng + "/Socket", ng + "/NewTooth"], [MESSAGE])
     new_group["components"].append({"type": "OnEvent", "onEnable": [call(pg, "SetActive", False)]})
     return [pliers_group, new_group]
 
@@ -688,7 +742,15 @@ def braces_steps(L, brace_slots, rubber_slots, fade, tray_back=False):
     rubbers = tray("RubberTray", braces_pieces(L, "Rubber", rubber_slots, trays + "/RubberHint"), rubber_comps)
     braces_hint["active"] = False
     rubber_hint["active"] = False
-    return [braces, rubbers, braces_hint, rubber_hint]
+    # The trays count their children, so their idle hands live beside them.
+    # Each piece is paired with the slot it sits under.
+    for tray_obj, kind, slot_kind, count in ((braces, "Bracket", "BraceSlot", len(brace_slots)),
+                                             (rubbers, "Rubber", "RubberSlot", len(rubber_slots))):
+        tray_path = trays + "/" + tray_obj["name"]
+        tray_obj["components"].append(idle_hint(
+            [tray_path + "/%s%d" % (kind, k + 1) for k in range(count)], trays + "/" + tray_obj["name"] + "IdleHand",
+            [slots + "/%s%d" % (slot_kind, k + 1) for k in range(count)], [MESSAGE]))
+    return [braces, rubbers, braces_hint, rubber_hint, idle_hand("BracesTrayIdleHand"), idle_hand("RubberTrayIdleHand")]
 
 
 def closing_fade():
@@ -730,7 +792,10 @@ def treatment_level(L, first_message, next_scene, bad, plaque, cavities, overlay
     if brush_detector == "counter":
         brush.append(node("Counter", (0, 0), (10, 10), [{"type": "nextTool", "Next": g + "/InjectionStep",
                                                          "Previous": g + "/BrushStep"}]))
-    steps.append(group("BrushStep", brush))
+    stains = ["%s/%s/%s" % (L.teeth, t["name"], k["name"]) for t in teeth for k in t.get("children", [])
+              if any(c.get("sprite") == "YellowStain" for c in k["components"])]
+    steps.append(with_idle_hint(group("BrushStep", brush), g + "/BrushStep", [g + "/BrushStep/Brush"], stains,
+                                [MESSAGE]))
     bx = TOOTH_X[bad[1]]
     gum_y = (UPPER_Y + 55) if bad[0] == 0 else (LOWER_Y - 55)
     steps.append(injection_step(L, (bx, gum_y), g + "/PliersStep"))
