@@ -419,11 +419,17 @@ class Level:
 
     def tool(self, group_path, name, sprite, pos, other_tag, hint_pos, flags=None, size=(60, 160),
              clip=None, extra=None, children=(), pointer_check=True):
-        """A draggable instrument with its hint hand."""
+        """A draggable instrument with its hint hand. A narrow instrument is
+        drawn and pressed at the finger's width, while its working box stays
+        the instrument's own size."""
         path = group_path + "/" + name
+        collider = {"type": "BoxCollider2D"}
+        if size[0] < MIN_TOUCH or size[1] < MIN_TOUCH:
+            collider["size"] = list(size)
+            size = (max(size[0], MIN_TOUCH), max(size[1], MIN_TOUCH))
         comps = [image(sprite),
                  {"type": "Rigidbody2D", "bodyType": "kinematic", "gravityScale": 0},
-                 {"type": "BoxCollider2D"},
+                 collider,
                  {"type": "AudioSource", "clip": clip or "Pop", "playOnAwake": False},
                  {"type": "Animator", "controller": "ToolWork", "enabled": False},
                  {"type": "ToolController"},
@@ -545,6 +551,9 @@ def group(name, children, active=False):
 
 
 TOOL_HOME = (-470, -250)
+# The smallest side a child's finger hits reliably (about 9 mm on a 6-inch
+# phone): instruments are at least this wide, small pieces get a grip pad.
+MIN_TOUCH = 64
 TOOL_HINT = (-400, -190)
 
 
@@ -663,6 +672,12 @@ def tray(name, pieces, comps, active=False, x=640):
                  {"type": "AudioSource", "clip": "Pop", "playOnAwake": False}] + comps, pieces, active=active)
 
 
+def grip():
+    """An invisible pad around a small piece: a press on it reaches the
+    piece, whose own box (for its slot) stays small."""
+    return node("Grip", (0, 0), (MIN_TOUCH, MIN_TOUCH), [image("Fade", "#ffffff00")])
+
+
 def braces_pieces(L, kind, slots, hint):
     """Brackets or rubbers in their tray, each under the slot it is for."""
     out = []
@@ -678,7 +693,7 @@ def braces_pieces(L, kind, slots, hint):
                          {"type": "ToolController"},
                          {"type": comp, "OtherTag": tag, "Pointer": hint},
                          drag_events(path + "#" + comp, kind)],
-                        rot=30 if kind == "Rubber" else None))
+                        [grip()], rot=30 if kind == "Rubber" else None))
     return out
 
 
