@@ -269,6 +269,18 @@ def write_assets():
                points=[[0.5, 1], [0.62, 0.62], [1, 0.62], [0.69, 0.38], [0.81, 0], [0.5, 0.24],
                        [0.19, 0], [0.31, 0.38], [0, 0.62], [0.38, 0.62]], outline="#ff8f00", outlineWidth=4),
         sprite("Fade", "rect", "#ffffff", [64, 64]),
+        # The patient's face: eyes, brows and cheeks in three moods.
+        sprite("EyeWhite", "ellipse", "#ffffff", [90, 72], outline="#5a3a2a", outlineWidth=4),
+        sprite("Pupil", "circle", "#3a2a1a", [34, 34]),
+        sprite("Shine", "circle", "#ffffff", [12, 12]),
+        sprite("Brow", "roundedRect", "#8d5a3a", [90, 16], cornerRadius=8),
+        sprite("Squint", "roundedRect", "#5a3a2a", [52, 12], cornerRadius=6),
+        sprite("HappyEye", "polygon", "#5a3a2a", [90, 50],
+               points=[[0, 0], [0.05, 0.45], [0.2, 0.8], [0.5, 1], [0.8, 0.8], [0.95, 0.45], [1, 0],
+                       [0.82, 0], [0.76, 0.38], [0.63, 0.62], [0.5, 0.7], [0.37, 0.62], [0.24, 0.38],
+                       [0.18, 0]]),
+        sprite("Cheek", "ellipse", "#ff8a9a", [80, 44]),
+        sprite("Sweat", "ellipse", "#b3e5fc", [22, 32], outline="#4fc3f7", outlineWidth=3),
     ]
     # Sounds, generated.
     a += [
@@ -326,7 +338,7 @@ def write_assets():
         f.write("\n")
 
 
-ASSET_FILES = ["ui.assets.json", "audio.assets.json", "clinic.assets.json"]
+ASSET_FILES = ["ui.assets.json", "audio.assets.json", "clinic.assets.json", "sounds.assets.json"]
 
 
 # ---------------------------------------------------------------- home and level selection
@@ -495,6 +507,9 @@ def end_panels(next_scene, this_scene):
     # The game stands still under this panel, so the hint counts real time.
     box = "/Canvas/LevelCompletePanel/Box"
     with_idle_hint(done["children"][0], box, [box + "/" + complete_buttons[-1]["name"]], delay=6, real_time=True)
+    done["children"][0]["components"].append({"type": "StarBurst", "star": "/Templates/Star", "count": 12,
+                                              "distance": 380, "seconds": 1.2, "burstOnEnable": True,
+                                              "ignoreTimeScale": True})
     return [done, panel("LevelFailPanel", "Let's try again", "Star", fail_buttons)]
 
 
@@ -522,12 +537,14 @@ def scene_frame(level, first_message, level_children, next_scene):
             {"type": "LevelManager", "levels": [level.root]},
             {"type": "LevelSelection", "Loading": c + "/Loading"}]},
         {"name": "Sounds", "children": [sound("Music", "MusicLoop", loop=True, play=True, volume=0.35),
-                                         sound("Complete", "Victory"), sound("Fail", "Sad")]},
+                                         sound("Complete", "LevelCompleteJingle"), sound("Fail", "Sad")]},
         # Effect templates: active themselves, under an inactive holder, so
         # their copies come alive while the templates stay still.
         {"name": "Templates", "active": False, "children": [
             node("Sparkle", (0, 0), (40, 40), [image("Sparkle", raycast=False), {"type": "autoDestroy", "time": 0.4}]),
-            node("Bubble", (0, 0), (36, 36), [image("Bubble", raycast=False), {"type": "autoDestroy", "time": 0.5}])]},
+            node("Bubble", (0, 0), (36, 36), [image("Bubble", raycast=False), {"type": "autoDestroy", "time": 0.5}]),
+            # Copied by the star bursts, which fly and remove their copies.
+            node("Star", (0, 0), (56, 56), [image("Star", raycast=False)])]},
         canvas(objs)]}
 
 
@@ -539,6 +556,62 @@ def mouth(level, rows, gum_components=()):
         node("LowerGum", (0, -125), (600, 60), [image("Gum", raycast=False)]),
         node("Teeth", (0, 0), (640, 300), [], rows),
     ])
+
+
+def patient_face(L):
+    """Eyes, brows and cheeks above the lips, in three moods. The face
+    winces while the drill, the syringe or the pliers are in the mouth or
+    the injection goes in, and beams after each step."""
+    g = L.root
+    eyes_x, eyes_y, brow_y = 130, 225, 290
+
+    def pair(name, sprite_name, size, y, rot=0, color=None, mirror_rot=True, x=eyes_x):
+        return [node(name + "Left", (-x, y), size, [image(sprite_name, color, raycast=False)], rot=rot or None),
+                node(name + "Right", (x, y), size, [image(sprite_name, color, raycast=False)],
+                     rot=(-rot if mirror_rot else rot) or None)]
+
+    def open_eye(side, x):
+        return node("Eye" + side, (x, eyes_y), (90, 72), [image("EyeWhite", raycast=False)], [
+            node("Pupil", (0, -6), (34, 34), [image("Pupil", raycast=False)]),
+            node("Shine", (8, 2), (12, 12), [image("Shine", raycast=False)])])
+
+    def squint(side, x, sign):
+        # ">" on the left eye, "<" on the right: shut tight.
+        return node("Eye" + side, (x, eyes_y), (60, 60), [], [
+            node("Top", (0, 11), (52, 12), [image("Squint", raycast=False)], rot=-25 * sign),
+            node("Bottom", (0, -11), (52, 12), [image("Squint", raycast=False)], rot=25 * sign)])
+
+    calm = node("Calm", (0, 0), (10, 10), [], [open_eye("Left", -eyes_x), open_eye("Right", eyes_x)] +
+                pair("Brow", "Brow", (90, 16), brow_y, rot=3) +
+                pair("Cheek", "Cheek", (76, 40), 185, color="#ff8a9a60", x=250))
+    wince = node("Wince", (0, 0), (10, 10), [], [squint("Left", -eyes_x, 1), squint("Right", eyes_x, -1)] +
+                 pair("Brow", "Brow", (90, 16), brow_y - 8, rot=16) +
+                 pair("Cheek", "Cheek", (76, 40), 185, color="#ff6f7f90", x=250) +
+                 [node("Sweat", (215, 272), (22, 32), [image("Sweat", raycast=False)])], active=False)
+    beam = node("Beam", (0, 0), (10, 10), [], pair("Eye", "HappyEye", (90, 50), eyes_y) +
+                pair("Brow", "Brow", (90, 16), brow_y + 6, rot=10) +
+                pair("Cheek", "Cheek", (92, 48), 185, color="#ff6f91d0", x=250), active=False)
+    face = {"type": "PatientFace", "calm": g + "/Mouth/Expressions/Calm", "wince": g + "/Mouth/Expressions/Wince",
+            "beam": g + "/Mouth/Expressions/Beam", "mouthArea": g + "/Mouth/Lips",
+            "hurtingTools": [g + "/CavityStep/Drill", g + "/InjectionStep/Syringe", g + "/PliersStep/Pliers"],
+            "hurtingWhileActive": [g + "/InjectionStep/InjectionPush", g + "/InjectionStep/InjectionHold"]}
+    return node("Expressions", (0, 0), (10, 10), [face], [calm, wince, beam])
+
+
+def step_cheer(L, plaque):
+    """Stars from the mouth and a cheer each time a step is seen done, and
+    the patient beams."""
+    g = L.root
+    here = g + "/StepCheer"
+    emptied = ([g + "/PlaqueStep/Spots"] if plaque else []) + [
+        g + "/CavityStep/Cavities", g + "/FillStep/Holes", g + "/Trays/BracesTray", g + "/Trays/RubberTray"]
+    return node("StepCheer", (0, 20), (10, 10), [
+        {"type": "StarBurst", "star": "/Templates/Star", "count": 10, "distance": 330, "seconds": 1.0},
+        {"type": "AudioSource", "clip": "StepCheer", "playOnAwake": False},
+        {"type": "StepCheer", "emptied": emptied, "filled": [g + "/Trays/ToothTray"],
+         "ended": [g + "/BrushStep", g + "/InjectionStep/InjectionHold", g + "/NewToothStep/Tweezers"],
+         "onStepDone": [call(here + "#StarBurst", "Burst"), call(here + "#AudioSource", "Play"),
+                        call(g + "/Mouth/Expressions#PatientFace", "Beam")]}])
 
 
 def arrow(name, pos, rot=-90, active=False):
@@ -827,11 +900,13 @@ def treatment_level(L, first_message, next_scene, bad, plaque, cavities, overlay
         teeth_node["components"].append({"type": "YellowToothCheck", "Next": g + "/InjectionStep",
                                          "Previous": g + "/BrushStep"})
     m["children"].append(node("Slots", (0, 0), (10, 10), [], slots))
+    m["children"].append(patient_face(L))
     children = [m] + steps
     children.append(node("Trays", (-640, -360), (10, 10), [],
                          [tray("ToothTray", [], [{"type": "BoxCollider2D", "isTrigger": True},
                                                  {"type": "TrayTrigger", "Next": g + "/NewToothStep"}])] +
                          braces_steps(L, brace_slots, rubber_slots, g + "/ClosingFade", tray_back)))
+    children.append(step_cheer(L, plaque))
     children.append(closing_fade())
     return scene_frame(L, first_message, children, next_scene)
 

@@ -46,15 +46,13 @@ bool PatientFace::Hurting() const {
 
 void PatientFace::Beam() {
   beamLeft_ = beamSeconds;
-  Show(Mood::Beam);
+  if (!Hurting()) Show(Mood::Beam);
 }
 
 void PatientFace::Update() {
-  if (beamLeft_ > 0) {
-    beamLeft_ -= GetEngine().GetTime().DeltaTime();
-    if (beamLeft_ > 0) return;
-  }
-  Show(Hurting() ? Mood::Wince : Mood::Calm);
+  if (beamLeft_ > 0) beamLeft_ -= GetEngine().GetTime().DeltaTime();
+  // What hurts now shows at once, over a smile.
+  Show(Hurting() ? Mood::Wince : beamLeft_ > 0 ? Mood::Beam : Mood::Calm);
 }
 
 void PatientFace::Show(Mood m) {

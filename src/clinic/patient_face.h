@@ -1,7 +1,8 @@
 // The patient's feelings, shown on the face around the mouth: calm, a wince
 // while an instrument that hurts is in the mouth (the drill, the syringe,
 // the pliers) or while the injection is going in, and a beam for a while
-// after a step is done (`Beam()`, bound to the step cheer). Exactly one of
+// after a step is done (`Beam()`, bound to the step cheer); a hurt shows at
+// once, over a beam that is still running. Exactly one of
 // `calm`, `wince` and `beam` (groups of eyes, brows and cheeks) is shown.
 // It only looks: it changes no instrument, target or step.
 #pragma once
@@ -22,7 +23,7 @@ class PatientFace : public engine::Component {
   engine::Ref<engine::SceneObject> mouthArea;
   std::vector<engine::Ref<engine::SceneObject>> hurtingTools;
   std::vector<engine::Ref<engine::SceneObject>> hurtingWhileActive;
-  float beamSeconds = 2.5f;  // scaled time
+  float beamSeconds = 2;  // scaled time
 
   enum class Mood { Calm, Wince, Beam };
 

@@ -61,15 +61,19 @@ TEST_F(Feedback, TheFaceWincesWhileAHurtingInstrumentIsInTheMouth) {
   EXPECT_EQ(Shown(), "Calm");
 }
 
-TEST_F(Feedback, TheFaceBeamsForAWhileAfterAStepEvenOverAWince) {
+TEST_F(Feedback, TheFaceBeamsForAWhileAfterAStepAndWincesAtOnceWhenHurt) {
   LoadFace();
   At("/Canvas/Face").Require<PatientFace>().Beam();
   EXPECT_EQ(Shown(), "Beam");
+  Frames(60);
   MoveDrill(0, 0);
-  Frames(100);  // 1.67 s
-  EXPECT_EQ(Shown(), "Beam");
-  Frames(25);  // past 2 s
-  EXPECT_EQ(Shown(), "Wince") << "the drill is still in the mouth";
+  Frames(1);
+  EXPECT_EQ(Shown(), "Wince") << "the drill in the mouth, a second into the smile";
+  MoveDrill(-470, -250);
+  Frames(1);
+  EXPECT_EQ(Shown(), "Beam") << "the rest of the smile";
+  Frames(60);  // past 2 s
+  EXPECT_EQ(Shown(), "Calm");
   E().GetTime().SetTimeScale(0);
   At("/Canvas/Face").Require<PatientFace>().Beam();
   Frames(200);
