@@ -20,8 +20,8 @@ struct Feedback : testing_support::EngineTest {
   static std::string Obj(const std::string& name, float x, float y, float w, float h, const std::string& more = "",
                          const std::string& keys = "") {
     return R"({"name": ")" + name + R"(", )" + keys + R"("position": [)" + std::to_string(x) + ", " +
-           std::to_string(y) + R"(, 0], "components": [{"type": "RectTransform", "size": [)" + std::to_string(w) + ", " +
-           std::to_string(h) + "]}" + (more.empty() ? "" : ", " + more) + "]}";
+           std::to_string(y) + R"(, 0], "components": [{"type": "RectTransform", "size": [)" + std::to_string(w) +
+           ", " + std::to_string(h) + "]}" + (more.empty() ? "" : ", " + more) + "]}";
   }
   void LoadFace() {
     ASSERT_TRUE(LoadSceneText(R"({"name": "Face", "objects": [{"name": "Canvas",

@@ -15,8 +15,8 @@
 
 #include "game/register.h"
 #include "platform/scene/scene.h"
-#include "platform/scene/transform.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/scene/transform.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_trigger.h"
 #include "platform/ui/graphic.h"
@@ -104,7 +104,8 @@ void Walk(const std::string& scene, const engine::SceneObject& o, std::vector<Fi
     const engine::Vec3 a = screen(lo.x, lo.y), b = screen(lo.x, hi.y), c = screen(hi.x, lo.y);
     auto length = [](engine::Vec3 p, engine::Vec3 q) { return std::hypot(q.x - p.x, q.y - p.y); };
     const float width = length(a, c), height = length(a, b);
-    if (width + 1e-3f < kMinSide || height + 1e-3f < kMinSide) out.push_back({scene + ": " + o.Path(), kind, width, height});
+    if (width + 1e-3f < kMinSide || height + 1e-3f < kMinSide)
+      out.push_back({scene + ": " + o.Path(), kind, width, height});
   }
   for (const auto& child : o.Children()) Walk(scene, *child, out);
 }

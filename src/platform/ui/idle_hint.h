@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "platform/core/math.h"
-#include "platform/scene/component.h"
 #include "platform/core/object.h"
+#include "platform/scene/component.h"
 
 namespace engine {
 
@@ -34,9 +34,9 @@ class IdleHint : public Component {
   std::vector<Ref<SceneObject>> targets;
   std::vector<Ref<SceneObject>> dragTo;
   std::vector<Ref<SceneObject>> waitWhileActive;
-  float delay = 4;            // seconds without a touch before the hand shows
-  Vec2 offset{0, 0};          // screen pixels from the target's centre to the hand's position
-  float glideSeconds = 1.2f;  // one glide from the target to its drop place
+  float delay = 4;               // seconds without a touch before the hand shows
+  Vec2 offset{0, 0};             // screen pixels from the target's centre to the hand's position
+  float glideSeconds = 1.2f;     // one glide from the target to its drop place
   bool ignoreTimeScale = false;  // count real time (for panels shown while the game is paused)
 
   void OnEnable() override;

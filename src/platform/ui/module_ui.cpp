@@ -11,8 +11,8 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
-#include "platform/ui/star_burst.h"
 #include "platform/ui/sprite.h"
+#include "platform/ui/star_burst.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
 

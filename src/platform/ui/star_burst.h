@@ -8,6 +8,7 @@
 #pragma once
 #include <vector>
 
+#include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "platform/scene/component.h"
 

@@ -17,8 +17,8 @@ struct IdleHintTest : UiTest {
   // A tool at (200, 200), two targets at (600, 400) and (900, 400), a
   // message panel, and the hand, all on one overlay canvas.
   void Load(const std::string& hintFields, bool panelShown = false) {
-    const std::string hint = R"({"type": "IdleHint", "hand": "/Canvas/Hand", "delay": 3, "offset": [10, -40], )" +
-                             hintFields + "}";
+    const std::string hint =
+        R"({"type": "IdleHint", "hand": "/Canvas/Hand", "delay": 3, "offset": [10, -40], )" + hintFields + "}";
     ASSERT_TRUE(LoadSceneText(UiScene(OverlayCanvas(
         UiObject("Step", 640, 360, 1280, 720, hint,
                  UiChild("Tool", -440, -160, 80, 160, R"({"type": "Image"}, {"type": "EventTrigger"})") + ", " +
@@ -142,8 +142,9 @@ TEST_F(IdleHintTest, NothingLeftToUseShowsNothingAndLeavingTheStepHidesTheHand) 
 }
 
 TEST_F(IdleHintTest, AMissingHandIsReportedOnce) {
-  ASSERT_TRUE(LoadSceneText(UiScene(OverlayCanvas(UiObject(
-      "Step", 640, 360, 100, 100, R"({"type": "Image"}, {"type": "IdleHint", "targets": ["/Canvas/Step"], "delay": 1})")))));
+  ASSERT_TRUE(LoadSceneText(UiScene(
+      OverlayCanvas(UiObject("Step", 640, 360, 100, 100,
+                             R"({"type": "Image"}, {"type": "IdleHint", "targets": ["/Canvas/Step"], "delay": 1})")))));
   Seconds(3);
   EXPECT_EQ(LogCount("IdleHint on /Canvas/Step has no hand to show"), 1u);
 }

@@ -15,13 +15,13 @@ namespace {
 
 struct StarBurstTest : UiTest {
   void Load(const std::string& fields, bool shown = true) {
-    ASSERT_TRUE(LoadSceneText(UiScene(
-        R"({"name": "Templates", "active": false, "children": [)" +
-        UiObject("Star", 0, 0, 40, 40, R"({"type": "Image", "raycastTarget": false})") + "]}, " +
-        OverlayCanvas(UiObject("Burst", 640, 360, 10, 10,
-                               R"({"type": "StarBurst", "star": "/Templates/Star", "count": 6, "seconds": 1, )" +
-                                   fields + "}",
-                               "", shown ? "" : R"("active": false, )")))));
+    ASSERT_TRUE(LoadSceneText(
+        UiScene(R"({"name": "Templates", "active": false, "children": [)" +
+                UiObject("Star", 0, 0, 40, 40, R"({"type": "Image", "raycastTarget": false})") + "]}, " +
+                OverlayCanvas(UiObject(
+                    "Burst", 640, 360, 10, 10,
+                    R"({"type": "StarBurst", "star": "/Templates/Star", "count": 6, "seconds": 1, )" + fields + "}", "",
+                    shown ? "" : R"("active": false, )")))));
   }
   StarBurst& B() { return *Find("/Canvas/Burst")->GetComponent<StarBurst>(); }
   size_t Stars() { return Find("/Canvas/Burst")->ChildCount(); }
