@@ -141,6 +141,25 @@ TEST_F(IdleHintTest, NothingLeftToUseShowsNothingAndLeavingTheStepHidesTheHand) 
   EXPECT_EQ(Errors(), 0u);
 }
 
+TEST_F(IdleHintTest, AHandInsideItsStepGoesWithIt) {
+  ASSERT_TRUE(LoadSceneText(UiScene(OverlayCanvas(
+      UiObject("Step", 640, 360, 1280, 720,
+               R"({"type": "IdleHint", "hand": "/Canvas/Step/Hand", "targets": ["/Canvas/Step/Tool"], "delay": 1})",
+               UiChild("Tool", 0, 0, 80, 80, R"({"type": "Image"})") + ", " +
+                   UiObject("Hand", 0, 0, 70, 90, R"({"type": "Image", "raycastTarget": false})", "",
+                            R"("active": false, )"))))));
+  Seconds(1.5f);
+  ASSERT_TRUE(Find("/Canvas/Step/Hand")->ActiveSelf());
+  Find("/Canvas/Step")->SetActive(false);
+  Frames(1);
+  Find("/Canvas/Step")->SetActive(true);
+  Frames(1);
+  EXPECT_FALSE(Find("/Canvas/Step/Hand")->ActiveSelf()) << "a step shown again waits a whole idle period";
+  Seconds(1.1f);
+  EXPECT_TRUE(Find("/Canvas/Step/Hand")->ActiveSelf());
+  EXPECT_EQ(Errors(), 0u);
+}
+
 TEST_F(IdleHintTest, AMissingHandIsReportedOnce) {
   ASSERT_TRUE(LoadSceneText(UiScene(
       OverlayCanvas(UiObject("Step", 640, 360, 100, 100,
