@@ -20,10 +20,11 @@ all, whatever their size:
 
 The controller "SchoolPerson" has a float `Speed` (the character controller or
 a follower's navigation agent writes the metres a second it walks) and the
-booleans `Sit`, `Lie`, `Happy` and `canDefib`, so staging zones
+booleans `Sit`, `Lie`, `Fall`, `Happy` and `canDefib`, so staging zones
 (`SetAnimationParentAndPosition.animationString`) and
 `Animator.SetBoolTrue/SetBoolFalse` drive them: Idle and Walk follow the
-speed; Sit and Lie hold while their flag is on; Happy jumps and waves, again
+speed; Sit, Lie (on a bed) and Fall (collapsed on the floor: the
+emergency) hold while their flag is on; Happy jumps and waves, again
 and again while the flag stays on (`Play("Happy")` for one jump); canDefib
 (the nurse's defibrillator push, pulsed by `DefibNusrseAnimator`) plays the
 push once. Lying, the person lies on its back at bed height, its head
@@ -210,7 +211,7 @@ def rest(t):
     cross-fade from any state ends in a clean pose."""
     return [(p, "localEulerAngles." + a, [[0, v], [t, v]]) for p, a, v in [
         (SL, "x", 0), (SR, "x", 0), (SL, "z", -6), (SR, "z", 6), (EL, "x", 0), (ER, "x", 0),
-        (HL, "x", 0), (HR, "x", 0), ("Root", "x", 0), (B, "x", 0)]] + [
+        (HL, "x", 0), (HR, "x", 0), (HL, "z", 0), (HR, "z", 0), ("Root", "x", 0), (B, "x", 0)]] + [
         ("Root", "localPosition.y", [[0, 0], [t, 0]]), ("Root", "localPosition.z", [[0, 0], [t, 0]])]
 
 
@@ -257,6 +258,15 @@ def clips():
         ("Root", "localPosition.z", [[0, 0.55], [3, 0.55]]),
         (B, "x", [[0, 0], [1.5, 3], [3, 0]]),
     ])
+    # Collapsed on the floor (the emergency): on its back on the ground,
+    # arms out to the sides.
+    fallen = replace(rest(3), [
+        ("Root", "x", [[0, -90], [3, -90]]),
+        ("Root", "py", [[0, 0.14], [3, 0.14]]),
+        ("Root", "pz", [[0, 0.55], [3, 0.55]]),
+        (SL, "z", [[0, -70], [3, -70]]), (SR, "z", [[0, 70], [3, 70]]),
+        (HL, "z", [[0, -8], [3, -8]]), (HR, "z", [[0, 8], [3, 8]]),
+    ])
     defib = replace(rest(1.2), [
         (B, "x", [[0, 0], [0.3, 18], [0.5, 22], [0.9, 18], [1.2, 0]]),
         (SL, "x", [[0, 0], [0.3, -70], [0.5, -80], [0.9, -70], [1.2, 0]]),
@@ -266,7 +276,8 @@ def clips():
         (ER, "x", [[0, 0], [0.3, -20], [0.5, -5], [0.9, -20], [1.2, 0]]),
     ])
     out = [clip("SchoolPersonIdle", 2, idle), clip("SchoolPersonDefib", 1.2, defib, loop=False), clip("SchoolPersonWalk", 0.8, walk), clip("SchoolPersonHappy", 1.6, happy, loop=False),
-           clip("SchoolPersonSit", 1, sit), clip("SchoolPersonLie", 3, lie)]
+           clip("SchoolPersonSit", 1, sit), clip("SchoolPersonLie", 3, lie),
+           clip("SchoolPersonFallen", 3, fallen)]
     return out
 
 
@@ -277,17 +288,21 @@ def controller():
     return {"kind": "animatorController", "name": "SchoolPerson",
             "parameters": [{"name": "Speed", "type": "float"}, {"name": "Grounded", "type": "bool", "default": True},
                            {"name": "Happy", "type": "bool"}, {"name": "Sit", "type": "bool"},
-                           {"name": "Lie", "type": "bool"}, {"name": "canDefib", "type": "bool"}],
+                           {"name": "Lie", "type": "bool"}, {"name": "Fall", "type": "bool"},
+                           {"name": "canDefib", "type": "bool"}],
             "defaultState": "Idle",
             "states": [{"name": "Idle", "clip": "SchoolPersonIdle"}, {"name": "Walk", "clip": "SchoolPersonWalk"},
                        {"name": "Happy", "clip": "SchoolPersonHappy"}, {"name": "Sit", "clip": "SchoolPersonSit"},
-                       {"name": "Lie", "clip": "SchoolPersonLie"}, {"name": "Defib", "clip": "SchoolPersonDefib"}],
+                       {"name": "Lie", "clip": "SchoolPersonLie"}, {"name": "Fallen", "clip": "SchoolPersonFallen"},
+                       {"name": "Defib", "clip": "SchoolPersonDefib"}],
             "transitions": [
                 when("Defib", 0.15, ("canDefib", True)),
-                when("Lie", 0.3, ("Lie", True)),
-                when("Sit", 0.25, ("Sit", True), ("Lie", False)),
-                when("Happy", 0.1, ("Happy", True), ("Sit", False), ("Lie", False)),
+                when("Fallen", 0.35, ("Fall", True)),
+                when("Lie", 0.3, ("Lie", True), ("Fall", False)),
+                when("Sit", 0.25, ("Sit", True), ("Lie", False), ("Fall", False)),
+                when("Happy", 0.1, ("Happy", True), ("Sit", False), ("Lie", False), ("Fall", False)),
                 when("Idle", 0.3, ("Lie", False), src="Lie"),
+                when("Idle", 0.4, ("Fall", False), src="Fallen"),
                 when("Idle", 0.25, ("Sit", False), src="Sit"),
                 {"from": "Happy", "to": "Idle", "hasExitTime": True, "exitTime": 1, "duration": 0.2},
                 {"from": "Defib", "to": "Idle", "hasExitTime": True, "exitTime": 1, "duration": 0.2},

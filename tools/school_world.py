@@ -53,7 +53,8 @@ those same static colliders (nothing else is needed for `NavMeshAgent` /
 `FollowTarget`).
 
 A character's Animator uses the controller "SchoolPerson" (tools/school_models.py):
-the booleans "Sit", "Lie" and "Happy" (staging zones set them through
+the booleans "Sit", "Lie", "Fall" (collapsed on the floor) and "Happy"
+(staging zones set them through
 `SetAnimationParentAndPosition.animationString`), "canDefib" (the nurse's
 push), and `Speed`, written by the doctor's controller or a follower's
 agent. Staging a patient on the bed: put it at ANCHORS["bed"] facing -z

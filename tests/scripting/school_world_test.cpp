@@ -174,7 +174,11 @@ TEST_F(SchoolWorld, StagingFlagsPoseACharacterAndTakeItBackToIdle) {
     float onFor;  // seconds the flag stays on
     const char* during;
   };
-  const Case cases[] = {{"Sit", 3, "Sit"}, {"Lie", 3, "Lie"}, {"Happy", 0.5f, "Happy"}, {"canDefib", 0.1f, "Defib"}};
+  const Case cases[] = {{"Sit", 3, "Sit"},
+                        {"Lie", 3, "Lie"},
+                        {"Fall", 3, "Fallen"},
+                        {"Happy", 0.5f, "Happy"},
+                        {"canDefib", 0.1f, "Defib"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.flag);
     Animator& a = At("/Nurse").Require<Animator>();
