@@ -195,6 +195,20 @@ def hand_back(r, fade_path):
 
 # ---------------------------------------------------------------- panels
 
+def kid():
+    """The child standing on the scale; the platform carries it down."""
+    skin = "#ffcc9eff"
+    return node("Kid", (0, 115), (120, 190), [], [
+        shape("LegL", "RoundedButton", (-18, -55), (26, 80), "#1e88e5ff"),
+        shape("LegR", "RoundedButton", (18, -55), (26, 80), "#1e88e5ff"),
+        shape("Shirt", "RoundedPanel", (0, 10), (100, 90), "#ffb74dff"),
+        shape("Head", "Circle", (0, 85), (80, 80), skin, children=[
+            shape("Hair", "Ellipse", (0, 30), (84, 34), "#6d4c41ff"),
+            shape("EyeL", "Circle", (-14, 4), (10, 10), INK),
+            shape("EyeR", "Circle", (14, 4), (10, 10), INK),
+            shape("Smile", "Ellipse", (0, -18), (28, 10), "#e57373ff")])])
+
+
 def weight_root(name, fade_path, r):
     p = r + "/Panel"
     scale = p + "/Scale"
@@ -209,16 +223,15 @@ def weight_root(name, fade_path, r):
              "fadePanel": p + "/HandBack"},
             {"type": "AnimTrigger", "Trigger": [call(p + "/Ding#AudioSource", "Play")]},
         ], [
-            shape("Platform", "RoundedButton", (0, 100), (380, 40), "#5c6bc0ff"),
-            shape("Feet", "Ellipse", (0, 135), (160, 40), "#ffffff88"),
+            shape("Platform", "RoundedButton", (0, 100), (380, 40), "#5c6bc0ff", children=[kid()]),
             shape("Dial", "Circle", (0, -20), (170, 170), WHITE, children=[
                 shape("Ring", "Ring", (0, 0), (170, 170), "#5c6bc0ff"),
                 shape("Needle", "RoundedButton", (0, 0), (12, 70), "#e53935ff", rot=60, pivot=[0.5, 0.1]),
                 shape("Hub", "Circle", (0, 0), (24, 24), INK),
             ]),
         ]),
-        node("Display", (0, 150), (420, 110), [image("RoundedPanel", "#263238ff", raycast=False)], [
-            label("Value", " 0 KG", (0, 0), (400, 100), 64, "#76ff03ff")]),
+        node("Display", (370, 110), (360, 110), [image("RoundedPanel", "#263238ff", raycast=False)], [
+            label("Value", " 0 KG", (0, 0), (340, 100), 64, "#76ff03ff")]),
         hint_hand("Hand", (170, -200), rot=20),
         node("HandBack", (0, 0), (10, 10), [{"type": "OnEvent", "onEnable": hand_back(r, fade_path)}],
              active=False),
@@ -294,7 +307,8 @@ def blood_test_root(name, fade_path, r):
         # The second dropper in the rack waits while the first is in use.
         node("Spare", (-520, 20), (70, 200), [{"type": "EventTrigger", "triggers": []}], [
             shape("Glass", "RoundedButton", (0, -20), (50, 160), "#e1f5feff"),
-            shape("Sparkle", "Star", (0, 110), (40, 40), "#ffd54fff"),
+            shape("Sparkle", "Star", (0, 120), (40, 40), "#ffd54fff"),
+            shape("Bulb", "Circle", (0, 70), (70, 70), "#42a5f5ff"),
         ]),
         # The outline the dropper snaps into; its own drop is never used
         # here, but its start gives every play a fresh drop count.
@@ -317,6 +331,7 @@ def blood_test_root(name, fade_path, r):
             shape("Bulb", "Circle", (0, 85), (90, 90), "#e53935ff"),
             shape("Blood", "RoundedButton", (0, -40), (44, 90), "#e53935ff"),
             droplet("Drop", (0, -100)),
+            shape("Tip", "Triangle", (0, -122), (30, 26), "#b3e5fcff", rot=180),
         ]),
         node("DragHint", (-240, 20), (160, 110), [], [
             shape("Arrow", "Arrow", (20, 0), (140, 90), "#66bb6acc"),
