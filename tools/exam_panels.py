@@ -28,6 +28,11 @@ this module too. What the levels rely on:
                      KelvaroGameManager.instance.LevelFailed(), so the scene
                      needs the gameplay manager.
 
+The scanner (MRI) closes its root itself and has no fade object of its own:
+an OnEvent.onDisable inside the root switches fade_path on. So keep the HUD
+canvas itself on while the scanner is open (switching the canvas off would
+hand back early); pausing over it is fine.
+
 Place the roots before the HUD's pause button among the canvas's children,
 so the button stays on top: each panel covers the whole screen and takes the
 presses that miss its own pieces, but keeps the top 100 px (y > 620) free of
