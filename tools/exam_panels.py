@@ -33,6 +33,9 @@ an OnEvent.onDisable inside the root switches fade_path on. So keep the HUD
 canvas itself on while the scanner is open (switching the canvas off would
 hand back early); pausing over it is fine.
 
+Switch the joystick off while a module is open: it claims the presses in
+its corner before any panel sees them.
+
 Place the roots before the HUD's pause button among the canvas's children,
 so the button stays on top: each panel covers the whole screen and takes the
 presses that miss its own pieces, but keeps the top 100 px (y > 620) free of
@@ -344,7 +347,8 @@ def blood_test_root(name, fade_path, r):
         node("DropButton", (400, 160), (160, 160), [
             image("Circle", "#e53935ff"),
             {"type": "Button", "onClick": [call(dropper + "#Droper2", "WaterDrop"),
-                                           call(p + "/Click#AudioSource", "Play")]}], [
+                                           call(p + "/Click#AudioSource", "Play"),
+                                           call(p + "/Title#Text", "SetText", "Two drops of blood, please!")]}], [
             shape("Icon", "Drop", (0, 12), (60, 80), WHITE),
             label("Label", "Drop", (0, -52), (150, 40), 30, WHITE)], active=False),
         label("Enough", "That is enough blood!", (-300, -290), (600, 60), 36, "#2e7d32ff", active=False),
@@ -354,7 +358,8 @@ def blood_test_root(name, fade_path, r):
              "noteText": tester + "/Note#Text", "fade": fade_path}], [
             node("TestButton", (0, 0), (230, 150), [
                 image("RoundedButton", "#7e57c2ff"),
-                hold_events([call(tester + "#BloodTest", "Pointer_Down"), call(p + "/Hum#AudioSource", "Play")],
+                hold_events([call(tester + "#BloodTest", "Pointer_Down"), call(p + "/Hum#AudioSource", "Play"),
+                             call(p + "/Title#Text", "SetText", "Keep holding while the test runs!")],
                             [call(tester + "#BloodTest", "Pointer_Up"), call(p + "/Hum#AudioSource", "Stop")])], [
                 label("Label", "Hold to test", (0, 20), (220, 60), 32, WHITE),
                 node("BarBack", (0, -40), (190, 30), [image("RoundedButton", "#ffffff66", raycast=False)], [
@@ -418,7 +423,8 @@ def xray_root(name, fade_path, r):
             image("Ring", "#ffeb3bff", raycast=False),
             {"type": "BoxCollider2D", "isTrigger": True, "size": [160, 160]},
             {"type": "ColliderTriggerEvent", "Trigger": [call(p + "/Found", "SetActive", True),
-                                                         call(p + "/Ding#AudioSource", "Play")]}]),
+                                                         call(p + "/Ding#AudioSource", "Play"),
+                                                         call(p + "/Title#Text", "SetText", "There it is! Tap Found it!")]}]),
         # The names decide the direction: isRight and isLeft move the
         # picture up and down, isUp and isDown right and left.
         node("Pad", pad, (10, 10), [], [
@@ -495,7 +501,10 @@ def emergency_root(name, fade_path, r):
         # The patient on the bed, the heart meter above.
         shape("Bed", "RoundedPanel", (-60, -170), (560, 90), "#90caf9ff"),
         shape("Patient", "RoundedButton", (-60, -105), (420, 70), "#fff59dff", children=[
-            shape("Head", "Circle", (-250, 10), (90, 90), "#ffcc9eff")]),
+            shape("Head", "Circle", (-250, 10), (90, 90), "#ffcc9eff", children=[
+                shape("EyeL", "Ellipse", (-14, 8), (18, 6), INK),
+                shape("EyeR", "Ellipse", (14, 8), (18, 6), INK),
+                shape("Mouth", "Ellipse", (0, -18), (20, 8), "#e57373ff")])]),
         node("Heart", (-330, 90), (240, 220), [
             image("Heart", "#ffcdd2ff"),
             {"type": "Animator", "controller": "HeartBeat"},
@@ -525,7 +534,8 @@ def emergency_root(name, fade_path, r):
                           fillMethod="horizontal", fillAmount=0),
                     {"type": "Animator", "controller": "DefibCharge"},
                     {"type": "AnimTrigger", "Trigger": [call(p + "/Shock", "SetActive", True),
-                                                        call(p + "/Ready#AudioSource", "Play")]}])]),
+                                                        call(p + "/Ready#AudioSource", "Play"),
+                                                        call(p + "/Defib/Label#Text", "SetText", "Ready!")]}])]),
         ]),
         node("Shock", (320, 60), (170, 170), [
             image("Circle", "#ffeb3bff"),
