@@ -1,0 +1,762 @@
+#!/usr/bin/env python3
+"""Writes the "Gameplay" scene (assets/scenes/gameplay.json), its assets
+(assets/gameplay.assets.json) and the scenario scripts that play each level
+(tests/scenarios/gameplay_*.scn).
+
+The scene is assembled from the modules that own its parts:
+  school_world.py    the school, its sick bay, the doctor, the characters
+  exam_panels.py     the examination panels (a simple "Done" panel stands in
+                     for a kind it does not build yet)
+  parking_level.py   the street's parking level, when it has one
+  sound_switches.py  the music and sound switches on the pause panel
+This file adds the HUD, the five school levels with their story, and the
+hand-back from a module to the level being played.
+
+Run it after the menus' generator:
+    python3 tools/clinic_scenes.py && python3 tools/menu_scenes.py && python3 tools/gameplay_scene.py
+"""
+import json
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import exam_panels  # noqa: E402
+import parking_level  # noqa: E402
+import school_world  # noqa: E402
+import sound_switches  # noqa: E402
+from build_list import write_build_list  # noqa: E402
+from clinic_scenes import ROOT, button, call, gate_panel, gated, image, label, node, write  # noqa: E402
+from gameplay_levels import LEVEL_COUNT, PARKING_ROOT, SCHOOL_LEVELS, has_parking_level  # noqa: E402
+from menu_scenes import RATE_LINK, progress_slider, slider_ref, sound_manager  # noqa: E402
+
+A = school_world.ANCHORS
+INK = "#3a2a5cff"
+WHITE = "#ffffffff"
+GREEN = "#66bb6aff"
+ORANGE = "#ffa726ff"
+BLUE = "#42a5f5ff"
+RED = "#ef5350ff"
+
+GM = "/Manager#KelvaroGameManager"
+MODULES = "/Modules#ModulesManager"
+HUD = "/Hud#SliderAndMessageManager"
+CAMERA = "/Main Camera"
+DOCTOR = "/Doctor"
+ASSET_FILES = ["ui.assets.json", "audio.assets.json", "clinic.assets.json", "sounds.assets.json",
+               "gameplay.assets.json"]
+
+# ---------------------------------------------------------------- examinations
+
+# Each examination the levels use, the module kinds that can serve it (the
+# first that the panels build wins), and the level script's custom event
+# its hand-back fires. A level fills the events of the examinations it uses.
+EXAMS = [
+    # role, candidate kinds, title of the stand-in panel
+    ("weigh", ["WEIGHT"], "Weighing"),
+    ("blood", ["BLOODTEST"], "Blood test"),
+    ("pressure", ["BLOODPRESSURE"], "Blood pressure"),
+    ("xray", ["FULLBODYXRAY", "KNEEXRAY", "CHESTXRAY"], "X-ray"),
+    ("heart", ["ECG", "CPR"], "Heart check"),
+    ("report", ["MRI", "SECURITYCAM"], "Patient report"),
+]
+SLOT = {role: i for i, (role, _, _) in enumerate(EXAMS)}
+
+
+def exam_kind(role):
+    kinds = next(k for r, k, _ in EXAMS if r == role)
+    return next((k for k in kinds if k in exam_panels.KINDS), kinds[0])
+
+
+def root_name(role):
+    return role.capitalize() + "Module"
+
+
+def root_path(role):
+    return "/Canvas/Modules/" + root_name(role)
+
+
+def hand_back_path(role):
+    return "/Canvas/HandBacks/" + role.capitalize() + "Done"
+
+
+def stand_in_root(kind, name, title, fade_path):
+    """A module root of our own for a kind the panels do not build yet: one
+    big friendly button that hands back through the same fade object."""
+    return node(name, (0, 0), (1280, 720), [{"type": "ModuleType", "kind": kind}, {"type": "ModuleParent"}], [
+        node("Panel", (0, 0), (1280, 720), [image("Fade", "#00000088"),
+                                            {"type": "EnableScreenSpaceOverlayOnDisable"}], [
+            node("Box", (0, 20), (720, 420), [image("Panel")], [
+                label("Title", title, (0, 110), (660, 100), 60, INK),
+                node("Picture", (0, -10), (130, 130), [image("Star", raycast=False)]),
+            ]),
+            button("Done", "Done", (0, -250), (320, 120), [call(fade_path, "SetActive", True)], color=GREEN,
+                   font=56),
+        ])], active=False)
+
+
+def module_roots():
+    roots, hand_backs = [], []
+    for role, _, title in EXAMS:
+        kind = exam_kind(role)
+        fade = hand_back_path(role)
+        if kind in exam_panels.KINDS:
+            root = exam_panels.module_root(kind, root_name(role), fade)
+        else:
+            root = stand_in_root(kind, root_name(role), title, fade)
+        roots.append(root)
+        hand_backs.append(node(fade.rsplit("/", 1)[1], (0, 0), (10, 10), [
+            {"type": "LevelHandBack", "customEvent": SLOT[role], "closeObjects": [root_path(role)]}], active=False))
+    return roots, hand_backs
+
+
+def finish_exam(role):
+    """Scenario lines that finish an examination by input."""
+    kind = exam_kind(role)
+    if kind in exam_panels.KINDS and hasattr(exam_panels, "scenario_steps"):
+        return list(exam_panels.scenario_steps(kind, root_path(role)))
+    return ["click %s/Panel/Done" % root_path(role)]
+
+
+# ---------------------------------------------------------------- assets
+
+def write_assets():
+    assets = [
+        {"kind": "animationClip", "name": "HudMessageIn", "length": 0.3, "loop": False, "curves": [
+            {"path": "", "component": "RectTransform", "property": "localScale.x", "keys": [[0, 0.7], [0.3, 1]]},
+            {"path": "", "component": "RectTransform", "property": "localScale.y", "keys": [[0, 0.7], [0.3, 1]]},
+            {"path": "", "component": "Image", "property": "color.a", "keys": [[0, 0], [0.3, 1]]}]},
+        {"kind": "animationClip", "name": "HudMessageOut", "length": 0.5, "loop": False, "curves": [
+            {"path": "", "component": "Image", "property": "color.a", "keys": [[0, 1], [0.5, 0]]}]},
+        {"kind": "animatorController", "name": "HudMessage",
+         "parameters": [{"name": "FadeIn", "type": "bool", "default": True}],
+         "defaultState": "In",
+         "states": [{"name": "In", "clip": "HudMessageIn"}, {"name": "Out", "clip": "HudMessageOut"}],
+         "transitions": [
+             {"from": "In", "to": "Out", "conditions": [{"parameter": "FadeIn", "mode": "ifNot"}]},
+             {"from": "Out", "to": "In", "conditions": [{"parameter": "FadeIn", "mode": "if"}]}]},
+    ]
+    with open(os.path.join(ROOT, "assets", "gameplay.assets.json"), "w") as f:
+        json.dump({"assets": assets}, f, indent=1)
+        f.write("\n")
+
+
+# ---------------------------------------------------------------- the HUD
+
+def panel(name, title, buttons, box=(760, 420), extra=(), active=False, color="#00000099"):
+    return node(name, (0, 0), (1280, 720), [image("Fade", color)], [
+        node("Box", (0, 0), box, [image("Panel")], [
+            label("Title", title, (0, box[1] / 2 - 80), (box[0] - 60, 100), 56, INK)] + list(extra) + buttons)],
+        active=active)
+
+
+def joystick():
+    return node("Stick", (-470, -190), (240, 240), [image("Circle", "#ffffff66"), {"type": "Joystick",
+                                                                                   "handle": "/Canvas/Stick/Handle"}],
+                [node("Handle", (0, 0), (110, 110), [image("Circle", "#ffffffcc", raycast=False)])])
+
+
+def message_box():
+    return node("Message", (0, 220), (820, 110), [
+        image("RoundedPanel", "#fffdf2ff"),
+        {"type": "Animator", "controller": "HudMessage"},
+        {"type": "Message"},
+        {"type": "OnEvent", "onEnable": [call("/Canvas/Message#Animator", "SetBoolTrue", "FadeIn")]},
+        {"type": "Button",
+         "onClick": [call("/Canvas/Message#Message", "FadeOutAndDisableMessage")]}],
+        [label("Text", "", (0, 0), (780, 100), 40, INK)], active=False)
+
+
+def objective_panel():
+    return node("Objective", (0, 0), (1280, 720), [image("Fade", "#00000066")], [
+        node("Box", (0, 40), (820, 360), [image("Panel")], [
+            node("Picture", (0, 110), (100, 100), [image("Star", raycast=False)]),
+            label("Text", "", (0, 0), (760, 120), 48, INK),
+            button("Ok", "OK", (0, -120), (260, 110), [call(GM, "ObjectiveOK")], color=GREEN, font=56)])],
+        active=False)
+
+
+def hud(level_talks, module_objs, hand_backs, extra_hud):
+    slider = slider_ref(progress_slider("Progress", (0, 320), (520, 36)), "/Canvas/Progress")
+    slider["active"] = False
+    timer = slider_ref(progress_slider("TimerBar", (0, 320), (620, 44)), "/Canvas/TimerBar")
+    timer["active"] = False
+    timer["children"].append(label("Label", "Hurry!", (-380, 0), (140, 44), 32, RED))
+    menu_calls = [call(GM, "BackToMenu")]
+    pause = panel("Pause", "Paused", [
+        button("Resume", "Play", (0, 40), (320, 110), [call(GM, "ResumeGame"),
+                                                      call("/Sounds#SoundHandlerGameplay",
+                                                           "PlayAllEnvironmentSounds", True)], color=GREEN, font=52),
+        button("Restart", "Again", (-180, -100), (260, 100), [call(GM, "Restart")], color=BLUE, font=44),
+        button("Menu", "Menu", (180, -100), (260, 100), menu_calls, color=ORANGE, font=44),
+        sound_switches.switches("Switches", (0, -200))], box=(760, 560))
+    rate = panel("RateUs", "Do you like the game?", [
+        label("Ask", "Ask a grown-up to rate it!", (0, 50), (700, 80), 36, INK),
+        gated(button("Rate", "Rate", (0, -50), (300, 100), [call(GM, "OpenLink", RATE_LINK),
+                                                            call("/Canvas/RateUs", "SetActive", False)],
+                     color=GREEN, font=48), "/Canvas/RateUs/Box/Rate"),
+        button("Later", "Later", (-170, -170), (260, 90), [call(GM, "CloseRateUs"),
+                                                            call("/Canvas/RateUs", "SetActive", False)],
+               color=BLUE, font=40),
+        button("No", "No", (170, -170), (260, 90), [call(GM, "RateUSNoButton"),
+                                                     call("/Canvas/RateUs", "SetActive", False)],
+               color=ORANGE, font=40)], box=(780, 500))
+    complete = panel("Complete", "Well done!", [
+        node("Stars", (0, 40), (300, 100), [], [
+            node("Star%d" % i, (-110 + 110 * i, 0), (90, 90), [image("Star", raycast=False)]) for i in range(3)]),
+        button("Next", "Next", (0, -80), (320, 110), [call(GM, "Nextlevel")], color=GREEN, font=52),
+        button("Restart", "Again", (-180, -200), (240, 90), [call(GM, "Restart")], color=BLUE, font=40),
+        button("Menu", "Menu", (180, -200), (240, 90), menu_calls, color=ORANGE, font=40)], box=(760, 560))
+    complete["components"].append({"type": "AudioSource", "clip": "LevelCompleteJingle", "playOnAwake": False})
+    failed = panel("Failed", "Oh no! Try again?", [
+        node("Picture", (0, 30), (120, 120), [image("Star", "#b0bec5ff", raycast=False)]),
+        button("Restart", "Again", (-170, -120), (280, 110), [call(GM, "Restart")], color=GREEN, font=48),
+        button("Menu", "Menu", (170, -120), (280, 110), menu_calls, color=ORANGE, font=48)], box=(760, 460))
+    failed["components"].append({"type": "AudioSource", "clip": "LevelFailedJingle", "playOnAwake": False})
+    ad_timer = node("AdTimer", (0, 0), (1280, 720), [image("Fade", "#00000066")], [
+        label("Text", "", (0, 0), (900, 120), 60, WHITE)], active=False)
+    loading = node("Loading", (0, 0), (1280, 720), [image("Fade", "#7a5cc4f0")], [
+        label("Text", "Loading...", (0, 0), (600, 120), 60, WHITE)], active=False)
+    fade = node("Fade", (0, 0), (1280, 720), [image("WhiteRect", "#fff4e0ff", raycast=False),
+                                              {"type": "ImageFade", "image": "/Canvas/Fade#Image",
+                                               "waitBeforeFade": 0.3, "fadeTime": 0.8}], active=False)
+    pause_button = button("PauseButton", "II", (560, 290), (110, 110), [call(GM, "PauseGame")], color=BLUE,
+                          font=52)
+    return [joystick()] + extra_hud + [
+        pause_button, slider, timer, message_box(),
+        node("Talks", (0, 0), (1280, 720), [], level_talks),
+        node("Modules", (0, 0), (1280, 720), [], module_objs),
+        node("HandBacks", (0, 0), (10, 10), [], hand_backs),
+        fade, objective_panel(), pause, rate, complete, failed, ad_timer, loading, gate_panel()]
+
+
+# ---------------------------------------------------------------- conversations
+
+PORTRAITS = {"Teacher": "#ffcc80ff", "Nurse": "#f48fb1ff", "Doctor": "#90caf9ff", "Child": "#c5e1a5ff"}
+
+
+def talk(level, lady, guard, lines, on_complete):
+    """A member conversation: `lady` and `guard` are who sits in the two
+    speaker slots (any character's portrait in either); `lines` alternate,
+    starting with the Lady slot."""
+    base = "/Canvas/Talks/%s" % level
+    members = []
+    for slot, who, side in (("Lady", lady, -1), ("Guard", guard, 1)):
+        mine = lines[0::2] if slot == "Lady" else lines[1::2]
+        other = "Guard" if slot == "Lady" else "Lady"
+        members.append({"member_Name": slot, "member_Image": "%s/Panel/%sPic#Image" % (base, slot),
+                        "member_Text_Image": "%s/Panel/%sBubble" % (base, slot),
+                        "member_Text_Box": "%s/Panel/%sBubble/Text#Text" % (base, slot),
+                        "member_Dialogues": [{"conversationMembersEnum": other, "member_Dialogue_Text": t}
+                                             for t in mine]})
+
+    def side(slot, who, x):
+        return [node(slot + "Pic", (x * 480, -170), (170, 170), [image("Face", PORTRAITS[who], raycast=False)], [
+                    label("Name", who, (0, -105), (200, 40), 30, WHITE)]),
+                node(slot + "Bubble", (x * 150, -150), (560, 150), [image("RoundedPanel", "#ffffffee", raycast=False)],
+                     [label("Text", "", (0, 0), (520, 130), 40, INK)])]
+    return node(level, (0, 0), (1280, 720), [
+        {"type": "DialogueManager", "ConversationUI": base + "/Panel", "Next_Button": base + "/Panel/Next#Button",
+         "Skip_Button": base + "/Panel/Skip#Button", "OnCompleteEvent": on_complete,
+         "conversation_Members_List": members}], [
+        node("Panel", (0, 0), (1280, 720), [], side("Lady", lady, -1) + side("Guard", guard, 1) + [
+            button("Next", "Next", (460, 30), (220, 100), [], color=GREEN, font=44),
+            button("Skip", "Skip", (460, 150), (180, 90), [], color=ORANGE, font=36)], active=False)],
+        active=False)
+
+
+def choice_talk(level, first, second, on_complete):
+    """The two-speaker panel with its two choice buttons: "Ask more" hears
+    the next line, "Help now" ends the talk."""
+    base = "/Canvas/Talks/%s" % level
+    return node(level, (0, 0), (1280, 720), [
+        {"type": "DialogeManage",
+         "player1": {"PlayerIcon": base + "/Player1#Image", "Dialoges": first},
+         "player2": {"PlayerIcon": base + "/Player2#Image", "Dialoges": second},
+         "textField": base + "/Bubble/Text#Text", "normalColor": "#ffffffff", "darkColor": "#8a8a8aff",
+         "TalkScale": [1.1, 1.1, 1], "ListenScale": [0.9, 0.9, 1],
+         "Nextbtn": base + "/Ask", "skipbtn": base + "/Help", "OnComplete": on_complete}], [
+        node("Player1", (-480, -170), (170, 170), [image("Face", PORTRAITS["Doctor"], raycast=False)]),
+        node("Player2", (480, -170), (170, 170), [image("Face", PORTRAITS["Child"], raycast=False)]),
+        node("Bubble", (0, -150), (640, 150), [image("RoundedPanel", "#ffffffee", raycast=False)],
+             [label("Text", "", (0, 0), (600, 130), 40, INK)]),
+        button("Ask", "Ask more", (-170, 20), (280, 100), [call(base + "/Ask#btnmanage", "NextDialoge")],
+               color=BLUE, font=40),
+        button("Help", "Help now", (170, 20), (280, 100), [call(base + "/Help#btnmanage", "Skip")],
+               color=GREEN, font=40)], active=False)
+
+
+def with_relay(obj):
+    obj["components"].append({"type": "btnmanage"})
+    return obj
+
+
+# ---------------------------------------------------------------- levels
+
+def at(anchor, dy=0.0):
+    p = A[anchor]
+    return [p[0], p[1] + dy, p[2]]
+
+
+def has(obj, ctype):
+    return any(c["type"] == ctype for c in obj.get("components", []))
+
+
+def patient(kind, name, anchor, follows=False):
+    """A child of the level: stands at the anchor, and when `follows` is set
+    walks after the doctor once the level switches its follower on."""
+    c = school_world.character(kind, name, at(anchor))
+    if follows:
+        c.setdefault("components", [])
+        if not has(c, "NavMeshAgent"):
+            c["components"].append({"type": "NavMeshAgent", "speed": 4, "stoppingDistance": 1.5, "enabled": False})
+        c["components"].append({"type": "FollowTarget", "player": DOCTOR, "enabled": False})
+    return c
+
+
+def spot(name, anchor):
+    return {"name": name, "position": at(anchor)}
+
+
+def zone(name, anchor, size=(3.5, 2, 3.5), active=True, **info):
+    li = {"type": "LevelInfo", "triggerObjectName": "Doctor"}
+    li.update(info)
+    return {"name": name, "active": active, "position": at(anchor, 1), "components": [
+        {"type": "BoxCollider", "size": list(size), "isTrigger": True}, li]}
+
+
+def stage(name, who_path, where_path, who_obj, flag=None):
+    s = {"type": "SetAnimationParentAndPosition", "objectToAnimate": who_path, "newPosition": where_path,
+         "setAnimation": False}
+    if flag and has(who_obj, "Animator"):
+        s.update({"setAnimation": True, "animator": who_path + "#Animator", "animationString": flag,
+                  "EnableAnimation": True})
+    return {"name": name, "components": [s]}
+
+
+def follow(path, on):
+    return [call(path + "#NavMeshAgent", "SetEnabled", on), call(path + "#FollowTarget", "SetEnabled", on)]
+
+
+def happy(path, obj):
+    return [call(path + "#Animator", "Play", "happy")] if has(obj, "Animator") else []
+
+
+def show_objective(text):
+    return [call(GM, "SetObjectiveText", text), call("/Canvas/Objective", "SetActive", True)]
+
+
+def open_exam(role):
+    return [call(MODULES, "EnableModule", exam_kind(role))]
+
+
+def events(**by_role):
+    ev = [[] for _ in EXAMS]
+    for role, calls in by_role.items():
+        ev[SLOT[role]] = calls
+    return ev
+
+
+class Level:
+    """One level root and what its scenario does, written side by side."""
+
+    def __init__(self, index, name, objective, info, goal, done, spawn):
+        self.index, self.name = index, name
+        self.path = "/Levels/" + name
+        self.objective, self.info, self.goal, self.done = objective, info, goal, done
+        self.spawn = spawn
+        self.children = [dict(spot("Spawn", spawn), rotation=[0, 0, 0]),
+                         {"name": "Start", "components": [
+                             {"type": "LevelStart", "StartEvnt": [call(GM, "SetPlayerPosition")]}]}]
+        self.script = {}
+        self.talk = None
+        self.steps = []  # scenario lines after the start objective is confirmed
+
+    def root(self):
+        comp = {"type": "Mission", "infoMessageText": self.info, "levelObjectiveText": self.goal,
+                "levelCompleteNotificationText": self.done}
+        comp.update(self.script)
+        return {"name": self.name, "active": False, "components": [comp], "children": self.children}
+
+
+def walk(frm, to):
+    """Scenario lines that walk the doctor from one anchor to another with
+    the stick's axes, as a child pushes it: full push toward the goal (the
+    stick is read relative to the camera's heading), then let go."""
+    cam = school_world.follow_camera("Main Camera", DOCTOR)
+    yaw = math.radians(cam.get("rotation", [0, 0, 0])[1])
+    dx, dz = A[to][0] - A[frm][0], A[to][2] - A[frm][2]
+    d = math.hypot(dx, dz)
+    # World direction into the camera's frame (x right, y forward).
+    h = dx * math.cos(yaw) - dz * math.sin(yaw)
+    v = dx * math.sin(yaw) + dz * math.cos(yaw)
+    run = 4.5  # CharacterController.runSpeed at a full push
+    return ["# walk from %s to %s" % (frm, to),
+            "axis Horizontal %.4f" % (h / d), "axis Vertical %.4f" % (v / d),
+            "wait %.2f" % (d / run), "axis Horizontal 0", "axis Vertical 0", "wait 0.5"]
+
+
+def level_check_up(chars):
+    lv = Level(0, "Level1", "Morning check-up: go to the classroom", "Good morning, doctor!",
+               "Walk to the classroom", "Mia is fine!", "gate")
+    mia = patient("Child", "Mia", "desk_child", follows=True)
+    mp = lv.path + "/Mia"
+    lv.children += [
+        mia, spot("ScaleSpot", "scale"),
+        stage("OnScale", mp, lv.path + "/ScaleSpot", mia, "Stand"),
+        zone("Classroom", "classroom", canUpdatePosition=False, enableFadeImage=False,
+             nextObjective="Take Mia to the sick bay", objectsToEnable=[lv.path + "/SickBay"],
+             canInvokeEvent=True, eventToInvoke=follow(mp, True)),
+        zone("SickBay", "sickbay", active=False, enableObjective=False,
+             updatePosition=lv.path + "/OnScale#SetAnimationParentAndPosition",
+             canInvokeEvent=True, eventToInvoke=follow(mp, False) + open_exam("weigh")),
+    ]
+    lv.talk = talk("Level1Talk", "Teacher", "Doctor",
+                   ["Good morning, doctor!", "Good morning!", "Mia needs a check-up."], [])
+    lv.script = {
+        "eventOnLevelStart": [call("/Canvas/Talks/Level1Talk", "SetActive", True)],
+        "customEvents": events(
+            weigh=happy(mp, mia) + show_objective("Now write Mia's report") + open_exam("report"),
+            report=[call(lv.path + "#Mission", "MissionComplete")])}
+    lv.steps = (talk_through(lv.talk, 3) + walk("gate", "corridor") + walk("corridor", "classroom") +
+                expect_objective("Take Mia to the sick bay") +
+                walk("classroom", "corridor") + walk("corridor", "sickbay_door") + walk("sickbay_door", "sickbay") +
+                ["expect active %s true" % root_path("weigh")] + finish_exam("weigh") +
+                ["wait 0.2", "expect text /Canvas/Objective/Box/Text \"Now write Mia's report\"",
+                 "click /Canvas/Objective/Box/Ok", "expect active %s true" % root_path("report")] +
+                finish_exam("report"))
+    return lv
+
+
+def level_tummy(chars):
+    lv = Level(1, "Level2", "Tummy ache: talk to Ben", "Ben has a tummy ache.",
+               "Talk to Ben", "Ben feels better!", "classroom")
+    ben = patient("Child2", "Ben", "desk_child", follows=True)
+    bp = lv.path + "/Ben"
+    talk_path = "/Canvas/Talks/Level2Talk"
+    lv.children += [
+        ben, spot("ChairSpot", "chair"),
+        stage("OnChair", bp, lv.path + "/ChairSpot", ben, "Sit"),
+        zone("SickBay", "sickbay", active=False, enableObjective=False,
+             updatePosition=lv.path + "/OnChair#SetAnimationParentAndPosition",
+             canInvokeEvent=True, eventToInvoke=follow(bp, False) + [call(GM, "EnableChair")] + open_exam("blood")),
+    ]
+    lv.talk = choice_talk("Level2Talk", ["Hello Ben. What is wrong?", "Let's test your blood."],
+                          ["My tummy hurts.", "OK, doctor!"],
+                          [call(talk_path, "SetActive", False), call(lv.path + "/SickBay", "SetActive", True)] +
+                          follow(bp, True) + show_objective("Take Ben to the sick bay"))
+    for b in lv.talk["children"]:
+        if b["name"] in ("Ask", "Help"):
+            with_relay(b)
+    lv.script = {
+        "eventOnLevelStart": [call(talk_path, "SetActive", True)],
+        "customEvents": events(blood=happy(bp, ben) + [call(lv.path + "#Mission", "MissionComplete")])}
+    lv.steps = ["click /Canvas/Objective/Box/Ok", "wait 1.1", "expect text %s/Bubble/Text \"Hello Ben. What is wrong?\"" % talk_path,
+                "click %s/Ask" % talk_path, "wait 1.1",
+                "expect text %s/Bubble/Text \"My tummy hurts.\"" % talk_path,
+                "click %s/Help" % talk_path, "expect active %s false" % talk_path,
+                "click /Canvas/Objective/Box/Ok"] + \
+        walk("classroom", "corridor") + walk("corridor", "sickbay_door") + walk("sickbay_door", "sickbay") + \
+        ["expect active %s true" % root_path("blood")] + finish_exam("blood")
+    return lv
+
+
+def level_dizzy(chars):
+    lv = Level(2, "Level3", "Dizzy at sport: help Leo", "Leo feels dizzy.",
+               "Help Leo", "Leo can play again!", "playground")
+    leo = patient("Child", "Leo", "playground", follows=True)
+    lp = lv.path + "/Leo"
+    lv.children += [
+        leo, spot("ChairSpot", "chair"), spot("BedSpot", "bed"),
+        stage("OnChair", lp, lv.path + "/ChairSpot", leo, "Sit"),
+        stage("OnBed", lp, lv.path + "/BedSpot", leo, "Lie"),
+        zone("SickBay", "sickbay", active=False, enableObjective=False,
+             updatePosition=lv.path + "/OnChair#SetAnimationParentAndPosition",
+             canInvokeEvent=True, eventToInvoke=follow(lp, False) + [call(GM, "EnableChair")] +
+             open_exam("pressure")),
+        zone("Bed", "bed", size=(2.5, 2, 2.5), active=False, enableObjective=False, canUpdatePosition=False,
+             enableFadeImage=False, canInvokeEvent=True,
+             eventToInvoke=happy(lp, leo) + [call(lv.path + "#Mission", "MissionComplete")]),
+    ]
+    lv.talk = talk("Level3Talk", "Teacher", "Doctor",
+                   ["Doctor! Leo feels dizzy.", "I will help him.", "Thank you!"],
+                   [call(lv.path + "/SickBay", "SetActive", True)] + follow(lp, True) +
+                   show_objective("Take Leo to the sick bay"))
+    lv.script = {
+        "eventOnLevelStart": [call("/Canvas/Talks/Level3Talk", "SetActive", True)],
+        "customEvents": events(pressure=[call(lv.path + "/OnBed#SetAnimationParentAndPosition",
+                                              "UpdatePositionAndAnimation"),
+                                         call(lv.path + "/Bed", "SetActive", True)] +
+                               show_objective("Let Leo rest on the bed"))}
+    lv.steps = (talk_through(lv.talk, 3) + ["click /Canvas/Objective/Box/Ok"] +
+                walk("playground", "sickbay_door") + walk("sickbay_door", "sickbay") +
+                ["expect active %s true" % root_path("pressure")] + finish_exam("pressure") +
+                ["wait 0.2", "expect text /Canvas/Objective/Box/Text \"Let Leo rest on the bed\"",
+                 "click /Canvas/Objective/Box/Ok"] + walk("sickbay", "bed"))
+    return lv
+
+
+def level_fall(chars):
+    lv = Level(3, "Level4", "A fall in the playground", "Zoe fell down!",
+               "Find Zoe in the playground", "Zoe's bump is fine!", "corridor")
+    zoe = patient("Child2", "Zoe", "playground", follows=True)
+    zp = lv.path + "/Zoe"
+    lv.children += [
+        zoe, spot("XraySpot", "xray"),
+        stage("AtXray", zp, lv.path + "/XraySpot", zoe, "Stand"),
+        zone("Playground", "playground", canUpdatePosition=False, enableFadeImage=False,
+             nextObjective="Take Zoe to the X-ray", objectsToEnable=[lv.path + "/SickBay"],
+             canInvokeEvent=True, eventToInvoke=follow(zp, True)),
+        zone("SickBay", "sickbay", active=False, enableObjective=False,
+             updatePosition=lv.path + "/AtXray#SetAnimationParentAndPosition",
+             canInvokeEvent=True, eventToInvoke=follow(zp, False) + [call(GM, "EnableStature")] + open_exam("xray")),
+    ]
+    lv.talk = talk("Level4Talk", "Teacher", "Doctor",
+                   ["Zoe fell in the playground!", "Is she hurt?", "She has a bump."], [])
+    lv.script = {
+        "eventOnLevelStart": [call("/Canvas/Talks/Level4Talk", "SetActive", True)],
+        "customEvents": events(xray=happy(zp, zoe) + [call(lv.path + "#Mission", "MissionComplete")])}
+    lv.steps = (["click /Canvas/Objective/Box/Ok", "click /Canvas/Talks/Level4Talk/Panel/Skip", "expect active /Canvas/Talks/Level4Talk false"] +
+                walk("corridor", "playground") + expect_objective("Take Zoe to the X-ray") +
+                walk("playground", "sickbay_door") + walk("sickbay_door", "sickbay") +
+                ["expect active %s true" % root_path("xray")] + finish_exam("xray"))
+    return lv
+
+
+EMERGENCY_SECONDS = 45
+
+
+def level_emergency(chars):
+    lv = Level(4, "Level5", "Emergency! Be quick!", "Hurry, doctor!",
+               "Run to the sick bay", "You saved Max!", "corridor")
+    mx = patient("Child", "Max", "bed")
+    mp = lv.path + "/Max"
+    lv.children += [
+        mx,
+        {"name": "Clock", "components": [{"type": "timming", "TimeSlider": "/Canvas/TimerBar#Slider",
+                                          "count": EMERGENCY_SECONDS}]},
+        zone("SickBay", "sickbay", enableObjective=False, canUpdatePosition=False,
+             canInvokeEvent=True, eventToInvoke=[call(GM, "EnableDefib")] + open_exam("heart")),
+    ]
+    lv.talk = talk("Level5Talk", "Nurse", "Doctor", ["Help! Max fell over!", "I am coming!"], [])
+    lv.script = {
+        "eventOnLevelStart": [call("/Canvas/Talks/Level5Talk", "SetActive", True),
+                              call("/Canvas/TimerBar", "SetActive", True)],
+        # A won level must not fail while the completion delay and the ad
+        # countdown run: the clock stops with the win.
+        "eventOnLevelComplete": [call(lv.path + "/Clock", "SetActive", False),
+                                 call("/Canvas/TimerBar", "SetActive", False)],
+        "customEvents": events(heart=happy(mp, mx) + [call(lv.path + "#Mission", "MissionComplete")])}
+    lv.steps = (talk_through(lv.talk, 2) + walk("corridor", "sickbay_door") + walk("sickbay_door", "sickbay") +
+                ["expect active %s true" % root_path("heart")] + finish_exam("heart") +
+                ["frames 2", "expect active %s/Clock false" % lv.path])
+    return lv
+
+
+def talk_through(t, lines):
+    """Next through every line of a member conversation."""
+    base = "/Canvas/Talks/" + t["name"]
+    out = ["click /Canvas/Objective/Box/Ok", "expect active %s/Panel true" % base]
+    for _ in range(lines):
+        out.append("click %s/Panel/Next" % base)
+    out.append("expect active %s false" % base)
+    return out
+
+
+def expect_objective(text):
+    return ["wait 3.6", "expect text /Canvas/Objective/Box/Text \"%s\"" % text, "click /Canvas/Objective/Box/Ok"]
+
+
+LEVEL_BUILDERS = [level_check_up, level_tummy, level_dizzy, level_fall, level_emergency]
+assert len(LEVEL_BUILDERS) == SCHOOL_LEVELS
+
+
+# ---------------------------------------------------------------- the scene
+
+def world_prop(objects, name):
+    for o in objects:
+        if o["name"] == name:
+            return "/" + name
+    return None
+
+
+def scene(levels):
+    world = school_world.world_objects()
+    cam = school_world.follow_camera("Main Camera", DOCTOR)
+    doc = school_world.doctor("Doctor", at(levels[0].spawn), CAMERA)
+    staff = [school_world.character("Teacher", "Teacher", at("teacher"), 180),
+             school_world.character("Nurse", "Nurse", at("nurse"), 180)]
+    roots = [lv.root() for lv in levels]
+    spawns = [lv.path + "/Spawn" for lv in levels]
+    objectives = [lv.objective for lv in levels]
+    scripts = [lv.path for lv in levels]
+    extra_hud = []
+    if has_parking_level():
+        roots.append(parking_level.level_root(PARKING_ROOT))
+        scripts.append("/Levels/" + PARKING_ROOT)
+        spawns.append("/Levels/%s/Spawn" % PARKING_ROOT)
+        objectives.append(parking_level.objective)
+        extra_hud = list(parking_level.hud_objects())
+    module_objs, hand_backs = module_roots()
+    manager = {"type": "KelvaroGameManager", "objectivePanel": "/Canvas/Objective", "pausePanel": "/Canvas/Pause",
+               "levelCompletePanel": "/Canvas/Complete", "rateUsPanel": "/Canvas/RateUs",
+               "levelCompleteNextButton": "/Canvas/Complete/Box/Next", "levelFailedPanel": "/Canvas/Failed",
+               "fadeImage": "/Canvas/Fade", "loadingImage": "/Canvas/Loading", "adTimerPanel": "/Canvas/AdTimer",
+               "adTimerText": "/Canvas/AdTimer/Text#Text", "levelObjective": "/Canvas/Objective",
+               "objectiveText": "/Canvas/Objective/Box/Text#Text", "Scenes": scripts, "spawnPoints": spawns,
+               "totalLevels": len(scripts) - 1, "objectives": objectives, "player": DOCTOR,
+               "enableObjective": True}
+    props = []
+    for field, name in (("chair", "Chair"), ("defib", "Defib")):
+        # The sick bay's chair and defibrillator come with the world; until
+        # they do, empty stand-ins at their places take the switches.
+        manager[field] = world_prop(world, name) or "/" + name
+        if not world_prop(world, name):
+            props.append({"name": name, "position": at(name.lower())})
+    birds = {"name": "Birds", "position": at("playground"), "components": [
+        {"type": "AudioSource", "clip": "SchoolBirds", "loop": True, "playOnAwake": True, "volume": 0.5}]}
+    objects = [cam] + world + [
+        doc, *staff, *props, sound_manager(),
+        {"name": "Sounds", "components": [{"type": "SoundHandlerGameplay", "gameplayBGM": "GameplayMusic",
+                                           "triggerSound": "Chime", "environmentAudioSources": ["/Sounds/Birds"]}],
+         "children": [birds]},
+        {"name": "Scene", "components": [{"type": "ActiveSceneManager"}]},
+        {"name": "Manager", "components": [manager]},
+        {"name": "Hud", "components": [
+            {"type": "ObjectiveSetter", "objectivePanel": "/Canvas/Objective",
+             "objectiveText": "/Canvas/Objective/Box/Text#Text"},
+            {"type": "SliderAndMessageManager", "sliderFillRate": 0.2, "fillSlider": "/Canvas/Progress#Slider",
+             "message": "/Canvas/Message", "messageText": "/Canvas/Message/Text#Text"}]},
+        {"name": "Modules", "components": [
+            {"type": "ModulesManager", "hudCanvas": "/Canvas#Canvas", "camera": CAMERA + "#Camera",
+             "moduleType": [root_path(role) for role, _, _ in EXAMS]}]},
+        {"name": "Levels", "children": roots},
+        {"name": "Canvas", "layer": 5, "position": [640, 360, 0],
+         "components": [{"type": "RectTransform", "size": [1280, 720]}, {"type": "Canvas", "renderMode": "overlay"}],
+         "children": hud([lv.talk for lv in levels], module_objs, hand_backs, extra_hud)},
+    ]
+    assets = ASSET_FILES + [a for a in school_world.ASSET_FILES + exam_panels.ASSET_FILES +
+                            parking_level.ASSET_FILES + sound_switches.ASSET_FILES if a not in ASSET_FILES]
+    return {"name": "Gameplay", "assets": assets, "objects": objects}
+
+
+# ---------------------------------------------------------------- scenarios
+
+SCENARIOS = os.path.join(ROOT, "tests", "scenarios")
+HEADER = "# Written by tools/gameplay_scene.py from the level's story; edit that and run it again.\n"
+
+
+def from_menu(level_index, unlocked):
+    """Start-up with a stored consent answer, then the level's button in the
+    main menu's level selection."""
+    return ["prefs int TermsShown 1", "prefs int userConsent 1", "prefs int UnlockedLevels %d" % unlocked,
+            "load Consent", "wait 8", "expect scene MainMenu",
+            "click /Canvas/MainMenuPanel/PlayButton",
+            "click /Canvas/LevelSelectionPanel/Levels/Level%d" % (level_index + 1),
+            "wait 2", "expect scene Gameplay"]
+
+
+def opening(lv):
+    """The frozen start objective, the info message 3 s after OK and the
+    objective panel with the start event 5 s later."""
+    return ["expect timescale 0.0001",
+            "expect text /Canvas/Objective/Box/Text \"%s\"" % lv.objective,
+            "click /Canvas/Objective/Box/Ok", "expect timescale 1",
+            "wait 2.9", "expect active /Canvas/Message false",
+            "wait 0.2", "expect text /Canvas/Message/Text \"%s\"" % lv.info,
+            "wait 4.7", "expect active /Canvas/Objective false",
+            "wait 0.4", "expect active /Canvas/Objective true", "expect timescale 0",
+            "expect text /Canvas/Objective/Box/Text \"%s\"" % lv.goal]
+
+
+def ending(lv, last):
+    lines = ["frames 2", "expect text /Canvas/Message/Text \"%s\"" % lv.done,
+             "wait 4.8", "expect active /Canvas/Complete false", "expect active /Canvas/AdTimer false",
+             "wait 0.7"]
+    if lv.index >= 2:
+        lines += ["expect active /Canvas/RateUs true", "expect active /Canvas/AdTimer false",
+                  "click /Canvas/RateUs/Box/Later", "expect active /Canvas/RateUs false"]
+    lines += ["expect active /Canvas/AdTimer true", "expect text /Canvas/AdTimer/Text \"SHOWING AD IN: 3s\"",
+              "wait 1", "expect text /Canvas/AdTimer/Text \"SHOWING AD IN: 2s\"",
+              "wait 1", "expect text /Canvas/AdTimer/Text \"SHOWING AD IN: 1s\"",
+              "wait 1.1", "expect active /Canvas/AdTimer false",
+              "expect active /Canvas/Complete true", "expect timescale 0",
+              "expect active /Canvas/Complete/Box/Next %s" % ("false" if last else "true"),
+              "expect pref int UnlockedLevels %d" % (lv.index + 1 if last else lv.index + 2),
+              "expect log \"ZELT: HandleInterstitialOpened event received\""]
+    return lines
+
+
+def write_scenario(name, comment, lines):
+    with open(os.path.join(SCENARIOS, name), "w") as f:
+        f.write(HEADER)
+        for c in comment.strip().splitlines():
+            f.write("# " + c.strip() + "\n")
+        f.write("\n".join(lines) + "\n")
+
+
+def write_scenarios(levels):
+    last = LEVEL_COUNT - 1
+    for lv in levels:
+        lines = from_menu(lv.index, lv.index + 1) + opening(lv) + lv.steps + ending(lv, lv.index == last)
+        if lv.index < last:
+            # Next level: a fresh "Gameplay" with the following level chosen.
+            nxt = levels[lv.index + 1] if lv.index + 1 < len(levels) else None
+            lines += ["click /Canvas/Complete/Box/Next", "expect timescale 1",
+                      "wait 0.5", "expect scene Gameplay", "expect timescale 0.0001",
+                      "expect exists %s false" % lv.path]
+            if nxt:
+                lines += ["expect exists %s true" % nxt.path,
+                          "expect text /Canvas/Objective/Box/Text \"%s\"" % nxt.objective]
+        write_scenario("gameplay_level%d.scn" % (lv.index + 1),
+                       "Level %d (%s) from its button in the level selection to the level-complete panel:\n"
+                       "the objective, the talk, the walk, the examinations, the ad countdown." %
+                       (lv.index + 1, lv.objective), lines)
+    em = levels[4]
+    # The timer started with the level: the start objective (almost frozen),
+    # 8 s to the objective panel, then the clock runs while nobody walks.
+    write_scenario("gameplay_timer_fails.scn", """
+        The emergency level fails once when its clock runs out: the failed
+        panel with its sound, the countdown and the video ad, never the
+        level-complete panel; buttons and effects sound again afterwards.""",
+                   from_menu(em.index, em.index + 1) + opening(em) + talk_through(em.talk, 2) + [
+                       "wait %.1f" % (EMERGENCY_SECONDS - 8 - 1.5), "expect logcount \"Level Failed For Time Over\" 0",
+                       "wait 1.5", "expect logcount \"Level Failed For Time Over\" 1",
+                       "expect active /Canvas/Failed true", "expect timescale 0",
+                       "expect active /Canvas/AdTimer true", "wait 3.1", "expect active /Canvas/AdTimer false",
+                       "expect active /Canvas/Complete false",
+                       "expect logcount \"Level Failed For Time Over\" 1",
+                       "expect pref int UnlockedLevels 5",
+                       "expect field /SoundManager/Efx#AudioSource.volume 0",
+                       "click /Canvas/Failed/Box/Menu", "frames 2", "expect scene MainMenu",
+                       "expect field /SoundManager/Efx#AudioSource.volume 1"])
+    first = levels[0]
+    write_scenario("gameplay_pause.scn", """
+        Pausing stops the playground's birds and asks for the pause ad; Play
+        goes on; Again and Next reload "Gameplay" with fresh managers while the
+        sound manager of the menu is kept.""",
+                   from_menu(first.index, 2) + [
+                       "click /Canvas/Objective/Box/Ok", "wait 1",
+                       "expect logcount \"ZELT: HandleInterstitialOpened event received\" 0",
+                       "click /Canvas/PauseButton", "expect active /Canvas/Pause true", "expect timescale 0",
+                       "expect field /Sounds/Birds#AudioSource.time 0",
+                       "wait 0.5", "expect logcount \"ZELT: HandleInterstitialOpened event received\" 1",
+                       "click /Canvas/Pause/Box/Resume", "expect timescale 1", "expect active /Canvas/Pause false",
+                       "click /Canvas/PauseButton", "click /Canvas/Pause/Box/Restart", "expect timescale 1",
+                       "wait 0.5", "expect scene Gameplay",
+                       "expect timescale 0.0001", "expect text /Canvas/Objective/Box/Text \"%s\"" % first.objective,
+                       "expect exists /Levels/Level1 true", "expect exists /Levels/Level2 false"])
+
+
+# ---------------------------------------------------------------- main
+
+def main():
+    levels = [b(None) for b in LEVEL_BUILDERS]
+    write_assets()
+    write("gameplay.json", scene(levels))
+    write_scenarios(levels)
+    write_build_list()
+
+
+if __name__ == "__main__":
+    main()
