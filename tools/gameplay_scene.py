@@ -122,7 +122,9 @@ def finish_exam(role):
 
 def write_assets():
     assets = [
-        {"kind": "animationClip", "name": "HudMessageIn", "length": 0.3, "loop": False, "curves": [
+        # Shown for four seconds, then the box fades out and switches off.
+        {"kind": "animationClip", "name": "HudMessageIn", "length": 4.0, "loop": False,
+         "events": [{"time": 4.0, "function": "FadeOutAndDisableMessage"}], "curves": [
             {"path": "", "component": "RectTransform", "property": "localScale.x", "keys": [[0, 0.7], [0.3, 1]]},
             {"path": "", "component": "RectTransform", "property": "localScale.y", "keys": [[0, 0.7], [0.3, 1]]},
             {"path": "", "component": "Image", "property": "color.a", "keys": [[0, 0], [0.3, 1]]}]},
@@ -220,7 +222,7 @@ def hud(level_talks, module_objs, hand_backs, extra_hud):
     fade = node("Fade", (0, 0), (1280, 720), [image("WhiteRect", "#fff4e0ff", raycast=False),
                                               {"type": "ImageFade", "image": "/Canvas/Fade#Image",
                                                "waitBeforeFade": 0.3, "fadeTime": 0.8}], active=False)
-    pause_button = button("PauseButton", "II", (560, 290), (110, 110), [call(GM, "PauseGame")], color=BLUE,
+    pause_button = button("PauseButton", "II", (560, 250), (110, 110), [call(GM, "PauseGame")], color=BLUE,
                           font=52)
     return [joystick()] + extra_hud + [
         pause_button, slider, timer, message_box(),
@@ -646,6 +648,12 @@ SCENARIOS = os.path.join(ROOT, "tests", "scenarios")
 HEADER = "# Written by tools/gameplay_scene.py from the level's story; edit that and run it again.\n"
 
 
+# Where a window draws the test ad's close button (top right): a press
+# there closes the ad in a window and lands on the open panel's backdrop
+# when headless, so one script plays both ways.
+CLOSE_AD = "click 1214,654"
+
+
 def from_menu(level_index, unlocked):
     """Start-up with a stored consent answer, then the level's button in the
     main menu's level selection."""
@@ -683,7 +691,7 @@ def ending(lv, last):
               "expect active /Canvas/Complete true", "expect timescale 0",
               "expect active /Canvas/Complete/Box/Next %s" % ("false" if last else "true"),
               "expect pref int UnlockedLevels %d" % (lv.index + 1 if last else lv.index + 2),
-              "expect log \"ZELT: HandleInterstitialOpened event received\""]
+              "expect log \"ZELT: HandleInterstitialOpened event received\"", CLOSE_AD]
     return lines
 
 
@@ -698,7 +706,16 @@ def write_scenario(name, comment, lines):
 def write_scenarios(levels):
     last = LEVEL_COUNT - 1
     for lv in levels:
-        lines = from_menu(lv.index, lv.index + 1) + opening(lv) + lv.steps + ending(lv, lv.index == last)
+        steps = list(lv.steps)
+        # The picture of the level: after its first walk, the doctor in the
+        # world with the HUD around.
+        first_walk = next(i for i, line in enumerate(steps) if line.startswith("# walk"))
+        steps.insert(first_walk + 4, "shot gameplay_level%d" % (lv.index + 1))
+        exam_at = next(i for i, line in enumerate(steps) if line.startswith("click /Canvas/Modules"))
+        steps[exam_at:exam_at] = ["wait 1.5", "shot gameplay_level%d_exam" % (lv.index + 1)]
+        lines = from_menu(lv.index, lv.index + 1) + opening(lv) + steps + ending(lv, lv.index == last)
+        lines.insert(lines.index("expect active /Canvas/Complete true") + 1, "shot gameplay_level%d_complete" %
+                     (lv.index + 1))
         if lv.index < last:
             # Next level: a fresh "Gameplay" with the following level chosen.
             nxt = levels[lv.index + 1] if lv.index + 1 < len(levels) else None
@@ -726,7 +743,7 @@ def write_scenarios(levels):
                        "expect active /Canvas/AdTimer true", "wait 3.1", "expect active /Canvas/AdTimer false",
                        "expect active /Canvas/Complete false",
                        "expect logcount \"Level Failed For Time Over\" 1",
-                       "expect pref int UnlockedLevels 5",
+                       "expect pref int UnlockedLevels 5", CLOSE_AD,
                        "expect field /SoundManager/Efx#AudioSource.volume 0",
                        "click /Canvas/Failed/Box/Menu", "frames 2", "expect scene MainMenu",
                        "expect field /SoundManager/Efx#AudioSource.volume 1"])
@@ -740,7 +757,7 @@ def write_scenarios(levels):
                        "expect logcount \"ZELT: HandleInterstitialOpened event received\" 0",
                        "click /Canvas/PauseButton", "expect active /Canvas/Pause true", "expect timescale 0",
                        "expect field /Sounds/Birds#AudioSource.time 0",
-                       "wait 0.5", "expect logcount \"ZELT: HandleInterstitialOpened event received\" 1",
+                       "wait 0.5", "expect logcount \"ZELT: HandleInterstitialOpened event received\" 1", CLOSE_AD,
                        "click /Canvas/Pause/Box/Resume", "expect timescale 1", "expect active /Canvas/Pause false",
                        "click /Canvas/PauseButton", "click /Canvas/Pause/Box/Restart", "expect timescale 1",
                        "wait 0.5", "expect scene Gameplay",
