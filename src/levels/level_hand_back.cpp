@@ -30,8 +30,8 @@ void LevelHandBack::HandBack() {
     return;
   }
   if (customEvent < 0 || customEvent >= int(level->customEvents.size())) {
-    Log::Error("LevelHandBack on " + Owner().Path() + ": the level on " + level->Owner().Path() + " has no custom event " +
-               std::to_string(customEvent));
+    Log::Error("LevelHandBack on " + Owner().Path() + ": the level on " + level->Owner().Path() +
+               " has no custom event " + std::to_string(customEvent));
     return;
   }
   level->InvokeCustomEvent(customEvent);
