@@ -137,6 +137,7 @@ def write_assets():
          "transitions": [
              {"from": "In", "to": "Out", "conditions": [{"parameter": "FadeIn", "mode": "ifNot"}]},
              {"from": "Out", "to": "In", "conditions": [{"parameter": "FadeIn", "mode": "if"}]}]},
+        {"kind": "material", "name": "ZoneGlow", "color": [1, 0.84, 0.31, 1]},
     ]
     with open(os.path.join(ROOT, "assets", "gameplay.assets.json"), "w") as f:
         json.dump({"assets": assets}, f, indent=1)
@@ -320,11 +321,19 @@ def spot(name, anchor):
     return {"name": name, "position": at(anchor)}
 
 
-def zone(name, anchor, size=(3.5, 2, 3.5), active=True, **info):
+def zone(level_path, name, anchor, size=(3.5, 2, 3.5), active=True, **info):
+    """A step zone the doctor walks into, with a glowing ring on the floor
+    that shows a child where to go; the ring goes out when the zone fires."""
+    path = "%s/%s" % (level_path, name)
     li = {"type": "LevelInfo", "triggerObjectName": "Doctor"}
     li.update(info)
+    li["objectsToDisable"] = li.get("objectsToDisable", []) + [path + "/Marker"]
+    ring = {"name": "Marker", "position": [0, -0.97, 0], "scale": [size[0] * 0.5, 0.02, size[2] * 0.5],
+            "components": [{"type": "MeshRenderer", "mesh": "cylinder", "material": "ZoneGlow"}],
+            "children": [{"name": "Beacon", "position": [0, 120, 0], "scale": [0.35, 25, 0.35],
+                          "components": [{"type": "MeshRenderer", "mesh": "sphere", "material": "ZoneGlow"}]}]}
     return {"name": name, "active": active, "position": at(anchor, 1), "components": [
-        {"type": "BoxCollider", "size": list(size), "isTrigger": True}, li]}
+        {"type": "BoxCollider", "size": list(size), "isTrigger": True}, li], "children": [ring]}
 
 
 def stage(name, who_path, where_path, who_obj, flag=None):
@@ -406,10 +415,10 @@ def level_check_up(chars):
     lv.children += [
         mia, spot("ScaleSpot", "scale"),
         stage("OnScale", mp, lv.path + "/ScaleSpot", mia, "Stand"),
-        zone("Classroom", "classroom", canUpdatePosition=False, enableFadeImage=False,
+        zone(lv.path, "Classroom", "classroom", canUpdatePosition=False, enableFadeImage=False,
              nextObjective="Take Mia to the sick bay", objectsToEnable=[lv.path + "/SickBay"],
              canInvokeEvent=True, eventToInvoke=follow(mp, True)),
-        zone("SickBay", "sickbay", active=False, enableObjective=False,
+        zone(lv.path, "SickBay", "sickbay", active=False, enableObjective=False,
              updatePosition=lv.path + "/OnScale#SetAnimationParentAndPosition",
              canInvokeEvent=True, eventToInvoke=follow(mp, False) + open_exam("weigh")),
     ]
@@ -439,7 +448,7 @@ def level_tummy(chars):
     lv.children += [
         ben, spot("ChairSpot", "chair"),
         stage("OnChair", bp, lv.path + "/ChairSpot", ben, "Sit"),
-        zone("SickBay", "sickbay", active=False, enableObjective=False,
+        zone(lv.path, "SickBay", "sickbay", active=False, enableObjective=False,
              updatePosition=lv.path + "/OnChair#SetAnimationParentAndPosition",
              canInvokeEvent=True, eventToInvoke=follow(bp, False) + [call(GM, "EnableChair")] + open_exam("blood")),
     ]
@@ -472,11 +481,11 @@ def level_dizzy(chars):
         leo, spot("ChairSpot", "chair"), spot("BedSpot", "bed"),
         stage("OnChair", lp, lv.path + "/ChairSpot", leo, "Sit"),
         stage("OnBed", lp, lv.path + "/BedSpot", leo, "Lie"),
-        zone("SickBay", "sickbay", active=False, enableObjective=False,
+        zone(lv.path, "SickBay", "sickbay", active=False, enableObjective=False,
              updatePosition=lv.path + "/OnChair#SetAnimationParentAndPosition",
              canInvokeEvent=True, eventToInvoke=follow(lp, False) + [call(GM, "EnableChair")] +
              open_exam("pressure")),
-        zone("Bed", "bed", size=(2.5, 2, 2.5), active=False, enableObjective=False, canUpdatePosition=False,
+        zone(lv.path, "Bed", "bed", size=(2.5, 2, 2.5), active=False, enableObjective=False, canUpdatePosition=False,
              enableFadeImage=False, canInvokeEvent=True,
              eventToInvoke=happy(lp, leo) + [call(lv.path + "#Mission", "MissionComplete")]),
     ]
@@ -506,10 +515,10 @@ def level_fall(chars):
     lv.children += [
         zoe, spot("XraySpot", "xray"),
         stage("AtXray", zp, lv.path + "/XraySpot", zoe, "Stand"),
-        zone("Playground", "playground", canUpdatePosition=False, enableFadeImage=False,
+        zone(lv.path, "Playground", "playground", canUpdatePosition=False, enableFadeImage=False,
              nextObjective="Take Zoe to the X-ray", objectsToEnable=[lv.path + "/SickBay"],
              canInvokeEvent=True, eventToInvoke=follow(zp, True)),
-        zone("SickBay", "sickbay", active=False, enableObjective=False,
+        zone(lv.path, "SickBay", "sickbay", active=False, enableObjective=False,
              updatePosition=lv.path + "/AtXray#SetAnimationParentAndPosition",
              canInvokeEvent=True, eventToInvoke=follow(zp, False) + [call(GM, "EnableStature")] + open_exam("xray")),
     ]
@@ -537,7 +546,7 @@ def level_emergency(chars):
         mx,
         {"name": "Clock", "components": [{"type": "timming", "TimeSlider": "/Canvas/TimerBar#Slider",
                                           "count": EMERGENCY_SECONDS}]},
-        zone("SickBay", "sickbay", enableObjective=False, canUpdatePosition=False,
+        zone(lv.path, "SickBay", "sickbay", enableObjective=False, canUpdatePosition=False,
              canInvokeEvent=True, eventToInvoke=[call(GM, "EnableDefib")] + open_exam("heart")),
     ]
     lv.talk = talk("Level5Talk", "Nurse", "Doctor", ["Help! Max fell over!", "I am coming!"], [])
