@@ -172,10 +172,10 @@ def message_box():
 
 def objective_panel():
     return node("Objective", (0, 0), (1280, 720), [image("Fade", "#00000066")], [
-        node("Box", (0, 40), (820, 360), [image("Panel")], [
-            node("Picture", (0, 110), (100, 100), [image("Star", raycast=False)]),
-            label("Text", "", (0, 0), (760, 120), 48, INK),
-            button("Ok", "OK", (0, -120), (260, 110), [call(GM, "ObjectiveOK")], color=GREEN, font=56)])],
+        node("Box", (0, 30), (840, 420), [image("Panel")], [
+            node("Picture", (0, 140), (100, 100), [image("Star", raycast=False)]),
+            label("Text", "", (0, 15), (780, 150), 46, INK),
+            button("Ok", "OK", (0, -135), (260, 110), [call(GM, "ObjectiveOK")], color=GREEN, font=56)])],
         active=False)
 
 
@@ -408,7 +408,7 @@ def walk(frm, to):
 
 
 def level_check_up(chars):
-    lv = Level(0, "Level1", "Morning check-up: go to the classroom", "Good morning, doctor!",
+    lv = Level(0, "Level1", "Morning check-up!", "Good morning, doctor!",
                "Walk to the classroom", "Mia is fine!", "gate")
     mia = patient("Child", "Mia", "desk_child", follows=True)
     mp = lv.path + "/Mia"
@@ -440,7 +440,7 @@ def level_check_up(chars):
 
 
 def level_tummy(chars):
-    lv = Level(1, "Level2", "Tummy ache: talk to Ben", "Ben has a tummy ache.",
+    lv = Level(1, "Level2", "Ben has a tummy ache", "Ben does not feel well.",
                "Talk to Ben", "Ben feels better!", "classroom")
     ben = patient("Child2", "Ben", "desk_child", follows=True)
     bp = lv.path + "/Ben"
@@ -473,7 +473,7 @@ def level_tummy(chars):
 
 
 def level_dizzy(chars):
-    lv = Level(2, "Level3", "Dizzy at sport: help Leo", "Leo feels dizzy.",
+    lv = Level(2, "Level3", "Dizzy at sport", "Leo feels dizzy.",
                "Help Leo", "Leo can play again!", "playground")
     leo = patient("Child", "Leo", "playground", follows=True)
     lp = lv.path + "/Leo"
@@ -508,7 +508,7 @@ def level_dizzy(chars):
 
 
 def level_fall(chars):
-    lv = Level(3, "Level4", "A fall in the playground", "Zoe fell down!",
+    lv = Level(3, "Level4", "Zoe fell down", "Zoe is in the playground.",
                "Find Zoe in the playground", "Zoe's bump is fine!", "corridor")
     zoe = patient("Child2", "Zoe", "playground", follows=True)
     zp = lv.path + "/Zoe"
