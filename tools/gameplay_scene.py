@@ -15,6 +15,7 @@ hand-back from a module to the level being played.
 Run it after the menus' generator:
     python3 tools/clinic_scenes.py && python3 tools/menu_scenes.py && python3 tools/gameplay_scene.py
 """
+import inspect
 import json
 import math
 import os
@@ -305,20 +306,22 @@ def has(obj, ctype):
     return any(c["type"] == ctype for c in obj.get("components", []))
 
 
-def patient(kind, name, anchor, follows=False):
+def patient(kind, name, anchor, follows=False, yaw=0):
     """A child of the level: stands at the anchor, and when `follows` is set
     walks after the doctor once the level switches its follower on."""
-    c = school_world.character(kind, name, at(anchor))
-    if follows:
-        c.setdefault("components", [])
-        if not has(c, "NavMeshAgent"):
-            c["components"].append({"type": "NavMeshAgent", "speed": 4, "stoppingDistance": 1.5, "enabled": False})
+    if follows and "follow" in inspect.signature(school_world.character).parameters:
+        c = school_world.character(kind, name, at(anchor), yaw, follow=DOCTOR, following=False)
+    else:
+        c = school_world.character(kind, name, at(anchor), yaw)
+    c.setdefault("components", [])
+    if follows and not has(c, "FollowTarget"):
+        c["components"].append({"type": "NavMeshAgent", "speed": 3, "stoppingDistance": 1.3})
         c["components"].append({"type": "FollowTarget", "player": DOCTOR, "enabled": False})
     return c
 
 
-def spot(name, anchor):
-    return {"name": name, "position": at(anchor)}
+def spot(name, anchor, yaw=0):
+    return {"name": name, "position": at(anchor), "rotation": [0, yaw, 0]}
 
 
 def zone(level_path, name, anchor, size=(3.5, 2, 3.5), active=True, **info):
@@ -336,13 +339,17 @@ def zone(level_path, name, anchor, size=(3.5, 2, 3.5), active=True, **info):
         {"type": "BoxCollider", "size": list(size), "isTrigger": True}, li], "children": [ring]}
 
 
-def stage(name, who_path, where_path, who_obj, flag=None):
-    s = {"type": "SetAnimationParentAndPosition", "objectToAnimate": who_path, "newPosition": where_path,
-         "setAnimation": False}
-    if flag and has(who_obj, "Animator"):
-        s.update({"setAnimation": True, "animator": who_path + "#Animator", "animationString": flag,
-                  "EnableAnimation": True})
-    return {"name": name, "components": [s]}
+def stage(name, who_path, where_path):
+    """Staging: the patient becomes a child of the spot, exactly on it. The
+    characters' poses are triggers ("Sit", "Lie", "Stand"), which the
+    level pulls with `pose` beside the staging."""
+    return {"name": name, "components": [
+        {"type": "SetAnimationParentAndPosition", "objectToAnimate": who_path, "newPosition": where_path,
+         "setAnimation": False}]}
+
+
+def pose(path, obj, trigger):
+    return [call(path + "#Animator", "SetTrigger", trigger)] if has(obj, "Animator") else []
 
 
 def follow(path, on):
@@ -350,7 +357,8 @@ def follow(path, on):
 
 
 def happy(path, obj):
-    return [call(path + "#Animator", "Play", "happy")] if has(obj, "Animator") else []
+    """The patient jumps and waves once its examination is over."""
+    return pose(path, obj, "Stand") + pose(path, obj, "Happy")
 
 
 def show_objective(text):
@@ -383,6 +391,10 @@ class Level:
         self.talk = None
         self.steps = []  # scenario lines after the start objective is confirmed
 
+    def on_start(self, calls):
+        """More calls for the level's first frame (after the doctor is placed)."""
+        self.children[1]["components"][0]["StartEvnt"] += calls
+
     def root(self):
         comp = {"type": "Mission", "infoMessageText": self.info, "levelObjectiveText": self.goal,
                 "levelCompleteNotificationText": self.done}
@@ -390,21 +402,59 @@ class Level:
         return {"name": self.name, "active": False, "components": [comp], "children": self.children}
 
 
+def point(p):
+    """A waypoint: an anchor's name, or (x_anchor, z_anchor) for the point
+    with the first anchor's x and the second's z (a corridor's line at a
+    door's height); None when the world has no such anchors."""
+    if isinstance(p, tuple):
+        if p[0] in A and p[1] in A:
+            return [A[p[0]][0], 0, A[p[1]][2]]
+        return None
+    return A.get(p)
+
+
+# The ways through the school, door by door; points the world does not
+# have are left out, so a simpler world walks straighter.
+INSIDE = "entrance"
+ROUTES = {
+    ("gate", "classroom"): ["gate", INSIDE, "corridor", ("corridor", "classroom_door"), "classroom_door",
+                            "classroom"],
+    ("classroom", "sickbay"): ["classroom", "classroom_door", ("corridor", "classroom_door"),
+                               ("corridor", "sickbay_entry"), "sickbay_entry", "sickbay_door", "sickbay"],
+    ("corridor", "sickbay"): ["corridor", ("corridor", "sickbay_entry"), "sickbay_entry", "sickbay_door",
+                              "sickbay"],
+    ("playground", "sickbay"): ["playground", (INSIDE, "playground"), INSIDE, "corridor",
+                                ("corridor", "sickbay_entry"), "sickbay_entry", "sickbay_door", "sickbay"],
+    ("corridor", "playground"): ["corridor", INSIDE, (INSIDE, "playground"), "playground"],
+    ("sickbay", "bed"): ["sickbay", "bed"],
+}
+
+
+def run_speed():
+    doc = school_world.doctor("Doctor", [0, 0, 0], CAMERA)
+    cc = next(c for c in doc["components"] if c["type"] == "CharacterController")
+    return cc.get("runSpeed", 4.5)  # the controller's default
+
+
 def walk(frm, to):
-    """Scenario lines that walk the doctor from one anchor to another with
-    the stick's axes, as a child pushes it: full push toward the goal (the
-    stick is read relative to the camera's heading), then let go."""
+    """Scenario lines that walk the doctor from one place to another by the
+    stick's axes, as a child pushes it: a full push toward each waypoint in
+    turn (the stick is read relative to the camera's heading), then let go."""
     cam = school_world.follow_camera("Main Camera", DOCTOR)
     yaw = math.radians(cam.get("rotation", [0, 0, 0])[1])
-    dx, dz = A[to][0] - A[frm][0], A[to][2] - A[frm][2]
-    d = math.hypot(dx, dz)
-    # World direction into the camera's frame (x right, y forward).
-    h = dx * math.cos(yaw) - dz * math.sin(yaw)
-    v = dx * math.sin(yaw) + dz * math.cos(yaw)
-    run = 4.5  # CharacterController.runSpeed at a full push
-    return ["# walk from %s to %s" % (frm, to),
-            "axis Horizontal %.4f" % (h / d), "axis Vertical %.4f" % (v / d),
-            "wait %.2f" % (d / run), "axis Horizontal 0", "axis Vertical 0", "wait 0.5"]
+    points = [q for q in (point(p) for p in ROUTES[(frm, to)]) if q is not None]
+    lines = ["# walk from %s to %s" % (frm, to)]
+    for a, b in zip(points, points[1:]):
+        dx, dz = b[0] - a[0], b[2] - a[2]
+        d = math.hypot(dx, dz)
+        if d < 1e-6:
+            continue
+        # World direction into the camera's frame (x right, y forward).
+        h = dx * math.cos(yaw) - dz * math.sin(yaw)
+        v = dx * math.sin(yaw) + dz * math.cos(yaw)
+        lines += ["axis Horizontal %.4f" % (h / d), "axis Vertical %.4f" % (v / d),
+                  "wait %.2f" % (d / run_speed()), "axis Horizontal 0", "axis Vertical 0", "wait 0.4"]
+    return lines
 
 
 def level_check_up(chars):
@@ -414,7 +464,7 @@ def level_check_up(chars):
     mp = lv.path + "/Mia"
     lv.children += [
         mia, spot("ScaleSpot", "scale"),
-        stage("OnScale", mp, lv.path + "/ScaleSpot", mia, "Stand"),
+        stage("OnScale", mp, lv.path + "/ScaleSpot"),
         zone(lv.path, "Classroom", "classroom", canUpdatePosition=False, enableFadeImage=False,
              nextObjective="Take Mia to the sick bay", objectsToEnable=[lv.path + "/SickBay"],
              canInvokeEvent=True, eventToInvoke=follow(mp, True)),
@@ -429,10 +479,9 @@ def level_check_up(chars):
         "customEvents": events(
             weigh=happy(mp, mia) + show_objective("Now write Mia's report") + open_exam("report"),
             report=[call(lv.path + "#Mission", "MissionComplete")])}
-    lv.steps = (talk_through(lv.talk, 3) + walk("gate", "corridor") + walk("corridor", "classroom") +
+    lv.steps = (talk_through(lv.talk, 3) + walk("gate", "classroom") +
                 expect_objective("Take Mia to the sick bay") +
-                walk("classroom", "corridor") + walk("corridor", "sickbay_door") + walk("sickbay_door", "sickbay") +
-                ["expect active %s true" % root_path("weigh")] + finish_exam("weigh") +
+                walk("classroom", "sickbay") + ["expect active %s true" % root_path("weigh")] + finish_exam("weigh") +
                 ["wait 0.2", "expect text /Canvas/Objective/Box/Text \"Now write Mia's report\"",
                  "click /Canvas/Objective/Box/Ok", "expect active %s true" % root_path("report")] +
                 finish_exam("report"))
@@ -446,11 +495,12 @@ def level_tummy(chars):
     bp = lv.path + "/Ben"
     talk_path = "/Canvas/Talks/Level2Talk"
     lv.children += [
-        ben, spot("ChairSpot", "chair"),
-        stage("OnChair", bp, lv.path + "/ChairSpot", ben, "Sit"),
+        ben, spot("ChairSpot", "chair", 180),
+        stage("OnChair", bp, lv.path + "/ChairSpot"),
         zone(lv.path, "SickBay", "sickbay", active=False, enableObjective=False,
              updatePosition=lv.path + "/OnChair#SetAnimationParentAndPosition",
-             canInvokeEvent=True, eventToInvoke=follow(bp, False) + [call(GM, "EnableChair")] + open_exam("blood")),
+             canInvokeEvent=True,
+             eventToInvoke=follow(bp, False) + pose(bp, ben, "Sit") + [call(GM, "EnableChair")] + open_exam("blood")),
     ]
     lv.talk = choice_talk("Level2Talk", ["Hello Ben. What is wrong?", "Let's test your blood."],
                           ["My tummy hurts.", "OK, doctor!"],
@@ -467,7 +517,7 @@ def level_tummy(chars):
                 "expect text %s/Bubble/Text \"My tummy hurts.\"" % talk_path,
                 "click %s/Help" % talk_path, "expect active %s false" % talk_path,
                 "click /Canvas/Objective/Box/Ok"] + \
-        walk("classroom", "corridor") + walk("corridor", "sickbay_door") + walk("sickbay_door", "sickbay") + \
+        walk("classroom", "sickbay") + \
         ["expect active %s true" % root_path("blood")] + finish_exam("blood")
     return lv
 
@@ -478,16 +528,16 @@ def level_dizzy(chars):
     leo = patient("Child", "Leo", "playground", follows=True)
     lp = lv.path + "/Leo"
     lv.children += [
-        leo, spot("ChairSpot", "chair"), spot("BedSpot", "bed"),
-        stage("OnChair", lp, lv.path + "/ChairSpot", leo, "Sit"),
-        stage("OnBed", lp, lv.path + "/BedSpot", leo, "Lie"),
+        leo, spot("ChairSpot", "chair", 180), spot("BedSpot", "bed", 180),
+        stage("OnChair", lp, lv.path + "/ChairSpot"),
+        stage("OnBed", lp, lv.path + "/BedSpot"),
         zone(lv.path, "SickBay", "sickbay", active=False, enableObjective=False,
              updatePosition=lv.path + "/OnChair#SetAnimationParentAndPosition",
-             canInvokeEvent=True, eventToInvoke=follow(lp, False) + [call(GM, "EnableChair")] +
+             canInvokeEvent=True, eventToInvoke=follow(lp, False) + pose(lp, leo, "Sit") + [call(GM, "EnableChair")] +
              open_exam("pressure")),
         zone(lv.path, "Bed", "bed", size=(2.5, 2, 2.5), active=False, enableObjective=False, canUpdatePosition=False,
              enableFadeImage=False, canInvokeEvent=True,
-             eventToInvoke=happy(lp, leo) + [call(lv.path + "#Mission", "MissionComplete")]),
+             eventToInvoke=pose(lp, leo, "Happy") + [call(lv.path + "#Mission", "MissionComplete")]),
     ]
     lv.talk = talk("Level3Talk", "Teacher", "Doctor",
                    ["Doctor! Leo feels dizzy.", "I will help him.", "Thank you!"],
@@ -496,12 +546,10 @@ def level_dizzy(chars):
     lv.script = {
         "eventOnLevelStart": [call("/Canvas/Talks/Level3Talk", "SetActive", True)],
         "customEvents": events(pressure=[call(lv.path + "/OnBed#SetAnimationParentAndPosition",
-                                              "UpdatePositionAndAnimation"),
-                                         call(lv.path + "/Bed", "SetActive", True)] +
-                               show_objective("Let Leo rest on the bed"))}
+                                              "UpdatePositionAndAnimation")] + pose(lp, leo, "Lie") +
+                               [call(lv.path + "/Bed", "SetActive", True)] + show_objective("Let Leo rest on the bed"))}
     lv.steps = (talk_through(lv.talk, 3) + ["click /Canvas/Objective/Box/Ok"] +
-                walk("playground", "sickbay_door") + walk("sickbay_door", "sickbay") +
-                ["expect active %s true" % root_path("pressure")] + finish_exam("pressure") +
+                walk("playground", "sickbay") + ["expect active %s true" % root_path("pressure")] + finish_exam("pressure") +
                 ["wait 0.2", "expect text /Canvas/Objective/Box/Text \"Let Leo rest on the bed\"",
                  "click /Canvas/Objective/Box/Ok"] + walk("sickbay", "bed"))
     return lv
@@ -514,7 +562,7 @@ def level_fall(chars):
     zp = lv.path + "/Zoe"
     lv.children += [
         zoe, spot("XraySpot", "xray"),
-        stage("AtXray", zp, lv.path + "/XraySpot", zoe, "Stand"),
+        stage("AtXray", zp, lv.path + "/XraySpot"),
         zone(lv.path, "Playground", "playground", canUpdatePosition=False, enableFadeImage=False,
              nextObjective="Take Zoe to the X-ray", objectsToEnable=[lv.path + "/SickBay"],
              canInvokeEvent=True, eventToInvoke=follow(zp, True)),
@@ -529,8 +577,7 @@ def level_fall(chars):
         "customEvents": events(xray=happy(zp, zoe) + [call(lv.path + "#Mission", "MissionComplete")])}
     lv.steps = (["click /Canvas/Objective/Box/Ok", "click /Canvas/Talks/Level4Talk/Panel/Skip", "expect active /Canvas/Talks/Level4Talk false"] +
                 walk("corridor", "playground") + expect_objective("Take Zoe to the X-ray") +
-                walk("playground", "sickbay_door") + walk("sickbay_door", "sickbay") +
-                ["expect active %s true" % root_path("xray")] + finish_exam("xray"))
+                walk("playground", "sickbay") + ["expect active %s true" % root_path("xray")] + finish_exam("xray"))
     return lv
 
 
@@ -540,8 +587,10 @@ EMERGENCY_SECONDS = 45
 def level_emergency(chars):
     lv = Level(4, "Level5", "Emergency! Be quick!", "Hurry, doctor!",
                "Run to the sick bay", "You saved Max!", "corridor")
-    mx = patient("Child", "Max", "bed")
+    mx = patient("Child3" if "Child3" in getattr(school_world, "CHARACTER_KINDS", []) else "Child", "Max", "bed",
+                 yaw=180)
     mp = lv.path + "/Max"
+    lv.on_start(pose(mp, mx, "Lie"))
     lv.children += [
         mx,
         {"name": "Clock", "components": [{"type": "timming", "TimeSlider": "/Canvas/TimerBar#Slider",
@@ -558,7 +607,7 @@ def level_emergency(chars):
         "eventOnLevelComplete": [call(lv.path + "/Clock", "SetActive", False),
                                  call("/Canvas/TimerBar", "SetActive", False)],
         "customEvents": events(heart=happy(mp, mx) + [call(lv.path + "#Mission", "MissionComplete")])}
-    lv.steps = (talk_through(lv.talk, 2) + walk("corridor", "sickbay_door") + walk("sickbay_door", "sickbay") +
+    lv.steps = (talk_through(lv.talk, 2) + walk("corridor", "sickbay") +
                 ["expect active %s true" % root_path("heart")] + finish_exam("heart") +
                 ["frames 2", "expect active %s/Clock false" % lv.path])
     return lv
@@ -584,10 +633,15 @@ assert len(LEVEL_BUILDERS) == SCHOOL_LEVELS
 
 # ---------------------------------------------------------------- the scene
 
-def world_prop(objects, name):
+def world_prop(objects, names, parent=""):
+    """The path of the first object of the world with one of the names."""
     for o in objects:
-        if o["name"] == name:
-            return "/" + name
+        path = parent + "/" + o["name"]
+        if o["name"] in names:
+            return path
+        found = world_prop(o.get("children", []), names, path)
+        if found:
+            return found
     return None
 
 
@@ -618,15 +672,16 @@ def scene(levels):
                "totalLevels": len(scripts) - 1, "objectives": objectives, "player": DOCTOR,
                "enableObjective": True}
     props = []
-    for field, name in (("chair", "Chair"), ("defib", "Defib")):
+    for field, names in (("chair", ["ExamChair", "Chair"]), ("defib", ["Defibrillator", "Defib"])):
         # The sick bay's chair and defibrillator come with the world; until
         # they do, empty stand-ins at their places take the switches.
-        manager[field] = world_prop(world, name) or "/" + name
-        if not world_prop(world, name):
-            props.append({"name": name, "position": at(name.lower())})
+        manager[field] = world_prop(world, names) or "/" + names[-1]
+        if not world_prop(world, names):
+            props.append({"name": names[-1], "position": at(field)})
     birds = {"name": "Birds", "position": at("playground"), "components": [
         {"type": "AudioSource", "clip": "SchoolBirds", "loop": True, "playOnAwake": True, "volume": 0.5}]}
-    objects = [cam] + world + [
+    # The world first: its render settings lead the scene.
+    objects = world + [cam] + [
         doc, *staff, *props, sound_manager(),
         {"name": "Sounds", "components": [{"type": "SoundHandlerGameplay", "gameplayBGM": "GameplayMusic",
                                            "triggerSound": "Chime", "environmentAudioSources": ["/Sounds/Birds"]}],
