@@ -656,12 +656,23 @@ def scene(levels):
     objectives = [lv.objective for lv in levels]
     scripts = [lv.path for lv in levels]
     extra_hud = []
+    parking_fields = {}
     if has_parking_level():
         roots.append(parking_level.level_root(PARKING_ROOT))
         scripts.append("/Levels/" + PARKING_ROOT)
         spawns.append("/Levels/%s/Spawn" % PARKING_ROOT)
         objectives.append(parking_level.objective)
         extra_hud = list(parking_level.hud_objects())
+        # The street's controls and door, where the gameplay manager shows
+        # and hides them, found by their names.
+        for field, name, objs, parent in (
+                ("controllerButtons", "ControllerButtons", extra_hud, "/Canvas"),
+                ("incinerationButton", "IncinerationButton", extra_hud, "/Canvas"),
+                ("compressionButton", "CompressionButton", extra_hud, "/Canvas"),
+                ("wareHouseDoor", "WareHouseDoor", [roots[-1]], "/Levels")):
+            found = world_prop(objs, [name], parent)
+            if found:
+                parking_fields[field] = found
     module_objs, hand_backs = module_roots()
     manager = {"type": "KelvaroGameManager", "objectivePanel": "/Canvas/Objective", "pausePanel": "/Canvas/Pause",
                "levelCompletePanel": "/Canvas/Complete", "rateUsPanel": "/Canvas/RateUs",
@@ -671,6 +682,7 @@ def scene(levels):
                "objectiveText": "/Canvas/Objective/Box/Text#Text", "Scenes": scripts, "spawnPoints": spawns,
                "totalLevels": len(scripts) - 1, "objectives": objectives, "player": DOCTOR,
                "enableObjective": True}
+    manager.update(parking_fields)
     props = []
     for field, names in (("chair", ["ExamChair", "Chair"]), ("defib", ["Defibrillator", "Defib"])):
         # The sick bay's chair and defibrillator come with the world; until

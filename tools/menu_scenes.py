@@ -159,8 +159,8 @@ def splash():
 def level_buttons():
     colours = ["#ff8a80ff", "#81d4faff", "#ce93d8ff", "#a5d6a7ff", "#ffcc80ff"]
     buttons, refs = [], []
-    width = 200
-    gap = 230
+    gap = min(230, 1200 // LEVEL_COUNT)  # a sixth level still fits the width
+    width = min(200, gap - 24)
     x0 = -gap * (LEVEL_COUNT - 1) / 2
     for i in range(LEVEL_COUNT):
         name = "Level%d" % (i + 1)
@@ -170,7 +170,7 @@ def level_buttons():
             label("Number", str(i + 1), (0, 10), (width, 140), 100, WHITE),
             label("Name", "Level %d" % (i + 1), (0, -70), (width, 50), 30, WHITE)], active=False)
         buttons.append(node(name, (x0 + gap * i, 10), (width, width),
-                            [image("Lock", colours[i]),
+                            [image("Lock", colours[i % len(colours)]),
                              {"type": "Button", "interactable": False,
                               "onClick": [call("/Manager#MainMenuManager", "PlaySingle", "ButtonClick"),
                                           call("/Manager#LevelSelectionManager", "LoadLevel", i)]}],
