@@ -161,7 +161,8 @@ def joystick():
 
 
 def message_box():
-    return node("Message", (0, 220), (820, 110), [
+    # Below the top banner and the bars.
+    return node("Message", (0, 180), (820, 110), [
         image("RoundedPanel", "#fffdf2ff"),
         {"type": "Animator", "controller": "HudMessage"},
         {"type": "Message"},
@@ -181,9 +182,9 @@ def objective_panel():
 
 
 def hud(level_talks, module_objs, hand_backs, extra_hud):
-    slider = slider_ref(progress_slider("Progress", (0, 320), (520, 36)), "/Canvas/Progress")
+    slider = slider_ref(progress_slider("Progress", (0, 280), (520, 36)), "/Canvas/Progress")
     slider["active"] = False
-    timer = slider_ref(progress_slider("TimerBar", (0, 320), (620, 44)), "/Canvas/TimerBar")
+    timer = slider_ref(progress_slider("TimerBar", (0, 280), (620, 44)), "/Canvas/TimerBar")
     timer["active"] = False
     timer["children"].append(label("Label", "Hurry!", (-380, 0), (140, 44), 32, RED))
     menu_calls = [call(GM, "BackToMenu")]
@@ -479,7 +480,7 @@ def level_check_up(chars):
         "customEvents": events(
             weigh=happy(mp, mia) + show_objective("Now write Mia's report") + open_exam("report"),
             report=[call(lv.path + "#Mission", "MissionComplete")])}
-    lv.steps = (talk_through(lv.talk, 3) + walk("gate", "classroom") +
+    lv.steps = (talk_through(lv.talk, 3, "gameplay_level1_talk") + walk("gate", "classroom") +
                 expect_objective("Take Mia to the sick bay") +
                 walk("classroom", "sickbay") + ["expect active %s true" % root_path("weigh")] + finish_exam("weigh") +
                 ["wait 0.2", "expect text /Canvas/Objective/Box/Text \"Now write Mia's report\"",
@@ -512,7 +513,8 @@ def level_tummy(chars):
     lv.script = {
         "eventOnLevelStart": [call(talk_path, "SetActive", True)],
         "customEvents": events(blood=happy(bp, ben) + [call(lv.path + "#Mission", "MissionComplete")])}
-    lv.steps = ["click /Canvas/Objective/Box/Ok", "wait 1.1", "expect text %s/Bubble/Text \"Hello Ben. What is wrong?\"" % talk_path,
+    lv.steps = ["click /Canvas/Objective/Box/Ok", "wait 1.1", "shot gameplay_level2_talk",
+                "expect text %s/Bubble/Text \"Hello Ben. What is wrong?\"" % talk_path,
                 "click %s/Ask" % talk_path, "wait 1.1",
                 "expect text %s/Bubble/Text \"My tummy hurts.\"" % talk_path,
                 "click %s/Help" % talk_path, "expect active %s false" % talk_path,
@@ -613,10 +615,12 @@ def level_emergency(chars):
     return lv
 
 
-def talk_through(t, lines):
+def talk_through(t, lines, picture=None):
     """Next through every line of a member conversation."""
     base = "/Canvas/Talks/" + t["name"]
     out = ["click /Canvas/Objective/Box/Ok", "expect active %s/Panel true" % base]
+    if picture:
+        out.append("shot " + picture)
     for _ in range(lines):
         out.append("click %s/Panel/Next" % base)
     out.append("expect active %s false" % base)
@@ -790,8 +794,7 @@ def write_scenarios(levels):
         exam_at = next(i for i, line in enumerate(steps) if line.startswith("click /Canvas/Modules"))
         steps[exam_at:exam_at] = ["wait 1.5", "shot gameplay_level%d_exam" % (lv.index + 1)]
         lines = from_menu(lv.index, lv.index + 1) + opening(lv) + steps + ending(lv, lv.index == last)
-        lines.insert(lines.index("expect active /Canvas/Complete true") + 1, "shot gameplay_level%d_complete" %
-                     (lv.index + 1))
+        lines.insert(lines.index(CLOSE_AD) + 1, "shot gameplay_level%d_complete" % (lv.index + 1))
         if lv.index < last:
             # Next level: a fresh "Gameplay" with the following level chosen.
             nxt = levels[lv.index + 1] if lv.index + 1 < len(levels) else None
