@@ -128,9 +128,11 @@ def write_assets():
          "events": [{"time": 4.0, "function": "FadeOutAndDisableMessage"}], "curves": [
             {"path": "", "component": "RectTransform", "property": "localScale.x", "keys": [[0, 0.7], [0.3, 1]]},
             {"path": "", "component": "RectTransform", "property": "localScale.y", "keys": [[0, 0.7], [0.3, 1]]},
-            {"path": "", "component": "Image", "property": "color.a", "keys": [[0, 0], [0.3, 1]]}]},
+            {"path": "", "component": "Image", "property": "color.a", "keys": [[0, 0], [0.3, 1]]},
+            {"path": "Text", "component": "Text", "property": "color.a", "keys": [[0, 0], [0.3, 1]]}]},
         {"kind": "animationClip", "name": "HudMessageOut", "length": 0.5, "loop": False, "curves": [
-            {"path": "", "component": "Image", "property": "color.a", "keys": [[0, 1], [0.5, 0]]}]},
+            {"path": "", "component": "Image", "property": "color.a", "keys": [[0, 1], [0.5, 0]]},
+            {"path": "Text", "component": "Text", "property": "color.a", "keys": [[0, 1], [0.5, 0]]}]},
         {"kind": "animatorController", "name": "HudMessage",
          "parameters": [{"name": "FadeIn", "type": "bool", "default": True}],
          "defaultState": "In",
@@ -237,7 +239,14 @@ def hud(level_talks, module_objs, hand_backs, extra_hud):
 
 # ---------------------------------------------------------------- conversations
 
-PORTRAITS = {"Teacher": "#ffcc80ff", "Nurse": "#f48fb1ff", "Doctor": "#90caf9ff", "Child": "#c5e1a5ff"}
+PORTRAITS = {"Teacher": "#ce93d8ff", "Nurse": "#80cbc4ff", "Doctor": "#90caf9ff", "Ben": "#ffab91ff"}
+
+
+def portrait(name, who, pos):
+    """A round portrait in the character's colour with its name under it."""
+    return node(name, pos, (150, 150), [image("Circle", PORTRAITS[who], raycast=False)], [
+        node("Face", (0, 5), (100, 100), [image("Star", "#ffffffcc", raycast=False)]),
+        label("Name", who, (0, -95), (200, 40), 30, INK)])
 
 
 def talk(level, lady, guard, lines, on_complete):
@@ -255,11 +264,12 @@ def talk(level, lady, guard, lines, on_complete):
                         "member_Dialogues": [{"conversationMembersEnum": other, "member_Dialogue_Text": t}
                                              for t in mine]})
 
+    # The speaker's portrait beside one bubble above the bottom edge, clear
+    # of the stick (bottom left) and of Next and Skip (right).
     def side(slot, who, x):
-        return [node(slot + "Pic", (x * 480, -170), (170, 170), [image("Face", PORTRAITS[who], raycast=False)], [
-                    label("Name", who, (0, -105), (200, 40), 30, WHITE)]),
-                node(slot + "Bubble", (x * 150, -150), (560, 150), [image("RoundedPanel", "#ffffffee", raycast=False)],
-                     [label("Text", "", (0, 0), (520, 130), 40, INK)])]
+        return [portrait(slot + "Pic", who, (-280 if x < 0 else 420, -230)),
+                node(slot + "Bubble", (70, -230), (540, 150), [image("RoundedPanel", "#ffffffee", raycast=False)],
+                     [label("Text", "", (0, 0), (500, 130), 40, INK)])]
     return node(level, (0, 0), (1280, 720), [
         {"type": "DialogueManager", "ConversationUI": base + "/Panel", "Next_Button": base + "/Panel/Next#Button",
          "Skip_Button": base + "/Panel/Skip#Button", "OnCompleteEvent": on_complete,
@@ -281,10 +291,10 @@ def choice_talk(level, first, second, on_complete):
          "textField": base + "/Bubble/Text#Text", "normalColor": "#ffffffff", "darkColor": "#8a8a8aff",
          "TalkScale": [1.1, 1.1, 1], "ListenScale": [0.9, 0.9, 1],
          "Nextbtn": base + "/Ask", "skipbtn": base + "/Help", "OnComplete": on_complete}], [
-        node("Player1", (-480, -170), (170, 170), [image("Face", PORTRAITS["Doctor"], raycast=False)]),
-        node("Player2", (480, -170), (170, 170), [image("Face", PORTRAITS["Child"], raycast=False)]),
-        node("Bubble", (0, -150), (640, 150), [image("RoundedPanel", "#ffffffee", raycast=False)],
-             [label("Text", "", (0, 0), (600, 130), 40, INK)]),
+        portrait("Player1", "Doctor", (-280, -230)),
+        portrait("Player2", "Ben", (420, -230)),
+        node("Bubble", (70, -230), (540, 150), [image("RoundedPanel", "#ffffffee", raycast=False)],
+             [label("Text", "", (0, 0), (500, 130), 40, INK)]),
         button("Ask", "Ask more", (-170, 20), (280, 100), [call(base + "/Ask#btnmanage", "NextDialoge")],
                color=BLUE, font=40),
         button("Help", "Help now", (170, 20), (280, 100), [call(base + "/Help#btnmanage", "Skip")],
@@ -459,7 +469,7 @@ def walk(frm, to):
 
 
 def level_check_up(chars):
-    lv = Level(0, "Level1", "Morning check-up!", "Good morning, doctor!",
+    lv = Level(0, "Level1", "Morning check-up!", "A new school day!",
                "Walk to the classroom", "Mia is fine!", "gate")
     mia = patient("Child", "Mia", "desk_child", follows=True)
     mp = lv.path + "/Mia"
