@@ -259,6 +259,7 @@ def talk(level, lady, guard, lines, on_complete):
         mine = lines[0::2] if slot == "Lady" else lines[1::2]
         other = "Guard" if slot == "Lady" else "Lady"
         members.append({"member_Name": slot, "member_Image": "%s/Panel/%sPic#Image" % (base, slot),
+                        "member_Image_Sprite": "Circle",
                         "member_Text_Image": "%s/Panel/%sBubble" % (base, slot),
                         "member_Text_Box": "%s/Panel/%sBubble/Text#Text" % (base, slot),
                         "member_Dialogues": [{"conversationMembersEnum": other, "member_Dialogue_Text": t}
