@@ -829,7 +829,7 @@ def write_scenarios(levels):
                    from_menu(em.index, em.index + 1) + opening(em) + talk_through(em.talk, 2) + [
                        "wait %.1f" % (EMERGENCY_SECONDS - 8 - 1.5), "expect logcount \"Level Failed For Time Over\" 0",
                        "wait 1.5", "expect logcount \"Level Failed For Time Over\" 1",
-                       "expect active /Canvas/Failed true", "expect timescale 0",
+                       "expect active /Canvas/Failed true", "shot gameplay_failed", "expect timescale 0",
                        "expect active /Canvas/AdTimer true", "wait 3.1", "expect active /Canvas/AdTimer false",
                        "expect active /Canvas/Complete false",
                        "expect logcount \"Level Failed For Time Over\" 1",
@@ -848,6 +848,7 @@ def write_scenarios(levels):
                        "click /Canvas/PauseButton", "expect active /Canvas/Pause true", "expect timescale 0",
                        "expect field /Sounds/Birds#AudioSource.time 0",
                        "wait 0.5", "expect logcount \"ZELT: HandleInterstitialOpened event received\" 1", CLOSE_AD,
+                       "shot gameplay_pause",
                        "click /Canvas/Pause/Box/Resume", "expect timescale 1", "expect active /Canvas/Pause false",
                        "click /Canvas/PauseButton", "click /Canvas/Pause/Box/Restart", "expect timescale 1",
                        "wait 0.5", "expect scene Gameplay",
