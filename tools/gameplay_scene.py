@@ -469,7 +469,7 @@ def walk(frm, to):
     return lines
 
 
-def level_check_up(chars):
+def level_check_up():
     lv = Level(0, "Level1", "Morning check-up!", "A new school day!",
                "Walk to the classroom", "Mia is fine!", "gate")
     mia = patient("Child", "Mia", "desk_child", follows=True)
@@ -500,7 +500,7 @@ def level_check_up(chars):
     return lv
 
 
-def level_tummy(chars):
+def level_tummy():
     lv = Level(1, "Level2", "Ben has a tummy ache", "Ben does not feel well.",
                "Talk to Ben", "Ben feels better!", "classroom")
     ben = patient("Child2", "Ben", "desk_child", follows=True)
@@ -535,7 +535,7 @@ def level_tummy(chars):
     return lv
 
 
-def level_dizzy(chars):
+def level_dizzy():
     lv = Level(2, "Level3", "Dizzy at sport", "Leo feels dizzy.",
                "Help Leo", "Leo can play again!", "playground")
     leo = patient("Child", "Leo", "playground", follows=True)
@@ -568,7 +568,7 @@ def level_dizzy(chars):
     return lv
 
 
-def level_fall(chars):
+def level_fall():
     lv = Level(3, "Level4", "Zoe fell down", "Zoe is in the playground.",
                "Find Zoe in the playground", "Zoe's bump is fine!", "corridor")
     zoe = patient("Child2", "Zoe", "playground", follows=True)
@@ -597,7 +597,7 @@ def level_fall(chars):
 EMERGENCY_SECONDS = 45
 
 
-def level_emergency(chars):
+def level_emergency():
     lv = Level(4, "Level5", "Emergency! Be quick!", "Hurry, doctor!",
                "Run to the sick bay", "You saved Max!", "corridor")
     mx = patient("Child3" if "Child3" in getattr(school_world, "CHARACTER_KINDS", []) else "Child", "Max", "bed",
@@ -728,8 +728,11 @@ def scene(levels):
          "components": [{"type": "RectTransform", "size": [1280, 720]}, {"type": "Canvas", "renderMode": "overlay"}],
          "children": hud([lv.talk for lv in levels], module_objs, hand_backs, extra_hud)},
     ]
-    assets = ASSET_FILES + [a for a in school_world.ASSET_FILES + exam_panels.ASSET_FILES +
-                            parking_level.ASSET_FILES + sound_switches.ASSET_FILES if a not in ASSET_FILES]
+    assets = []
+    for a in ASSET_FILES + school_world.ASSET_FILES + exam_panels.ASSET_FILES + parking_level.ASSET_FILES + \
+            sound_switches.ASSET_FILES:
+        if a not in assets:
+            assets.append(a)
     return {"name": "Gameplay", "assets": assets, "objects": objects}
 
 
@@ -859,7 +862,7 @@ def write_scenarios(levels):
 # ---------------------------------------------------------------- main
 
 def main():
-    levels = [b(None) for b in LEVEL_BUILDERS]
+    levels = [b() for b in LEVEL_BUILDERS]
     write_assets()
     write("gameplay.json", scene(levels))
     write_scenarios(levels)
