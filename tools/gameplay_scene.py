@@ -74,7 +74,7 @@ def root_name(role):
 
 
 def root_path(role):
-    return "/Canvas/Modules/" + root_name(role)
+    return "/Canvas/" + root_name(role)
 
 
 def hand_back_path(role):
@@ -102,7 +102,7 @@ def module_roots():
         kind = exam_kind(role)
         fade = hand_back_path(role)
         if kind in exam_panels.KINDS:
-            root = exam_panels.module_root(kind, root_name(role), fade)
+            root = exam_panels.module_root(kind, root_name(role), fade, "/Canvas")
         else:
             root = stand_in_root(kind, root_name(role), title, fade)
         roots.append(root)
@@ -111,12 +111,31 @@ def module_roots():
     return roots, hand_backs
 
 
+def hold(x, y, seconds):
+    return ["press %d,%d" % (x, y), "wait %g" % seconds, "release"]
+
+
+# How a child finishes each panel, by the points and times the panels keep
+# (tools/exam_panels.py); each ends once the panel has handed back.
+PANEL_STEPS = {
+    "WEIGHT": hold(640, 250, 2.2) + ["wait 2.2"],
+    "BLOODPRESSURE": (hold(1040, 220, 1) + ["wait 0.2"]) * 3 + ["wait 6.2"],
+    "BLOODTEST": ["drag 260,380 to 820,520", "release", "wait 1.2", "click 1040,520", "wait 0.2",
+                  "click 1040,520", "wait 3"] + hold(1040, 200, 12.2) + ["wait 2.2"],
+    "FULLBODYXRAY": hold(1100, 290, 0.6) + hold(990, 170, 2.2) + ["click 440,75", "wait 0.1"],
+    "CPR": ["wait 1", "click 310,400", "wait 1.8", "click 310,400", "wait 1.8", "click 310,400", "wait 1.6",
+            "click 960,420", "wait 3.2"],
+    "MRI": hold(920, 110, 6.2) + ["wait 3.7"],
+}
+
+
 def finish_exam(role):
     """Scenario lines that finish an examination by input."""
     kind = exam_kind(role)
-    if kind in exam_panels.KINDS and hasattr(exam_panels, "scenario_steps"):
-        return list(exam_panels.scenario_steps(kind, root_path(role)))
-    return ["click %s/Panel/Done" % root_path(role)]
+    head = ["# the examination: %s (%s)" % (role, kind)]
+    if kind in exam_panels.KINDS:
+        return head + PANEL_STEPS[kind]
+    return head + ["wait 1.5", "click %s/Panel/Done" % root_path(role)]
 
 
 # ---------------------------------------------------------------- assets
@@ -229,10 +248,10 @@ def hud(level_talks, module_objs, hand_backs, extra_hud):
                                                "waitBeforeFade": 0.3, "fadeTime": 0.8}], active=False)
     pause_button = button("PauseButton", "II", (560, 250), (110, 110), [call(GM, "PauseGame")], color=BLUE,
                           font=52)
-    return [joystick()] + extra_hud + [
+    # The panels sit directly on the canvas, under the pause button.
+    return [joystick()] + extra_hud + module_objs + [
         pause_button, slider, timer, message_box(),
         node("Talks", (0, 0), (1280, 720), [], level_talks),
-        node("Modules", (0, 0), (1280, 720), [], module_objs),
         node("HandBacks", (0, 0), (10, 10), [], hand_backs),
         fade, objective_panel(), pause, rate, complete, failed, ad_timer, loading, gate_panel()]
 
@@ -673,7 +692,14 @@ def scene(levels):
     extra_hud = []
     parking_fields = {}
     if has_parking_level():
-        roots.append(parking_level.level_root(PARKING_ROOT))
+        street = parking_level.level_root(PARKING_ROOT, "/Levels", "/Canvas")
+        # The robot is driven, not the doctor: the walking stick and the
+        # doctor go for this level, and the boxes fill the HUD's bar.
+        street.setdefault("children", []).append({"name": "SchoolHudOff", "components": [
+            {"type": "LevelStart", "StartEvnt": [call("/Canvas/Stick", "SetActive", False),
+                                                  call(DOCTOR, "SetActive", False),
+                                                  call("/Canvas/Progress", "SetActive", True)]}]})
+        roots.append(street)
         scripts.append("/Levels/" + PARKING_ROOT)
         spawns.append("/Levels/%s/Spawn" % PARKING_ROOT)
         objectives.append(parking_level.objective)
@@ -681,7 +707,7 @@ def scene(levels):
         # The street's controls and door, where the gameplay manager shows
         # and hides them, found by their names.
         for field, name, objs, parent in (
-                ("controllerButtons", "ControllerButtons", extra_hud, "/Canvas"),
+                ("controllerButtons", "DriveControls", extra_hud, "/Canvas"),
                 ("incinerationButton", "IncinerationButton", extra_hud, "/Canvas"),
                 ("compressionButton", "CompressionButton", extra_hud, "/Canvas"),
                 ("wareHouseDoor", "WareHouseDoor", [roots[-1]], "/Levels")):
@@ -689,6 +715,13 @@ def scene(levels):
             if found:
                 parking_fields[field] = found
     module_objs, hand_backs = module_roots()
+    # The camera that draws the HUD while a panel is open: the panels' own
+    # (one world unit a reference pixel), else the doctor's.
+    cameras = []
+    module_camera = CAMERA
+    if hasattr(exam_panels, "module_camera"):
+        cameras.append(exam_panels.module_camera("ModuleCamera"))
+        module_camera = "/ModuleCamera"
     manager = {"type": "KelvaroGameManager", "objectivePanel": "/Canvas/Objective", "pausePanel": "/Canvas/Pause",
                "levelCompletePanel": "/Canvas/Complete", "rateUsPanel": "/Canvas/RateUs",
                "levelCompleteNextButton": "/Canvas/Complete/Box/Next", "levelFailedPanel": "/Canvas/Failed",
@@ -708,7 +741,7 @@ def scene(levels):
     birds = {"name": "Birds", "position": at("playground"), "components": [
         {"type": "AudioSource", "clip": "SchoolBirds", "loop": True, "playOnAwake": True, "volume": 0.5}]}
     # The world first: its render settings lead the scene.
-    objects = world + [cam] + [
+    objects = world + [cam] + cameras + [
         doc, *staff, *props, sound_manager(),
         {"name": "Sounds", "components": [{"type": "SoundHandlerGameplay", "gameplayBGM": "GameplayMusic",
                                            "triggerSound": "Chime", "environmentAudioSources": ["/Sounds/Birds"]}],
@@ -721,7 +754,7 @@ def scene(levels):
             {"type": "SliderAndMessageManager", "sliderFillRate": 0.2, "fillSlider": "/Canvas/Progress#Slider",
              "message": "/Canvas/Message", "messageText": "/Canvas/Message/Text#Text"}]},
         {"name": "Modules", "components": [
-            {"type": "ModulesManager", "hudCanvas": "/Canvas#Canvas", "camera": CAMERA + "#Camera",
+            {"type": "ModulesManager", "hudCanvas": "/Canvas#Canvas", "camera": module_camera + "#Camera",
              "moduleType": [root_path(role) for role, _, _ in EXAMS]}]},
         {"name": "Levels", "children": roots},
         {"name": "Canvas", "layer": 5, "position": [640, 360, 0],
@@ -805,8 +838,9 @@ def write_scenarios(levels):
         # world with the HUD around.
         first_walk = next(i for i, line in enumerate(steps) if line.startswith("# walk"))
         steps.insert(first_walk + 4, "shot gameplay_level%d" % (lv.index + 1))
-        exam_at = next(i for i, line in enumerate(steps) if line.startswith("click /Canvas/Modules"))
-        steps[exam_at:exam_at] = ["wait 1.5", "shot gameplay_level%d_exam" % (lv.index + 1)]
+        exam_at = next(i for i, line in enumerate(steps) if line.startswith("# the examination"))
+        wait_at = next(i for i in range(exam_at, len(steps)) if steps[i].startswith("wait"))
+        steps.insert(wait_at + 1, "shot gameplay_level%d_exam" % (lv.index + 1))
         lines = from_menu(lv.index, lv.index + 1) + opening(lv) + steps + ending(lv, lv.index == last)
         lines.insert(lines.index(CLOSE_AD) + 1, "shot gameplay_level%d_complete" % (lv.index + 1))
         if lv.index < last:
@@ -840,6 +874,8 @@ def write_scenarios(levels):
                        "expect field /SoundManager/Efx#AudioSource.volume 0",
                        "click /Canvas/Failed/Box/Menu", "frames 2", "expect scene MainMenu",
                        "expect field /SoundManager/Efx#AudioSource.volume 1"])
+    if has_parking_level():
+        write_parking_scenario()
     first = levels[0]
     write_scenario("gameplay_pause.scn", """
         Pausing stops the playground's birds and asks for the pause ad; Play
@@ -857,6 +893,36 @@ def write_scenarios(levels):
                        "wait 0.5", "expect scene Gameplay",
                        "expect timescale 0.0001", "expect text /Canvas/Objective/Box/Text \"%s\"" % first.objective,
                        "expect exists /Levels/Level1 true", "expect exists /Levels/Level2 false"])
+
+
+def write_parking_scenario():
+    """The street's level from its button: the same thumbs as the street's
+    own script (tests/scenarios/parking.scn), in the whole Gameplay scene."""
+    index = SCHOOL_LEVELS
+    street = "/Levels/" + PARKING_ROOT
+    lines = from_menu(index, index + 1) + [
+        "expect timescale 0.0001", "expect text /Canvas/Objective/Box/Text \"%s\"" % parking_level.objective,
+        "click /Canvas/Objective/Box/Ok", "expect active /Canvas/Stick false", "expect active /Doctor false",
+        "wait 3.1", "expect text /Canvas/Message/Text \"%s\"" % parking_level.INFO,
+        "wait 5", "expect text /Canvas/Objective/Box/Text \"%s\"" % parking_level.LEVEL_OBJECTIVE,
+        "click /Canvas/Objective/Box/Ok", "expect active /Canvas/DriveControls true",
+        # The right thumb on the forward pedal, the left one steering round
+        # the parked car and back, then the robot coasts into the spot.
+        "touch down 2 /Canvas/DriveControls/Forward", "wait 4.5",
+        "touch down 1 /Canvas/DriveControls/Steering", "touch move 1 235,170", "wait 0.5",
+        "touch move 1 170,170", "wait 0.3", "touch move 1 105,170", "wait 0.5", "touch move 1 170,170",
+        "touch up 1", "wait 1", "shot gameplay_parking", "wait 1",
+        "expect active %s/ParkingSpot/Beacon true" % street,
+        "wait 0.75", "touch up 2", "wait 2",
+        "expect active %s/ParkingSpot/ParkedGlow true" % street, "wait 1",
+        "expect active /Canvas/DriveControls false"]
+    done = Level(index, PARKING_ROOT, parking_level.objective, parking_level.INFO, parking_level.LEVEL_OBJECTIVE,
+                 parking_level.DONE, "gate")
+    lines += ending(done, index == LEVEL_COUNT - 1)[1:]
+    write_scenario("gameplay_parking.scn", """
+        The street's parking level from its button in the level selection:
+        the robot driven by two thumbs to the green spot, the level-complete
+        panel after the rate-us question and the countdown.""", lines)
 
 
 # ---------------------------------------------------------------- main
