@@ -205,9 +205,10 @@ def objective_panel():
 def hud(level_talks, module_objs, hand_backs, extra_hud):
     slider = slider_ref(progress_slider("Progress", (0, 280), (520, 36)), "/Canvas/Progress")
     slider["active"] = False
-    timer = slider_ref(progress_slider("TimerBar", (0, 280), (620, 44)), "/Canvas/TimerBar")
+    # At the bottom: the panels keep the top strip for their titles.
+    timer = slider_ref(progress_slider("TimerBar", (40, -315), (560, 44)), "/Canvas/TimerBar")
     timer["active"] = False
-    timer["children"].append(label("Label", "Hurry!", (-380, 0), (140, 44), 32, RED))
+    timer["children"].append(label("Label", "Hurry!", (-360, 0), (140, 44), 32, RED))
     menu_calls = [call(GM, "BackToMenu")]
     pause = panel("Pause", "Paused", [
         button("Resume", "Play", (0, 40), (320, 110), [call(GM, "ResumeGame"),
