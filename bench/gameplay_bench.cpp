@@ -1,8 +1,9 @@
 // The "Gameplay" scene with every level root: how many 60 Hz frames its
 // asynchronous load takes until the chosen level is playable (from the menu,
-// as a player's choice does it), and the frame time of its busiest level
-// (the check-up: the doctor walking, Mia walking after the doctor on the
-// navigation mesh, the HUD) headless and drawn with OpenGL ES at 1280 x 720.
+// as a player's choice does it), and the frame time of its two busiest
+// levels headless and drawn with OpenGL ES at 1280 x 720: the check-up (the
+// doctor walking, Mia walking after the doctor on the navigation mesh, the
+// HUD) and the street (the robot driving among its pedestrians).
 //   build/default/bench/bench_gameplay_bench
 // Counters: frames_to_playable (load), objects (scene size); the times are
 // per frame.
@@ -84,16 +85,16 @@ void BM_GameplayLoadAsync(benchmark::State& state) {
 }
 BENCHMARK(BM_GameplayLoadAsync)->Unit(benchmark::kMillisecond);
 
-// The check-up level under way: objective confirmed, the doctor walking in
-// circles with Mia following.
-std::unique_ptr<engine::Engine> BusiestLevel() {
+// A level under way: objective confirmed, the stick (or the street's
+// pedal) held. The check-up also has Mia walking after the doctor.
+std::unique_ptr<engine::Engine> LevelUnderWay(int level) {
   auto e = MakeEngine();
-  if (LoadFromMenu(*e, 0) < 0) return nullptr;
+  if (LoadFromMenu(*e, level) < 0) return nullptr;
   KelvaroGameManager::instance->ObjectiveOK();
   e->Advance(9, kDt);  // info message, then the level objective (time scale 0)
   KelvaroGameManager::instance->ObjectiveOK();
-  for (const char* follower : {"/Levels/Level1/Mia"}) {
-    engine::SceneObject* mia = e->Scenes().ActiveScene()->FindByPath(follower);
+  if (level == 0) {
+    engine::SceneObject* mia = e->Scenes().ActiveScene()->FindByPath("/Levels/Level1/Mia");
     if (!mia) return nullptr;
     for (const auto& c : mia->Components()) c->SetEnabled(true);
   }
@@ -103,19 +104,23 @@ std::unique_ptr<engine::Engine> BusiestLevel() {
   return e;
 }
 
-void BM_BusiestLevelHeadless(benchmark::State& state) {
-  auto e = BusiestLevel();
+void Headless(benchmark::State& state, int level) {
+  auto e = LevelUnderWay(level);
   if (!e) {
-    state.SkipWithError("the check-up level did not start");
+    state.SkipWithError("the level did not start");
     return;
   }
   for (auto _ : state) e->Step(kDt);
   state.counters["objects"] = double(CountObjects(e->Scenes().ActiveScene()->Roots()));
 }
-BENCHMARK(BM_BusiestLevelHeadless)->Unit(benchmark::kMicrosecond)->MinTime(2);
+
+void BM_CheckUpLevelHeadless(benchmark::State& state) { Headless(state, 0); }
+void BM_StreetLevelHeadless(benchmark::State& state) { Headless(state, 5); }
+BENCHMARK(BM_CheckUpLevelHeadless)->Unit(benchmark::kMicrosecond)->MinTime(2);
+BENCHMARK(BM_StreetLevelHeadless)->Unit(benchmark::kMicrosecond)->MinTime(2);
 
 #ifdef DOCTOR_HAVE_SDL
-void BM_BusiestLevelDrawnGl(benchmark::State& state) {
+void DrawnGl(benchmark::State& state, int level) {
   setenv("LP_NUM_THREADS", "2", 0);
   sdlfront::TextRenderer text;
   sdlfront::Offscreen screen(1280, 720, sdlfront::OffscreenKind::Gl);
@@ -123,9 +128,9 @@ void BM_BusiestLevelDrawnGl(benchmark::State& state) {
     state.SkipWithError(("no offscreen frame: " + screen.Why()).c_str());
     return;
   }
-  auto e = BusiestLevel();
+  auto e = LevelUnderWay(level);
   if (!e) {
-    state.SkipWithError("the check-up level did not start");
+    state.SkipWithError("the level did not start");
     return;
   }
   auto frame = std::make_unique<sdlfront::FrameRenderer>(screen.Renderer(), text);
@@ -141,7 +146,10 @@ void BM_BusiestLevelDrawnGl(benchmark::State& state) {
   e.reset();
   text.ReleaseTextures();
 }
-BENCHMARK(BM_BusiestLevelDrawnGl)->Unit(benchmark::kMillisecond)->MinTime(2);
+void BM_CheckUpLevelDrawnGl(benchmark::State& state) { DrawnGl(state, 0); }
+void BM_StreetLevelDrawnGl(benchmark::State& state) { DrawnGl(state, 5); }
+BENCHMARK(BM_CheckUpLevelDrawnGl)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_StreetLevelDrawnGl)->Unit(benchmark::kMillisecond)->MinTime(2);
 #endif
 
 }  // namespace
