@@ -132,7 +132,7 @@ PANEL_STEPS = {
 def finish_exam(role):
     """Scenario lines that finish an examination by input."""
     kind = exam_kind(role)
-    head = ["# the examination: %s (%s)" % (role, kind)]
+    head = ["# the examination: %s (%s)" % (role, kind), "expect active %s false" % STICK]
     if kind in exam_panels.KINDS:
         return head + PANEL_STEPS[kind]
     return head + ["wait 1.5", "click %s/Panel/Done" % root_path(role)]
@@ -397,14 +397,21 @@ def show_objective(text):
     return [call(GM, "SetObjectiveText", text), call("/Canvas/Objective", "SetActive", True)]
 
 
+STICK = "/Canvas/Stick"
+
+
 def open_exam(role):
-    return [call(MODULES, "EnableModule", exam_kind(role))]
+    # The stick goes while a panel is open: it would claim the presses in
+    # its corner before the panel sees them.
+    return [call(STICK, "SetActive", False), call(MODULES, "EnableModule", exam_kind(role))]
 
 
 def events(**by_role):
+    """The level script's custom events, one per examination; a hand-back
+    gives the stick back first (a next examination may take it again)."""
     ev = [[] for _ in EXAMS]
     for role, calls in by_role.items():
-        ev[SLOT[role]] = calls
+        ev[SLOT[role]] = [call(STICK, "SetActive", True)] + calls
     return ev
 
 
@@ -584,7 +591,7 @@ def level_dizzy():
     lv.steps = (talk_through(lv.talk, 3) + ["click /Canvas/Objective/Box/Ok"] +
                 walk("playground", "sickbay") + ["expect active %s true" % root_path("pressure")] + finish_exam("pressure") +
                 ["wait 0.2", "expect text /Canvas/Objective/Box/Text \"Let Leo rest on the bed\"",
-                 "click /Canvas/Objective/Box/Ok"] + walk("sickbay", "bed"))
+                 "click /Canvas/Objective/Box/Ok", "expect active %s true" % STICK] + walk("sickbay", "bed"))
     return lv
 
 
