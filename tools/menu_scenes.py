@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Writes the start-up and menu scenes (consent, splash, main menu with the
-3D level selection, the appearance screen, a placeholder "Gameplay"), the
+3D level selection, the appearance screen), the
 menus' assets (assets/menus.assets.json), the build list, and gives the
 clinic's home menu its way back to the main menu.
 
 Run it after tools/clinic_scenes.py (which writes the clinic's scenes and
-its own build list):
-    python3 tools/clinic_scenes.py && python3 tools/menu_scenes.py
+its own build list), and tools/gameplay_scene.py after it:
+    python3 tools/clinic_scenes.py && python3 tools/menu_scenes.py && python3 tools/gameplay_scene.py
 """
 import json
 import os
@@ -14,10 +14,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from build_list import write_build_list  # noqa: E402
+from gameplay_levels import LEVEL_COUNT  # noqa: E402
 from clinic_scenes import (SCENES, ROOT, button, call, camera, canvas, gate_panel, gated, image,  # noqa: E402
                            label, node, write)
 
-LEVEL_COUNT = 5  # the 3D levels of "Gameplay"
 ASSET_FILES = ["ui.assets.json", "audio.assets.json", "clinic.assets.json", "menus.assets.json",
                "sounds.assets.json"]
 RATE_LINK = "market://details?id=com.pebblestudio.littledoctor"
@@ -159,8 +159,8 @@ def splash():
 def level_buttons():
     colours = ["#ff8a80ff", "#81d4faff", "#ce93d8ff", "#a5d6a7ff", "#ffcc80ff"]
     buttons, refs = [], []
-    width = 200
-    gap = 230
+    gap = min(230, 1200 // LEVEL_COUNT)  # a sixth level still fits the width
+    width = min(200, gap - 24)
     x0 = -gap * (LEVEL_COUNT - 1) / 2
     for i in range(LEVEL_COUNT):
         name = "Level%d" % (i + 1)
@@ -170,7 +170,7 @@ def level_buttons():
             label("Number", str(i + 1), (0, 10), (width, 140), 100, WHITE),
             label("Name", "Level %d" % (i + 1), (0, -70), (width, 50), 30, WHITE)], active=False)
         buttons.append(node(name, (x0 + gap * i, 10), (width, width),
-                            [image("Lock", colours[i]),
+                            [image("Lock", colours[i % len(colours)]),
                              {"type": "Button", "interactable": False,
                               "onClick": [call("/Manager#MainMenuManager", "PlaySingle", "ButtonClick"),
                                           call("/Manager#LevelSelectionManager", "LoadLevel", i)]}],
@@ -245,24 +245,6 @@ def main_menu():
              "PrivacyButton": "/Canvas/MainMenuPanel/PrivacyButton",
              "Background": "/Canvas/ConsentBackground"}]},
         canvas(objs)]})
-
-
-# ---------------------------------------------------------------- placeholder gameplay
-
-def gameplay():
-    roots = []
-    gap = 240
-    x0 = -gap * (LEVEL_COUNT - 1) / 2
-    for i in range(LEVEL_COUNT):
-        roots.append(node("Level%d" % (i + 1), (x0 + gap * i, 0), (220, 300), [image("Panel")], [
-            label("Title", "Level %d" % (i + 1), (0, 90), (200, 60), 40, INK),
-            label("Soon", "Coming soon", (0, 10), (200, 60), 28, INK),
-            button("MenuButton", "Menu", (0, -90), (180, 80),
-                   [call("/Links#SceneLink", "Load", "MainMenu")], color="#ffa726ff")]))
-    write("gameplay.json", {"name": "Gameplay", "assets": ASSET_FILES, "objects": [
-        camera(), links_object(),
-        canvas([node("Background", (0, 0), (1280, 720), [image("Wall", raycast=False)]),
-                node("Levels", (0, 0), (1280, 400), [], roots)])]})
 
 
 # ---------------------------------------------------------------- appearance
@@ -340,7 +322,6 @@ if __name__ == "__main__":
     consent()
     splash()
     main_menu()
-    gameplay()
     appearance()
     patch_home()
     write_build_list()

@@ -40,4 +40,11 @@ expect 1 "sideways.scn:1: 'sideways' is not down|up" run --assets "$assets" "$tm
 expect 1 "empty.scn:1: the script has no commands" run --assets "$assets" "$tmp/empty.scn"
 expect 1 "is a directory, not a script" run --assets "$assets" "$tmp"
 
+# doctor demo plays each script in a fresh process: the level chosen in one
+# script is not the level the next one plays.
+mkdir "$tmp/demo"
+printf 'prefs int UnlockedLevels 2\nload MainMenu\nclick /Canvas/MainMenuPanel/PlayButton\nclick /Canvas/LevelSelectionPanel/Levels/Level2\nexpect log "level index 1 chosen"\n' >"$tmp/demo/a.scn"
+printf 'load Gameplay\nexpect exists /Levels/Level1 true\n' >"$tmp/demo/b.scn"
+expect 0 "2 level script(s), 0 did not play through" demo --assets "$assets" "$tmp/demo"
+
 exit $failed
