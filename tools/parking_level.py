@@ -219,6 +219,10 @@ def _vehicle():
         {"type": "Rigidbody", "mass": 1, "useGravity": True, "angularDrag": 0},
         _box((1.4, 1.5, 1.0), (0, 0.76, 0)),
         {"type": "CommuteRobotController", "speed": 250, "rotationSpeed": 750, "lerpTime": 2},
+        # The engine hums while standing and revs while driving or turning.
+        {"type": "AudioSource", "clip": "EngineIdle", "loop": True, "playOnAwake": True, "volume": 0.25},
+        {"type": "GenericAudioController", "m_MovementAudio": v + "#AudioSource", "m_EngineIdling": "EngineIdle",
+         "m_EngineDriving": "EngineDriving", "m_PitchRange": 0.1},
         {"type": "PlayerTriggerController", "garbageTriggername": PICKUP, "triggerSound": "Chime",
          "garbagePath": level + "/Pickups",
          "eventToInvoke": [_call(level + "/ParkingSpot/Beacon", "SetActive", True)]}], [
