@@ -4,9 +4,6 @@
 #include <cstdio>
 #include <filesystem>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "app/options.h"
 #include "platform/scenario/scenario.h"
 
@@ -25,30 +22,16 @@ int RunDemo(const CommandLine& cl) {
   std::sort(scripts.begin(), scripts.end());
   int failed = 0;
   for (const auto& s : scripts) {
-    // Each level in a process of its own, as ctest plays them: the game
-    // keeps a few values for the whole process (the selected level, the
-    // clinic's step flags), and a level played before must not choose
-    // which level the next one starts.
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const pid_t child = fork();
-    if (child == 0) {
+    // Each level in a process of its own, as ctest plays them.
+    const int rc = InOwnProcess([&] {
       engine::ScenarioRunner runner(ScenarioOptionsFrom(cl));
       engine::ScenarioResult r = runner.RunFile(s);
       std::printf("%-40s %s\n", fs::path(s).stem().c_str(),
                   r.Passed() ? "played to its end" : ("stopped: " + r.failures.front()).c_str());
-      std::fflush(stdout);
-      std::fflush(stderr);
-      _exit(r.Passed() ? 0 : 1);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
-      std::printf("%-40s stopped: %s\n", fs::path(s).stem().c_str(),
-                  child < 0 ? "could not start a process for it" : "its process ended abnormally");
-      ++failed;
-      continue;
-    }
-    failed += WEXITSTATUS(status) == 0 ? 0 : 1;
+      return r.Passed() ? 0 : 1;
+    });
+    if (rc < 0) std::printf("%-40s stopped: its process ended abnormally\n", fs::path(s).stem().c_str());
+    failed += rc == 0 ? 0 : 1;
   }
   std::printf("%zu level script(s), %d did not play through\n", scripts.size(), failed);
   return failed ? 1 : 0;
