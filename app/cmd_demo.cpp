@@ -1,10 +1,5 @@
 // doctor demo: plays every level's scenario headless and reports how each
-// level ended. Each script plays in a process of its own, as under ctest:
-// the game keeps a few values for the whole process (the chosen level, the
-// blood test's drop count), and one level's must not leak into the next.
-#include <sys/wait.h>
-#include <unistd.h>
-
+// level ended.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -27,21 +22,16 @@ int RunDemo(const CommandLine& cl) {
   std::sort(scripts.begin(), scripts.end());
   int failed = 0;
   for (const auto& s : scripts) {
-    std::fflush(stdout);
-    pid_t child = fork();
-    if (child == 0) {
+    // Each level in a process of its own, as ctest plays them.
+    const int rc = InOwnProcess([&] {
       engine::ScenarioRunner runner(ScenarioOptionsFrom(cl));
       engine::ScenarioResult r = runner.RunFile(s);
       std::printf("%-40s %s\n", fs::path(s).stem().c_str(),
                   r.Passed() ? "played to its end" : ("stopped: " + r.failures.front()).c_str());
-      std::fflush(stdout);
-      _exit(r.Passed() ? 0 : 1);
-    }
-    int status = 0;
-    bool passed = child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (child < 0) std::printf("%-40s stopped: could not start a process for it\n", fs::path(s).stem().c_str());
-    else if (!WIFEXITED(status)) std::printf("%-40s stopped: it crashed\n", fs::path(s).stem().c_str());
-    failed += passed ? 0 : 1;
+      return r.Passed() ? 0 : 1;
+    });
+    if (rc < 0) std::printf("%-40s stopped: its process ended abnormally\n", fs::path(s).stem().c_str());
+    failed += rc == 0 ? 0 : 1;
   }
   std::printf("%zu level script(s), %d did not play through\n", scripts.size(), failed);
   return failed ? 1 : 0;
