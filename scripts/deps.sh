@@ -13,6 +13,8 @@ packages=(
   libvorbis-dev
   # tools/menu_sounds.py renders the tunes with these
   fluidsynth fluid-soundfont-gm sox vorbis-tools
+  # tools/speech_clips.py speaks the lines with this (a tool only, not linked)
+  flite
 )
 
 missing=()

@@ -14,12 +14,14 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from build_list import write_build_list  # noqa: E402
+import sound_switches  # noqa: E402
+from sound_switches import spoken, switches  # noqa: E402
 from clinic_scenes import (SCENES, ROOT, button, call, camera, canvas, gate_panel, gated, image,  # noqa: E402
                            label, node, write)
 
 LEVEL_COUNT = 5  # the 3D levels of "Gameplay"
 ASSET_FILES = ["ui.assets.json", "audio.assets.json", "clinic.assets.json", "menus.assets.json",
-               "sounds.assets.json"]
+               "sounds.assets.json"] + sound_switches.ASSET_FILES
 RATE_LINK = "market://details?id=com.pebblestudio.littledoctor"
 MORE_GAMES_LINK = "https://pebblestudio.example/games"
 INK = "#3a2a5cff"
@@ -64,7 +66,7 @@ def sound_manager():
     """The persistent sound manager: the first scene that has one keeps it."""
     def source(name, loop):
         return {"name": name, "components": [
-            {"type": "AudioSource", "loop": loop, "playOnAwake": False}]}
+            {"type": "AudioSource", "loop": loop, "playOnAwake": False, "bus": "music" if name == "Music" else "sound"}]}
     return {"name": "SoundManager", "components": [
         {"type": "SoundManager", "musicSource": "/SoundManager/Music#AudioSource",
          "efxSource": "/SoundManager/Efx#AudioSource",
@@ -72,11 +74,13 @@ def sound_manager():
         "children": [source("Music", True), source("Efx", False), source("Loop", True)]}
 
 
-def box(name, question, yes_calls, no_calls, yes="Yes", no="No", active=False, size=(760, 380)):
-    """A yes-or-no question; Yes concerns a grown-up, so it asks the parental gate."""
+def box(name, question, yes_calls, no_calls, yes="Yes", no="No", active=False, size=(760, 380), read_aloud=False):
+    """A yes-or-no question; Yes concerns a grown-up, so it asks the parental gate.
+    A question for the child is read aloud; one for grown-ups is not."""
+    q = label("Question", question, (0, 60), (size[0] - 60, 200), 36, INK)
     return node(name, (0, 0), (1280, 720), [image("Fade", "#00000099")], [
         node("Box", (0, 0), size, [image("Panel")], [
-            label("Question", question, (0, 60), (size[0] - 60, 200), 36, INK),
+            spoken(q) if read_aloud else q,
             gated(button("Yes", yes, (-160, -110), (240, 90), yes_calls, color="#66bb6aff"),
                   "/Canvas/%s/Box/Yes" % name),
             button("No", no, (160, -110), (240, 90), no_calls, color="#ef5350ff"),
@@ -181,7 +185,7 @@ def level_buttons():
 def exit_dialogue(mm):
     # While the question is open the medium rectangle replaces the top banner.
     d = box("ExitDialogue", "Do you want to leave the game?", [call(mm, "ExitYesButtonClick")],
-            [call(mm, "ExitNoButtonClick")])
+            [call(mm, "ExitNoButtonClick")], read_aloud=True)
     d["components"].append({"type": "ShowHideMedRect"})
     return d
 
@@ -214,9 +218,10 @@ def main_menu():
                         {"type": "Button", "onClick": [call("/Canvas/TermsPanel", "SetActive", True)]}],
                        [label("Label", "Privacy", (0, 0), (150, 80), 28, WHITE)], active=False),
                   "/Canvas/MainMenuPanel/PrivacyButton"),
+            switches("SoundSwitches", (460, 296)),
         ]),
         node("LevelSelectionPanel", (0, 0), (1280, 720), [image("Wall", raycast=False)], [
-            label("Title", "Choose a level", (0, 250), (900, 100), 64, "#7a5cc4ff"),
+            spoken(label("Title", "Choose a level", (0, 250), (900, 100), 64, "#7a5cc4ff")),
             node("Levels", (0, 0), (1200, 260), [], buttons),
             button("BackButton", "Back", (-500, -290), (200, 80), [click, call(ls, "BackToMain")],
                    color="#ffa726ff"),
@@ -268,7 +273,7 @@ def gameplay():
 def appearance():
     sm = "/Manager#SelectionManager"
     objs = [
-        label("Title", "Pick a coat for your doctor", (0, 290), (1000, 90), 52, "#7a5cc4ff"),
+        spoken(label("Title", "Pick a coat for your doctor", (0, 290), (1000, 90), 52, "#7a5cc4ff")),
         button("LeftButton", "<", (-380, 0), (120, 120), [call(sm, "ButtonPressed", "Left")],
                color="#42a5f5ff", font=70),
         button("RightButton", ">", (380, 0), (120, 120), [call(sm, "ButtonPressed", "Right")],
@@ -284,7 +289,7 @@ def appearance():
                color="#ffa726ff"),
         node("NoVideoPanel", (0, 0), (1280, 720), [image("Fade", "#00000099")], [
             node("Box", (0, 0), (640, 320), [image("Panel")], [
-                label("Text", "No video right now. Try again later!", (0, 50), (580, 140), 36, INK),
+                spoken(label("Text", "No video right now. Try again later!", (0, 50), (580, 140), 36, INK)),
                 button("OkButton", "OK", (0, -90), (200, 80),
                        [call("/Canvas/NoVideoPanel", "SetActive", False)], color="#66bb6aff")])],
              active=False),
@@ -335,6 +340,7 @@ def patch_home():
 
 if __name__ == "__main__":
     write_assets()
+    sound_switches.write_assets()
     consent()
     splash()
     main_menu()
