@@ -40,6 +40,7 @@ Text* SpokenLine::Label() {
 }
 
 AudioSource& SpokenLine::Voice() {
+  if (!voice) voice.Reset(GetComponent<AudioSource>());
   if (!voice) {
     auto* source = Owner().AddComponent<AudioSource>();
     source->playOnAwake = false;

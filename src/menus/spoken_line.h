@@ -18,7 +18,8 @@ class SpokenLine : public engine::Component {
 
   // The label read aloud; empty: the Text on this object.
   engine::Ref<engine::Text> text;
-  // Where the voice plays; empty: a speech-bus source added to this object.
+  // Where the voice plays; empty: the AudioSource on this object, or a
+  // speech-bus source added to it when it has none.
   engine::Ref<engine::AudioSource> voice;
 
   void OnEnable() override;
