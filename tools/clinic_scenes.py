@@ -429,7 +429,7 @@ def message_panel():
                 [spoken(label("Text", "", (0, 28), (720, 130), 30)),
                  button("OkBtn", "OK", (0, -66), (180, 64), [call("/Manager#UIManager", "OkbtnPress")],
                         color="#66bb6aff"),
-                 speaker("SpeakerButton", (330, -66), "/Canvas/ObjectivePanel/Text")])
+                 speaker("SpeakerButton", (318, -60), "/Canvas/ObjectivePanel/Text")])
 
 
 def end_panels(next_scene, this_scene):
