@@ -16,7 +16,14 @@ void SpokenLine::OnEnable() { appeared_ = true; }
 void SpokenLine::Update() {
   Text* label = Label();
   if (!label) return;
-  std::string line = speech::NormaliseLine(label->text);
+  if (!label->Enabled()) {
+    appeared_ = true;  // a hidden label speaks when it shows again
+    return;
+  }
+  if (!appeared_ && label->text == shownText_) return;
+  shownText_ = label->text;
+  std::string line = speech::NormaliseLine(shownText_);
+  // A change of markup or spacing alone is not a new line.
   if (!appeared_ && line == line_) return;
   appeared_ = false;
   Speak(line);
@@ -31,7 +38,8 @@ void SpokenLine::Replay() {
   Text* label = Label();
   if (!label) return;
   appeared_ = false;
-  Speak(speech::NormaliseLine(label->text));
+  shownText_ = label->text;
+  Speak(speech::NormaliseLine(shownText_));
 }
 
 Text* SpokenLine::Label() {

@@ -171,6 +171,11 @@ TEST_F(Spoken, ALabelSpeaksWhenItAppearsAndWhenItsTextChanges) {
   At("/A").SetActive(true);
   Frames(1);
   EXPECT_EQ(Speaking(), Clip("No"));
+  EXPECT_EQ(VoiceOf("/A")->PlayCount(), 3u);
+  // Markup or spacing alone is not a new line.
+  At("/A").Require<Text>().SetText(" <b>No</b> ");
+  Frames(1);
+  EXPECT_EQ(VoiceOf("/A")->PlayCount(), 3u);
   EXPECT_EQ(Errors(), 0u) << LastError();
 }
 
