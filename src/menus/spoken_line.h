@@ -38,7 +38,7 @@ class SpokenLine : public engine::Component {
 
   static inline engine::Ref<SpokenLine> speaking_;
   std::string line_;
-  std::string shownText_;  // the label's text when last looked at
+  std::string shownText_;   // the label's text when last looked at
   std::string silentLine_;  // the line whose missing voice was reported
   bool appeared_ = false;
 };

@@ -14,9 +14,7 @@ namespace {
 
 const std::string kRow = "/Canvas/MainMenuPanel/SoundSwitches/";
 
-float Gain(Engine& e, AudioBus bus) {
-  return e.GetSystem<AudioSystem>()->LatestMix()->busGain[size_t(BusIndex(bus))];
-}
+float Gain(Engine& e, AudioBus bus) { return e.GetSystem<AudioSystem>()->LatestMix()->busGain[size_t(BusIndex(bus))]; }
 
 struct Switches : ::testing::Test {
   std::string data = testing_support::TempDir("switches");

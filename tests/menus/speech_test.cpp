@@ -92,9 +92,7 @@ struct ClinicSpeech : ::testing::Test {
     for (const auto& f : r.failures) ADD_FAILURE() << f;
     return runner.LastEngine();
   }
-  static AudioSource& Voice(Engine& e) {
-    return e.FindByPath("/Canvas/ObjectivePanel/Text")->Require<AudioSource>();
-  }
+  static AudioSource& Voice(Engine& e) { return e.FindByPath("/Canvas/ObjectivePanel/Text")->Require<AudioSource>(); }
 };
 
 TEST_F(ClinicSpeech, TheFirstMessageIsSpokenAndTheMusicStepsBackUntilItEnds) {
@@ -120,9 +118,9 @@ TEST_F(ClinicSpeech, TheFirstMessageIsSpokenAndTheMusicStepsBackUntilItEnds) {
 }
 
 TEST_F(ClinicSpeech, ATapOnTheSpeakerReadsTheLineAgainFromItsStart) {
-  Engine* e = Run(
-      "load Hospital\nframes 60\nclick /Canvas/ObjectivePanel/SpeakerButton\nframes 1\n"
-      "expect active /Canvas/ObjectivePanel true\n");
+  Engine* e =
+      Run("load Hospital\nframes 60\nclick /Canvas/ObjectivePanel/SpeakerButton\nframes 1\n"
+          "expect active /Canvas/ObjectivePanel true\n");
   ASSERT_NE(e, nullptr);
   AudioSource& voice = Voice(*e);
   EXPECT_EQ(voice.PlayCount(), 2u);
@@ -139,9 +137,11 @@ struct Spoken : testing_support::EngineTest {
   // Two labels with their voices; "Yes" and "No" are lines the build renders.
   void Load(const char* first, const char* second, bool secondShown = false) {
     ASSERT_TRUE(LoadSceneText(std::string(R"({"name": "T", "objects": [
-      {"name": "A", "components": [{"type": "Text", "text": ")") + first + R"("}, {"type": "SpokenLine"}]},
-      {"name": "B", "active": )" + (secondShown ? "true" : "false") +
-                              R"(, "components": [{"type": "Text", "text": ")" + second +
+      {"name": "A", "components": [{"type": "Text", "text": ")") +
+                              first + R"("}, {"type": "SpokenLine"}]},
+      {"name": "B", "active": )" +
+                              (secondShown ? "true" : "false") + R"(, "components": [{"type": "Text", "text": ")" +
+                              second +
                               R"("}, {"type": "AudioSource", "bus": "speech", "playOnAwake": false},
         {"type": "SpokenLine"}]}]})"));
   }

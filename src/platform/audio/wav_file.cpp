@@ -26,8 +26,7 @@ bool DecodeWav(const std::string& b, const std::string& what, std::vector<float>
     why = what + ": " + reason;
     return false;
   };
-  if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0)
-    return fail("not a WAV file");
+  if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0) return fail("not a WAV file");
   int channels = 0, bits = 0;
   uint32_t rate = 0;
   bool haveFormat = false;
