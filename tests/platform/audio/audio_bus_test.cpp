@@ -80,6 +80,16 @@ TEST(WavFile, RefusesWhatItCannotPlayAndSaysWhy) {
   EXPECT_NE(why.find("/nonexistent/line.wav"), std::string::npos);
 }
 
+TEST(WavFile, AFileCutAnywhereIsRefusedOrReadWithinItsBytes) {
+  const std::string whole = Wav({100, 200, 300, 400, 500, 600}, 2, 8000);
+  for (size_t n = 0; n < whole.size(); ++n) {
+    std::vector<float> out;
+    std::string why;
+    if (DecodeWav(whole.substr(0, n), "cut", out, why)) EXPECT_LE(out.size(), 9u) << n;
+    else EXPECT_FALSE(why.empty()) << n;
+  }
+}
+
 struct Buses : testing_support::EngineTest {
   AudioSystem& Audio() { return *E().GetSystem<AudioSystem>(); }
 };
