@@ -315,6 +315,7 @@ def home():
         node("ExitPanel", (0, 0), (1280, 720), [image("Fade", "#00000080")], [
             node("Box", (0, 0), (620, 320), [image("Panel")], [
                 spoken(label("Question", "Do you want to leave the clinic?", (0, 70), (560, 100), 38)),
+                speaker("SpeakerButton", (300, 150), c + "/ExitPanel/Box/Question"),
                 gated(button("Yes", "Yes", (-140, -70), (200, 80), [call("/Manager#Mainmenu", "Yes")],
                              color="#ef5350ff"), c + "/ExitPanel/Box/Yes"),
                 button("No", "No", (140, -70), (200, 80), [call("/Manager#Mainmenu", "No")],
@@ -349,6 +350,7 @@ def level_selection():
     objs = [
         node("Background", (0, 0), (1280, 720), [image("Wall", raycast=False)]),
         spoken(label("Title", "Choose a patient", (0, 260), (900, 100), 64, "#7a5cc4ff")),
+        speaker("SpeakerButton", (314, 262), c + "/Title"),
         node("Levels", (0, 0), (1200, 300), [], buttons),
         button("BackButton", "Back", (-500, -290), (200, 80), [call("/Manager#LevelSelection", "Back")],
                color="#ffa726ff"),
@@ -437,6 +439,7 @@ def end_panels(next_scene, this_scene):
         return node(name, (0, 0), (1280, 720), [image("Fade", "#3a2a5cc0")], [
             node("Box", (0, 0), (700, 440), [image("Panel")],
                  [spoken(label("Title", title, (0, 140), (640, 100), 56, "#ff5c8aff")),
+                  speaker("SpeakerButton", (300, 170), "/Canvas/%s/Box/Title" % name),
                   node("Star", (0, 20), (140, 140), [image(star, raycast=False)])] + buttons)],
                     active=False)
     to = lambda scene: [call("/Manager#UIManager", "TimeScale", 1), call("/Manager#LevelSelection", "SelectLevel", scene)]

@@ -15,7 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from build_list import write_build_list  # noqa: E402
 import sound_switches  # noqa: E402
-from sound_switches import spoken, switches  # noqa: E402
+from sound_switches import speaker, spoken, switches  # noqa: E402
 from clinic_scenes import (SCENES, ROOT, button, call, camera, canvas, gate_panel, gated, image,  # noqa: E402
                            label, node, write)
 
@@ -76,15 +76,16 @@ def sound_manager():
 
 def box(name, question, yes_calls, no_calls, yes="Yes", no="No", active=False, size=(760, 380), read_aloud=False):
     """A yes-or-no question; Yes concerns a grown-up, so it asks the parental gate.
-    A question for the child is read aloud; one for grown-ups is not."""
+    A question for the child is read aloud, with a speaker button to hear it
+    again; one for grown-ups is not."""
+    path = "/Canvas/%s/Box" % name
     q = label("Question", question, (0, 60), (size[0] - 60, 200), 36, INK)
+    parts = [spoken(q), speaker("SpeakerButton", (size[0] / 2 - 30, size[1] / 2 - 30), path + "/Question")] \
+        if read_aloud else [q]
+    parts += [gated(button("Yes", yes, (-160, -110), (240, 90), yes_calls, color="#66bb6aff"), path + "/Yes"),
+              button("No", no, (160, -110), (240, 90), no_calls, color="#ef5350ff")]
     return node(name, (0, 0), (1280, 720), [image("Fade", "#00000099")], [
-        node("Box", (0, 0), size, [image("Panel")], [
-            spoken(q) if read_aloud else q,
-            gated(button("Yes", yes, (-160, -110), (240, 90), yes_calls, color="#66bb6aff"),
-                  "/Canvas/%s/Box/Yes" % name),
-            button("No", no, (160, -110), (240, 90), no_calls, color="#ef5350ff"),
-        ])], active=active)
+        node("Box", (0, 0), size, [image("Panel")], parts)], active=active)
 
 
 CONSENT_QUESTION = "For grown-ups: may the game show ads picked for you? With No, ads stay general."
@@ -222,6 +223,7 @@ def main_menu():
         ]),
         node("LevelSelectionPanel", (0, 0), (1280, 720), [image("Wall", raycast=False)], [
             spoken(label("Title", "Choose a level", (0, 250), (900, 100), 64, "#7a5cc4ff")),
+            speaker("SpeakerButton", (270, 252), "/Canvas/LevelSelectionPanel/Title"),
             node("Levels", (0, 0), (1200, 260), [], buttons),
             button("BackButton", "Back", (-500, -290), (200, 80), [click, call(ls, "BackToMain")],
                    color="#ffa726ff"),
@@ -274,6 +276,7 @@ def appearance():
     sm = "/Manager#SelectionManager"
     objs = [
         spoken(label("Title", "Pick a coat for your doctor", (0, 290), (1000, 90), 52, "#7a5cc4ff")),
+        speaker("SpeakerButton", (380, 292), "/Canvas/Title"),
         button("LeftButton", "<", (-380, 0), (120, 120), [call(sm, "ButtonPressed", "Left")],
                color="#42a5f5ff", font=70),
         button("RightButton", ">", (380, 0), (120, 120), [call(sm, "ButtonPressed", "Right")],
@@ -290,6 +293,7 @@ def appearance():
         node("NoVideoPanel", (0, 0), (1280, 720), [image("Fade", "#00000099")], [
             node("Box", (0, 0), (640, 320), [image("Panel")], [
                 spoken(label("Text", "No video right now. Try again later!", (0, 50), (580, 140), 36, INK)),
+                speaker("SpeakerButton", (290, 130), "/Canvas/NoVideoPanel/Box/Text"),
                 button("OkButton", "OK", (0, -90), (200, 80),
                        [call("/Canvas/NoVideoPanel", "SetActive", False)], color="#66bb6aff")])],
              active=False),
