@@ -15,11 +15,13 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from build_list import write_build_list  # noqa: E402
 from gameplay_levels import LEVEL_COUNT  # noqa: E402
+import sound_switches  # noqa: E402
+from sound_switches import speaker, spoken, switches  # noqa: E402
 from clinic_scenes import (SCENES, ROOT, button, call, camera, canvas, gate_panel, gated, image,  # noqa: E402
                            label, node, write)
 
 ASSET_FILES = ["ui.assets.json", "audio.assets.json", "clinic.assets.json", "menus.assets.json",
-               "sounds.assets.json"]
+               "sounds.assets.json"] + sound_switches.ASSET_FILES
 RATE_LINK = "market://details?id=com.pebblestudio.littledoctor"
 MORE_GAMES_LINK = "https://pebblestudio.example/games"
 INK = "#3a2a5cff"
@@ -64,7 +66,7 @@ def sound_manager():
     """The persistent sound manager: the first scene that has one keeps it."""
     def source(name, loop):
         return {"name": name, "components": [
-            {"type": "AudioSource", "loop": loop, "playOnAwake": False}]}
+            {"type": "AudioSource", "loop": loop, "playOnAwake": False, "bus": "music" if name == "Music" else "sound"}]}
     return {"name": "SoundManager", "components": [
         {"type": "SoundManager", "musicSource": "/SoundManager/Music#AudioSource",
          "efxSource": "/SoundManager/Efx#AudioSource",
@@ -72,15 +74,18 @@ def sound_manager():
         "children": [source("Music", True), source("Efx", False), source("Loop", True)]}
 
 
-def box(name, question, yes_calls, no_calls, yes="Yes", no="No", active=False, size=(760, 380)):
-    """A yes-or-no question; Yes concerns a grown-up, so it asks the parental gate."""
+def box(name, question, yes_calls, no_calls, yes="Yes", no="No", active=False, size=(760, 380), read_aloud=False):
+    """A yes-or-no question; Yes concerns a grown-up, so it asks the parental gate.
+    A question for the child is read aloud, with a speaker button to hear it
+    again; one for grown-ups is not."""
+    path = "/Canvas/%s/Box" % name
+    q = label("Question", question, (0, 60), (size[0] - 60, 200), 36, INK)
+    parts = [spoken(q), speaker("SpeakerButton", (size[0] / 2 - 30, size[1] / 2 - 30), path + "/Question")] \
+        if read_aloud else [q]
+    parts += [gated(button("Yes", yes, (-160, -110), (240, 90), yes_calls, color="#66bb6aff"), path + "/Yes"),
+              button("No", no, (160, -110), (240, 90), no_calls, color="#ef5350ff")]
     return node(name, (0, 0), (1280, 720), [image("Fade", "#00000099")], [
-        node("Box", (0, 0), size, [image("Panel")], [
-            label("Question", question, (0, 60), (size[0] - 60, 200), 36, INK),
-            gated(button("Yes", yes, (-160, -110), (240, 90), yes_calls, color="#66bb6aff"),
-                  "/Canvas/%s/Box/Yes" % name),
-            button("No", no, (160, -110), (240, 90), no_calls, color="#ef5350ff"),
-        ])], active=active)
+        node("Box", (0, 0), size, [image("Panel")], parts)], active=active)
 
 
 CONSENT_QUESTION = "For grown-ups: may the game show ads picked for you? With No, ads stay general."
@@ -181,7 +186,7 @@ def level_buttons():
 def exit_dialogue(mm):
     # While the question is open the medium rectangle replaces the top banner.
     d = box("ExitDialogue", "Do you want to leave the game?", [call(mm, "ExitYesButtonClick")],
-            [call(mm, "ExitNoButtonClick")])
+            [call(mm, "ExitNoButtonClick")], read_aloud=True)
     d["components"].append({"type": "ShowHideMedRect"})
     return d
 
@@ -216,9 +221,11 @@ def main_menu():
                         {"type": "Button", "onClick": [call("/Canvas/TermsPanel", "SetActive", True)]}],
                        [label("Label", "Privacy", (0, 0), (150, 80), 28, WHITE)], active=False),
                   "/Canvas/MainMenuPanel/PrivacyButton"),
+            switches("SoundSwitches", (460, 296)),
         ]),
         node("LevelSelectionPanel", (0, 0), (1280, 720), [image("Wall", raycast=False)], [
-            label("Title", "Choose a level", (0, 250), (900, 100), 64, "#7a5cc4ff"),
+            spoken(label("Title", "Choose a level", (0, 250), (900, 100), 64, "#7a5cc4ff")),
+            speaker("SpeakerButton", (270, 252), "/Canvas/LevelSelectionPanel/Title"),
             node("Levels", (0, 0), (1200, 260), [], buttons),
             button("BackButton", "Back", (-500, -290), (200, 80), [click, call(ls, "BackToMain")],
                    color="#ffa726ff"),
@@ -252,7 +259,8 @@ def main_menu():
 def appearance():
     sm = "/Manager#SelectionManager"
     objs = [
-        label("Title", "Pick a coat for your doctor", (0, 290), (1000, 90), 52, "#7a5cc4ff"),
+        spoken(label("Title", "Pick a coat for your doctor", (0, 290), (1000, 90), 52, "#7a5cc4ff")),
+        speaker("SpeakerButton", (380, 292), "/Canvas/Title"),
         button("LeftButton", "<", (-380, 0), (120, 120), [call(sm, "ButtonPressed", "Left")],
                color="#42a5f5ff", font=70),
         button("RightButton", ">", (380, 0), (120, 120), [call(sm, "ButtonPressed", "Right")],
@@ -268,7 +276,8 @@ def appearance():
                color="#ffa726ff"),
         node("NoVideoPanel", (0, 0), (1280, 720), [image("Fade", "#00000099")], [
             node("Box", (0, 0), (640, 320), [image("Panel")], [
-                label("Text", "No video right now. Try again later!", (0, 50), (580, 140), 36, INK),
+                spoken(label("Text", "No video right now. Try again later!", (0, 50), (580, 140), 36, INK)),
+                speaker("SpeakerButton", (290, 130), "/Canvas/NoVideoPanel/Box/Text"),
                 button("OkButton", "OK", (0, -90), (200, 80),
                        [call("/Canvas/NoVideoPanel", "SetActive", False)], color="#66bb6aff")])],
              active=False),
@@ -319,6 +328,7 @@ def patch_home():
 
 if __name__ == "__main__":
     write_assets()
+    sound_switches.write_assets()
     consent()
     splash()
     main_menu()
