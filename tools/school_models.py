@@ -18,17 +18,18 @@ all, whatever their size:
           HandLeft/Right    (`Animator.leftArm` / `rightArm`: see ARMS)
       HipLeft/Right         the legs, swung by the walk
 
-The controller "SchoolPerson" has a float `Speed` (the character controller
-or a follower's navigation agent writes the metres a second it walks), the
-triggers `Sit`, `Lie` (on a bed), `Fall` (collapsed on the floor: the
-emergency), `Happy` and `Stand`, and the boolean `canDefib`: Idle and Walk
-follow the speed; Sit, Lie and Fall hold until `Stand`; Happy jumps and
-waves once and goes back to Idle; canDefib (the nurse's defibrillator push,
-pulsed by `DefibNusrseAnimator`) plays the push once. Levels pull the
-triggers with `Animator.SetTrigger` beside the staging (whose own
-`animationString` sets booleans: leave its `setAnimation` off). Lying,
-the person lies on its back at bed height, its head toward its own back
-(-z): staged on a bed facing the foot end, the head rests on the pillow.
+The controller "SchoolPerson" has a float `Speed` (the character controller or
+a follower's navigation agent writes the metres a second it walks) and the
+booleans `Sit`, `Lie`, `Fall`, `Happy` and `canDefib`, so staging zones
+(`SetAnimationParentAndPosition.animationString`) and
+`Animator.SetBoolTrue/SetBoolFalse` drive them: Idle and Walk follow the
+speed; Sit, Lie (on a bed) and Fall (collapsed on the floor: the
+emergency) hold while their flag is on; Happy jumps and waves, again
+and again while the flag stays on (`Play("Happy")` for one jump); canDefib
+(the nurse's defibrillator push, pulsed by `DefibNusrseAnimator`) plays the
+push once. Lying, the person lies on its back at bed height, its head
+toward its own back (-z): staged on a bed facing the foot end, the head
+rests on the pillow.
 """
 import json
 import os
@@ -281,29 +282,28 @@ def clips():
 
 
 def controller():
-    def pull(trigger, to, duration):
-        # Pulling a pose's trigger again in that pose restarts it rather
-        # than leaving the trigger set for later.
-        return {"from": "Any", "to": to, "duration": duration, "canTransitionToSelf": True,
-                "conditions": [{"parameter": trigger, "mode": "if"}]}
+    def when(to, duration, *conds, src="Any"):
+        return {"from": src, "to": to, "duration": duration,
+                "conditions": [{"parameter": p, "mode": "if" if on else "ifNot"} for p, on in conds]}
     return {"kind": "animatorController", "name": "SchoolPerson",
             "parameters": [{"name": "Speed", "type": "float"}, {"name": "Grounded", "type": "bool", "default": True},
-                           {"name": "Stand", "type": "trigger"}, {"name": "Happy", "type": "trigger"},
-                           {"name": "Sit", "type": "trigger"}, {"name": "Lie", "type": "trigger"},
-                           {"name": "Fall", "type": "trigger"}, {"name": "canDefib", "type": "bool"}],
+                           {"name": "Happy", "type": "bool"}, {"name": "Sit", "type": "bool"},
+                           {"name": "Lie", "type": "bool"}, {"name": "Fall", "type": "bool"},
+                           {"name": "canDefib", "type": "bool"}],
             "defaultState": "Idle",
             "states": [{"name": "Idle", "clip": "SchoolPersonIdle"}, {"name": "Walk", "clip": "SchoolPersonWalk"},
                        {"name": "Happy", "clip": "SchoolPersonHappy"}, {"name": "Sit", "clip": "SchoolPersonSit"},
                        {"name": "Lie", "clip": "SchoolPersonLie"}, {"name": "Fallen", "clip": "SchoolPersonFallen"},
                        {"name": "Defib", "clip": "SchoolPersonDefib"}],
             "transitions": [
-                {"from": "Any", "to": "Defib", "duration": 0.15,
-                 "conditions": [{"parameter": "canDefib", "mode": "if"}]},
-                # Stand first: "Stand" then "Happy" (a patient getting up to
-                # cheer) stands in one pass and cheers in the next.
-                pull("Stand", "Idle", 0.25),
-                pull("Fall", "Fallen", 0.35), pull("Lie", "Lie", 0.3), pull("Sit", "Sit", 0.25),
-                pull("Happy", "Happy", 0.1),
+                when("Defib", 0.15, ("canDefib", True)),
+                when("Fallen", 0.35, ("Fall", True)),
+                when("Lie", 0.3, ("Lie", True), ("Fall", False)),
+                when("Sit", 0.25, ("Sit", True), ("Lie", False), ("Fall", False)),
+                when("Happy", 0.1, ("Happy", True), ("Sit", False), ("Lie", False), ("Fall", False)),
+                when("Idle", 0.3, ("Lie", False), src="Lie"),
+                when("Idle", 0.4, ("Fall", False), src="Fallen"),
+                when("Idle", 0.25, ("Sit", False), src="Sit"),
                 {"from": "Happy", "to": "Idle", "hasExitTime": True, "exitTime": 1, "duration": 0.2},
                 {"from": "Defib", "to": "Idle", "hasExitTime": True, "exitTime": 1, "duration": 0.2},
                 {"from": "Idle", "to": "Walk", "duration": 0.15,

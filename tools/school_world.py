@@ -52,12 +52,14 @@ is blocked by it, and the navigation mesh of the followers is built from
 those same static colliders (nothing else is needed for `NavMeshAgent` /
 `FollowTarget`).
 
-A character's Animator uses the controller "SchoolPerson"
-(tools/school_models.py): the triggers "Sit", "Lie", "Fall" (collapsed on
-the floor), "Happy" and "Stand", the boolean "canDefib" (the nurse's push),
-and `Speed`, written by the doctor's controller or a follower's agent.
-Staging a patient on the bed: STAGING["bed"] (facing -z) and "Lie"; on
-the examination chair: STAGING["chair"] and "Sit".
+A character's Animator uses the controller "SchoolPerson" (tools/school_models.py):
+the booleans "Sit", "Lie", "Fall" (collapsed on the floor) and "Happy"
+(staging zones set them through
+`SetAnimationParentAndPosition.animationString`), "canDefib" (the nurse's
+push), and `Speed`, written by the doctor's controller or a follower's
+agent. Staging a patient on the bed: put it at ANCHORS["bed"] facing -z
+(yaw 180) with "Lie" on; on the examination chair: ANCHORS["chair"], yaw
+180, "Sit" on.
 
 PROPS names the objects of the props levels switch (the game manager's
 `chair` and `defib`, ...): world_objects() puts them at the scene's top
@@ -126,11 +128,11 @@ PROPS = {
 # child parented to one would vanish with it. A follower staged there needs
 # its `FollowTarget` and `NavMeshAgent` switched off first (SetEnabled).
 STAGING = {
-    "bed": "/Spots/OnBed",          # with "Lie"
-    "chair": "/Spots/OnChair",      # with "Sit"
+    "bed": "/Spots/OnBed",          # with "Lie" on
+    "chair": "/Spots/OnChair",      # with "Sit" on
     "scale": "/Spots/OnScale",
     "xray": "/Spots/AtXRay",
-    "desk": "/Spots/AtDesk",        # with "Sit"
+    "desk": "/Spots/AtDesk",        # with "Sit" on
     "teacher": "/Spots/ByBoard",
 }
 

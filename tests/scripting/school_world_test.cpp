@@ -92,7 +92,7 @@ TEST_F(SchoolWorld, AFollowerComesAlongToEveryRoomThroughTheDoors) {
 
 TEST_F(SchoolWorld, AFollowerStagedOnTheBedLiesOnItWithItsHeadOnThePillow) {
   // The follower comes along to the sick bay; staging switches its walking
-  // off, puts it on the bed's spot and pulls "Lie", as a level does.
+  // off and lays it on the bed's spot with "Lie" on, as a level does.
   At("/Doctor").GetTransform().SetPosition({8, 0.01f, 8});
   Frames(60 * 20);
   SceneObject& child = At("/Follower");
@@ -101,9 +101,10 @@ TEST_F(SchoolWorld, AFollowerStagedOnTheBedLiesOnItWithItsHeadOnThePillow) {
   auto* stage = At("/Spots").AddComponent<SetAnimationParentAndPosition>();
   stage->objectToAnimate = &child;
   stage->newPosition = &At("/Spots/OnBed").GetTransform();
-  stage->setAnimation = false;
+  stage->animator = &child.Require<Animator>();
+  stage->animationString = "Lie";
+  stage->EnableAnimation = true;
   stage->UpdatePositionAndAnimation();
-  child.Require<Animator>().SetTrigger("Lie");
   Frames(60 * 3);
   EXPECT_EQ(child.Require<Animator>().CurrentStateName(), "Lie");
   Vec3 feet = child.GetTransform().Position();
@@ -164,61 +165,35 @@ TEST_F(SchoolWorld, TheDoctorWalksWithFootstepsAndItsLegsAndStandsIdleWhenItStop
   EXPECT_EQ(Errors(), 0u) << LastError();
 }
 
-TEST_F(SchoolWorld, PoseTriggersHoldUntilStandAndTheCheerAndPushPlayOnce) {
-  // What a level does with a character: a pose holds until "Stand", the
-  // cheer and the defibrillator push (a 0.1 s pulse of its flag) play once,
-  // and the character is idle again afterwards.
+TEST_F(SchoolWorld, StagingFlagsPoseACharacterAndTakeItBackToIdle) {
+  // What staging zones and the emergency do with a character's flags: each
+  // holds its pose while on (the defibrillator push plays once for a short
+  // pulse), and the character stands idle again once it is off.
   struct Case {
-    const char* trigger;  // or the push's flag
+    const char* flag;
+    float onFor;  // seconds the flag stays on
     const char* during;
-    bool holds;
   };
-  const Case cases[] = {{"Sit", "Sit", true},
-                        {"Lie", "Lie", true},
-                        {"Fall", "Fallen", true},
-                        {"Happy", "Happy", false},
-                        {"canDefib", "Defib", false}};
+  const Case cases[] = {{"Sit", 3, "Sit"},
+                        {"Lie", 3, "Lie"},
+                        {"Fall", 3, "Fallen"},
+                        {"Happy", 0.5f, "Happy"},
+                        {"canDefib", 0.1f, "Defib"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.trigger);
+    SCOPED_TRACE(c.flag);
     Animator& a = At("/Nurse").Require<Animator>();
     ASSERT_EQ(a.CurrentStateName(), "Idle");
-    const bool flag = std::string(c.trigger) == "canDefib";
-    if (flag) {
-      a.SetBool(c.trigger, true);
-    } else {
-      a.SetTrigger(c.trigger);
-    }
-    Frames(6);
-    if (flag) a.SetBool(c.trigger, false);
+    a.SetBool(c.flag, true);
+    Frames(int(c.onFor * 60));
     EXPECT_EQ(a.CurrentStateName(), c.during);
-    Frames(180);
-    EXPECT_EQ(a.CurrentStateName(), c.holds ? c.during : "Idle");
-    if (c.holds) {
-      a.SetTrigger("Stand");
-      Frames(30);
-      EXPECT_EQ(a.CurrentStateName(), "Idle");
+    a.SetBool(c.flag, false);
+    Frames(6);
+    if (std::string(c.flag) == "canDefib") {
+      EXPECT_EQ(a.CurrentStateName(), "Defib") << "the push plays to its end";
     }
+    Frames(120);
+    EXPECT_EQ(a.CurrentStateName(), "Idle");
   }
-  EXPECT_EQ(Errors(), 0u) << LastError();
-}
-
-TEST_F(SchoolWorld, StandThenHappyCheersAndLeavesNoTriggerBehindForTheNextPose) {
-  // A patient gets up and cheers ("Stand" then "Happy" at once); later it
-  // sits again and stays sitting: no "Stand" is left over from the cheer.
-  Animator& a = At("/Nurse").Require<Animator>();
-  a.SetTrigger("Sit");
-  Frames(30);
-  a.SetTrigger("Stand");
-  a.SetTrigger("Happy");
-  Frames(3);
-  EXPECT_EQ(a.CurrentStateName(), "Happy");
-  Frames(180);
-  EXPECT_EQ(a.CurrentStateName(), "Idle");
-  a.SetTrigger("Stand");  // already standing: used up at once
-  Frames(3);
-  a.SetTrigger("Sit");
-  Frames(120);
-  EXPECT_EQ(a.CurrentStateName(), "Sit");
   EXPECT_EQ(Errors(), 0u) << LastError();
 }
 
