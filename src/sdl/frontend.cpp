@@ -39,7 +39,9 @@ bool LoadStart(engine::Engine& e, const std::string& asked, const char* who) {
 }
 
 engine::InputField* FocusedField(engine::Engine& e) {
-  for (engine::InputField* f : e.FindObjectsOfType<engine::InputField>())
+  auto* ui = e.GetSystem<engine::UiSystem>();
+  if (!ui) return nullptr;
+  for (engine::InputField* f : ui->InputFields())
     if (f->IsFocused()) return f;
   return nullptr;
 }

@@ -128,6 +128,7 @@ void CollectDepthFirst(SceneObject& o, std::vector<SceneObject*>& out) {
 
 void Engine::DestroyNow(SceneObject* o) {
   if (o->activeInHierarchy_) DeactivateTree(*o);
+  SceneObject::TouchHierarchy();
   std::vector<SceneObject*> all;
   CollectDepthFirst(*o, all);
   for (SceneObject* x : all)
@@ -166,6 +167,7 @@ void Engine::DestroyNow(Component* c) {
   auto it = std::find_if(o.components_.begin(), o.components_.end(), [c](const auto& p) { return p.get() == c; });
   if (it != o.components_.end()) o.components_.erase(it);
   ++o.componentsVersion_;
+  SceneObject::TouchHierarchy();
 }
 
 void Engine::FlushDestroyed() {

@@ -31,6 +31,9 @@ class Component : public Object {
   Component();
   ~Component() override;
   virtual const TypeInfo& GetType() const;
+  // GetType(), remembered after the first call (component lookups ask it
+  // of every component they pass).
+  const TypeInfo& Type() const { return type_ ? *type_ : *(type_ = &GetType()); }
 
   // Components come from size-class pools (see core/pool.h).
   static void* operator new(size_t size) { return PoolAllocate(size); }
@@ -92,6 +95,7 @@ class Component : public Object {
   friend class Cloner;
   SceneObject* owner_ = nullptr;
   mutable Transform* transform_ = nullptr;  // cache of owner_'s; reset if it is replaced
+  mutable const TypeInfo* type_ = nullptr;  // cache of GetType()
   uint64_t order_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
