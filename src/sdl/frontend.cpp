@@ -212,10 +212,12 @@ int PlayInWindow(const RunOptions& o) {
         frame.Render(e, box);
         SDL_RenderPresent(renderer);
         ++frames;
-        if (!vsync) {
-          double spent = std::chrono::duration<double>(Clock::now() - now).count();
-          if (spent < framePeriod) SDL_Delay(Uint32((framePeriod - spent) * 1000));
-        }
+        // A renderer that claims vsync but returns at once (SDL's offscreen
+        // driver, some compositors) would spin hundreds of frames a second
+        // and let the driver queue them up (over a GiB in a software-drawn
+        // window): pace those frames too.
+        double spent = std::chrono::duration<double>(Clock::now() - now).count();
+        if (spent < framePeriod * (vsync ? 0.5 : 1.0)) SDL_Delay(Uint32((framePeriod - spent) * 1000));
       }
       if (const char* png = SDL_getenv("DOCTOR_PLAY_SCREENSHOT"); png && *png) SaveWindowPng(renderer, png);
       if (o.verbose) {
