@@ -21,6 +21,7 @@ BUILD = [
     ("Hospital", "hospital.json"),
     ("Hospital2", "hospital2.json"),
     ("Hospital3", "hospital3.json"),
+    ("Sea", "sea.json"),
 ]
 
 

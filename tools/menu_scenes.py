@@ -204,6 +204,8 @@ def main_menu():
                    [click, call("/Links#SceneLink", "Load", "Home")], color="#42a5f5ff"),
             button("AppearanceButton", "My doctor", (300, -110), (300, 100),
                    [click, call("/Links#SceneLink", "Load", "Appearance")], color="#ab47bcff"),
+            button("SeaButton", "Sea", (0, -110), (260, 100),
+                   [click, call("/Links#SceneLink", "Load", "Sea")], color="#29b6f6ff", font=44),
             gated(button("RateButton", "Rate us", (-220, -260), (240, 80), [click, call(mm, "OpenLink", RATE_LINK)],
                          color="#ffa726ff", font=30), "/Canvas/MainMenuPanel/RateButton"),
             gated(button("MoreGamesButton", "More games", (220, -260), (240, 80),

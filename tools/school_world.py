@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 """The school and its sick bay: the world every level of "Gameplay" plays in.
 
 tools/gameplay_scene.py builds the level roots, the HUD and the story on top
@@ -18,9 +19,50 @@ changed apart. What the levels rely on:
                         footsteps
   follow_camera(name, target_path)
                         the camera that follows the doctor
-"""
 
-ASSET_FILES = []
+The plan, seen from above (x east, z north; metres):
+
+      z=13  +-----------------+----+-----------------+
+            | classroom       |    | sick bay        |
+            |  board          | c  |  chair  bed     |
+            |  teacher        | o  |  scale          |
+    door -> =   desks         | r  = <- door  x-ray  |
+            |                 | r  |  defib          |
+      z=1   +-----------------+ i  +-----------------+
+                  yard        | d  |   playground
+      z=-4                    +-||-+   (slide, swing, sandbox)
+                           path ||
+      z=-13 ----fence-------[ gate ]-------fence-----
+            x=-14          x=-2  x=2              x=14
+
+Walls are 2.6 m high with no roof, and the follow camera looks down from
+high behind the doctor, so the doctor stays in sight in every room. Door
+gaps are 2.2 m wide: the doctor and a follower pass side by side. Every
+wall, fence and big piece of furniture is a solid box collider, so walking
+is blocked by it, and the navigation mesh of the followers is built from
+those same static colliders (nothing else is needed for `NavMeshAgent` /
+`FollowTarget`).
+
+A character's Animator uses the controller "Person" (tools/school_models.py):
+`SetTrigger("Happy")` jumps and waves once, `"Sit"` / `"Lie"` hold until
+`"Stand"`; its `Speed` follows the doctor's controller. Staging a patient on
+the bed: put it at ANCHORS["bed"] facing -z (yaw 180) and pull "Lie".
+
+`python3 tools/school_world.py` writes tests/scenarios/school_walk.json, the
+world with the doctor, the camera and a joystick, for the walking scenario;
+`--pictures DIR` also writes the scenes of the README's two pictures into
+DIR (then `doctor shot --scene DIR/school.json --after 1 OUT.png`).
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from school_models import ARMS  # noqa: E402  (the arm parts' paths)
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+ASSET_FILES = ["school.assets.json", "sounds.assets.json"]
 
 # Where things are. Levels name these and never raw coordinates.
 ANCHORS = {
@@ -38,27 +80,354 @@ ANCHORS = {
     "xray": [11, 0, 7],
     "defib": [6, 0, 7],
     "nurse": [7, 0, 9],
+    # Added: the doors and the yard.
+    "entrance": [0, 0, -4],
+    "classroom_door": [-2, 0, 8.5],
+    "sickbay_entry": [2, 0, 4],
+    "yard_bench": [-8, 0, -8],
+    "swing": [5, 0, -9.5],
 }
+
+WALL_HEIGHT = 2.6
+WALL = 0.3
+DOOR = 2.2
+
+# Building outline (x from -BX to BX; rooms from z = ROOMS_S to ROOMS_N;
+# the corridor from x = -CX to CX, reaching south to z = PORCH_S).
+BX, CX = 14, 2
+ROOMS_S, ROOMS_N, PORCH_S = 1, 13, -4
+CLASS_DOOR_Z, SICK_DOOR_Z = 8.5, 4
+CAMERA_HEIGHT, CAMERA_BACK = 7, 6
+FENCE_Z, GATE_HALF = -14, 2.4
+
+
+def _obj(name, position, components, rotation=None, scale=None, children=None):
+    o = {"name": name, "position": [round(v, 4) for v in position], "components": components}
+    if rotation:
+        o["rotation"] = list(rotation)
+    if scale:
+        o["scale"] = [round(v, 4) for v in scale]
+    if children:
+        o["children"] = children
+    return o
 
 
 def _box(name, center, size):
-    return {"name": name, "position": list(center), "components": [{"type": "BoxCollider", "size": list(size)}]}
+    """An invisible solid box."""
+    return _obj(name, center, [{"type": "BoxCollider", "size": list(size)}])
+
+
+def _block(name, center, size, material, solid=True):
+    """A coloured box, solid or only drawn."""
+    comps = [{"type": "MeshRenderer", "mesh": "box", "material": material}]
+    if solid:
+        comps.append({"type": "BoxCollider"})
+    return _obj(name, center, comps, scale=size)
+
+
+def _prop(name, model, position, yaw=0, collider=None):
+    """A model; collider: (center relative to the prop, size) of a solid box
+    in the prop's own axes, or None for a prop one walks through or stands at."""
+    comps = [{"type": "ModelRenderer", "model": model}]
+    if collider:
+        comps.append({"type": "BoxCollider", "center": list(collider[0]), "size": list(collider[1])})
+    return _obj(name, position, comps, rotation=[0, yaw, 0] if yaw else None)
+
+
+def _wall(name, a, b, gaps=()):
+    """A straight wall from a to b (x, z), along x or along z, with door gaps
+    (centre along the wall, width). Returns the solid segments."""
+    (x0, z0), (x1, z1) = a, b
+    along_x = z0 == z1
+    lo, hi = (min(x0, x1), max(x0, x1)) if along_x else (min(z0, z1), max(z0, z1))
+    cuts = sorted((c - w / 2, c + w / 2) for c, w in gaps)
+    pieces, start = [], lo
+    for g0, g1 in cuts:
+        if g0 > start:
+            pieces.append((start, g0))
+        start = g1
+    if hi > start:
+        pieces.append((start, hi))
+    out = []
+    for i, (p0, p1) in enumerate(pieces):
+        # The wall's own ends reach over the corners it meets; the edges of
+        # a door gap stay where they are, so the gap keeps its full width.
+        p0, p1 = p0 - (WALL / 2 if p0 == lo else 0), p1 + (WALL / 2 if p1 == hi else 0)
+        mid, length = (p0 + p1) / 2, p1 - p0
+        if along_x:
+            center, size = [mid, WALL_HEIGHT / 2, z0], [length, WALL_HEIGHT, WALL]
+        else:
+            center, size = [x0, WALL_HEIGHT / 2, mid], [WALL, WALL_HEIGHT, length]
+        seg = _block("%s%d" % (name, i + 1), center, size, "SchoolWall")
+        # A bright band along the top, drawn only.
+        band = [size[0] + 0.04, 0.22, size[2] + 0.04]
+        seg["children"] = [_obj("Trim", [0, 0.5 - 0.11 / WALL_HEIGHT, 0],
+                                [{"type": "MeshRenderer", "mesh": "box", "material": "SchoolWallTrim"}],
+                                scale=[band[0] / size[0], band[1] / size[1], band[2] / size[2]])]
+        out.append(seg)
+    return out
+
+
+def _door(name, center, across_x):
+    """A door frame standing in a gap (no leaf: a doorway always open, so
+    nobody is ever shut in)."""
+    yaw = 0 if across_x else 90
+    return _obj(name, [center[0], 0, center[1]], [{"type": "ModelRenderer", "model": "DoorFrame"}],
+                rotation=[0, yaw, 0] if yaw else None)
+
+
+def _floors():
+    return [
+        _block("Grass", [0, -0.5, -2], [64, 1, 64], "SchoolGrass"),
+        _block("Path", [0, 0.005, (FENCE_Z - 3 + PORCH_S) / 2], [2.6, 0.01, PORCH_S - FENCE_Z + 3], "SchoolPath",
+               solid=False),
+        _block("CorridorFloor", [0, 0.01, (PORCH_S + ROOMS_N) / 2], [2 * CX, 0.02, ROOMS_N - PORCH_S],
+               "SchoolFloorCorridor", solid=False),
+        _block("ClassroomFloor", [-(BX + CX) / 2, 0.01, (ROOMS_S + ROOMS_N) / 2], [BX - CX, 0.02, ROOMS_N - ROOMS_S],
+               "SchoolFloorWood", solid=False),
+        _block("SickBayFloor", [(BX + CX) / 2, 0.01, (ROOMS_S + ROOMS_N) / 2], [BX - CX, 0.02, ROOMS_N - ROOMS_S],
+               "SchoolFloorTile", solid=False),
+    ]
+
+
+def _walls():
+    w = []
+    w += _wall("WallNorth", (-BX, ROOMS_N), (BX, ROOMS_N))
+    w += _wall("WallWest", (-BX, ROOMS_S), (-BX, ROOMS_N))
+    w += _wall("WallEast", (BX, ROOMS_S), (BX, ROOMS_N))
+    w += _wall("ClassroomSouth", (-BX, ROOMS_S), (-CX, ROOMS_S))
+    w += _wall("SickBaySouth", (CX, ROOMS_S), (BX, ROOMS_S))
+    w += _wall("CorridorWest", (-CX, PORCH_S), (-CX, ROOMS_N), [(CLASS_DOOR_Z, DOOR)])
+    w += _wall("CorridorEast", (CX, PORCH_S), (CX, ROOMS_N), [(SICK_DOOR_Z, DOOR)])
+    w += _wall("Entrance", (-CX, PORCH_S), (CX, PORCH_S), [(0, DOOR)])
+    return w
+
+
+def _doors():
+    return [
+        _door("EntranceDoor", (0, PORCH_S), True),
+        _door("ClassroomDoor", (-CX, CLASS_DOOR_Z), False),
+        _door("SickBayDoor", (CX, SICK_DOOR_Z), False),
+    ]
+
+
+def _yard():
+    out = []
+    # Fence along the front with the gate in it, and along both sides up to
+    # the building's corners.
+    for side, sx in (("West", -1), ("East", 1)):
+        x0, x1 = sx * GATE_HALF, sx * BX
+        lo, hi = min(x0, x1), max(x0, x1)
+        n = int((hi - lo) / 2)
+        panels = [_obj("Panel%d" % i, [lo + 1 + 2 * i, 0, 0], [{"type": "ModelRenderer", "model": "FencePanel"}])
+                  for i in range(n)]
+        fence = _obj("Fence" + side, [0, 0, FENCE_Z], [], children=panels)
+        out.append(fence)
+        out.append(_box("FenceBar" + side, [(lo + hi) / 2, 0.75, FENCE_Z], [hi - lo, 1.5, 0.2]))
+        n = int((ROOMS_S - FENCE_Z) / 2)
+        panels = [_obj("Panel%d" % i, [0, 0, FENCE_Z + 1 + 2 * i], [{"type": "ModelRenderer", "model": "FencePanel"}],
+                       rotation=[0, 90, 0]) for i in range(n)]
+        out.append(_obj("FenceSide" + side, [sx * BX, 0, 0], [], children=panels))
+        out.append(_box("FenceSideBar" + side, [sx * BX, 0.75, (FENCE_Z + ROOMS_S) / 2], [0.2, 1.5, ROOMS_S - FENCE_Z]))
+    out.append(_prop("Gate", "SchoolGate", [0, 0, FENCE_Z], collider=None))
+    out.append(_box("GatePostWest", [-2.1, 1.3, FENCE_Z], [0.5, 2.6, 0.5]))
+    out.append(_box("GatePostEast", [2.1, 1.3, FENCE_Z], [0.5, 2.6, 0.5]))
+    # Outside the gate: a hedge closes the little square in front of it.
+    out.append(_obj("Hedge", [0, 0, FENCE_Z - 3], [], children=[
+        _obj("Bush%d" % i, [-4 + 1.6 * i, 0, 0], [{"type": "ModelRenderer", "model": "Bush"}]) for i in range(6)]))
+    out.append(_box("HedgeBar", [0, 0.75, FENCE_Z - 3], [9, 1.5, 0.8]))
+    out.append(_box("SquareWest", [-4.5, 0.75, FENCE_Z - 1.5], [0.4, 1.5, 3]))
+    out.append(_box("SquareEast", [4.5, 0.75, FENCE_Z - 1.5], [0.4, 1.5, 3]))
+    # The playground, east of the path.
+    out.append(_prop("Slide", "Slide", [11, 0, -4.5], yaw=-90, collider=((0, 1, 0), (1.1, 2, 3.4))))
+    out.append(_prop("Swing", "Swing", ANCHORS["swing"], collider=None))
+    out.append(_box("SwingPostWest", [ANCHORS["swing"][0] - 1.2, 1.2, ANCHORS["swing"][2]], [0.25, 2.4, 0.9]))
+    out.append(_box("SwingPostEast", [ANCHORS["swing"][0] + 1.2, 1.2, ANCHORS["swing"][2]], [0.25, 2.4, 0.9]))
+    out.append(_prop("Sandbox", "Sandbox", [10.5, 0, -10], collider=((0, 0.2, 0), (2.6, 0.4, 2.6))))
+    for i, (x, z) in enumerate([(12.4, -1.2), (-12.2, -11.2), (-5.5, -1.2), (12.4, -11.6), (-12.2, -2.5)]):
+        out.append(_prop("Tree%d" % (i + 1), "Tree", [x, 0, z], yaw=40 * i, collider=((0, 1, 0), (0.5, 2, 0.5))))
+    out.append(_prop("Bench", "Bench", ANCHORS["yard_bench"], yaw=90, collider=((0, 0.4, 0), (1.6, 0.8, 0.5))))
+    for i, (x, z) in enumerate([(-3.2, -4.6), (3.2, -4.6), (-9, 0.2), (7, 0.2)]):
+        out.append(_prop("YardBush%d" % (i + 1), "Bush", [x, 0, z]))
+    return out
+
+
+def _classroom():
+    out = [_prop("Board", "Board", [-8, 0, ROOMS_N - 0.25], collider=((0, 1.2, 0), (3.4, 2.4, 0.2)))]
+    out.append(_prop("TeacherDesk", "Desk", [-11.5, 0, 10.8], yaw=180, collider=((0, 0.4, 0), (1.2, 0.8, 0.65))))
+    out.append(_prop("TeacherChair", "SchoolChair", [-11.5, 0, 11.6], yaw=180))
+    for row, z in enumerate([3.0, 5.65]):
+        for col, x in enumerate([-11.0, -6.0]):
+            n = "%d%d" % (row + 1, col + 1)
+            out.append(_prop("Desk" + n, "Desk", [x, 0, z], collider=((0, 0.4, 0), (1.2, 0.8, 0.65))))
+            out.append(_prop("ChairA" + n, "SchoolChair", [x - 0.3, 0, z - 0.75]))
+            if not (x == ANCHORS["desk_child"][0] and z == 5.65):
+                out.append(_prop("ChairB" + n, "SchoolChair", [x + 0.3, 0, z - 0.75]))
+    out.append(_prop("Cubby", "Cubby", [-BX + 0.4, 0, 5], yaw=90, collider=((0, 0.55, 0), (2.0, 1.1, 0.45))))
+    out.append(_prop("ClassShelf", "Shelf", [-BX + 0.4, 0, 9], yaw=90, collider=((0, 0.9, 0), (1.6, 1.8, 0.4))))
+    out.append(_prop("ClassPlant1", "Plant", [-BX + 0.6, 0, ROOMS_N - 0.6]))
+    out.append(_prop("ClassPlant2", "Plant", [-CX - 0.6, 0, ROOMS_S + 0.6]))
+    return out
+
+
+def _sickbay():
+    a = ANCHORS
+    return [
+        _prop("SickBed", "SickBed", a["bed"], collider=((0, 0.35, 0), (1.0, 0.7, 2.1))),
+        _prop("ExamChair", "ExamChair", a["chair"], yaw=180),
+        _prop("Scale", "Scale", a["scale"], yaw=180),
+        _prop("XRayStand", "XRayStand", a["xray"], yaw=-90, collider=((0, 1.0, -0.1), (0.9, 2.0, 0.6))),
+        _prop("Defibrillator", "Defibrillator", a["defib"], yaw=90),
+        _prop("SickShelf", "Shelf", [BX - 0.4, 0, 11.5], yaw=-90, collider=((0, 0.9, 0), (1.6, 1.8, 0.4))),
+        _prop("Cabinet", "MedicineCabinet", [4.5, 0, ROOMS_N - 0.3], yaw=180),
+        _prop("SickPlant1", "Plant", [BX - 0.6, 0, ROOMS_S + 0.6]),
+        _prop("SickPlant2", "Plant", [CX + 0.6, 0, ROOMS_N - 0.6]),
+        _prop("WaitingBench", "Bench", [8, 0, ROOMS_S + 0.5], collider=((0, 0.4, 0), (1.6, 0.8, 0.5))),
+    ]
+
+
+def _corridor():
+    return [
+        _prop("CorridorPlant", "Plant", [CX - 0.5, 0, ROOMS_N - 0.5]),
+        _prop("CorridorBench", "Bench", [CX - 0.4, 0, -1.5], yaw=-90, collider=((0, 0.4, 0), (1.6, 0.8, 0.5))),
+    ]
+
+
+def _lights():
+    return [
+        _obj("SchoolLook", [0, 0, 0], [{"type": "SceneRenderSettings", "ambientLight": [0.62, 0.56, 0.5, 1],
+                                         "fog": True, "fogColor": [0.85, 0.93, 1, 1], "fogDensity": 0.008}]),
+        _obj("Sun", [0, 20, 0], [{"type": "Light", "color": [1, 0.93, 0.8, 1], "intensity": 0.75}],
+             rotation=[55, -35, 0]),
+    ]
 
 
 def world_objects():
-    return [_box("Ground", [0, -0.5, 0], [40, 1, 40])]
+    """The static world. "SchoolLook" (its render settings) comes first, so
+    put this list at the start of a scene's objects."""
+    return _lights() + _floors() + _walls() + _doors() + _yard() + _corridor() + _classroom() + _sickbay()
 
 
-def character(kind, name, position, yaw=0):
-    return {"name": name, "position": list(position), "rotation": [0, yaw, 0], "components": []}
+def _person(name, model, position, yaw, extra=()):
+    comps = [{"type": "ModelRenderer", "model": model},
+             {"type": "Animator", "controller": "Person", "leftArm": ARMS["left"], "rightArm": ARMS["right"]}]
+    comps += list(extra)
+    return _obj(name, position, comps, rotation=[0, yaw, 0] if yaw else None)
 
 
-def doctor(name, position, camera_path):
-    return {"name": name, "position": [position[0], position[1] + 0.1, position[2]], "components": [
+CHARACTER_KINDS = ["Nurse", "Teacher", "Child", "Child2", "Child3", "Child4"]
+
+
+def character(kind, name, position, yaw=0, follow=None, following=True):
+    """An animated character standing idle. kind: one of CHARACTER_KINDS.
+
+    follow: a transform's path (the doctor's) to walk after on the
+    navigation mesh (a `NavMeshAgent` that tells the animator its speed, and
+    a `FollowTarget`); following: whether the `FollowTarget` starts enabled
+    (a level switches it on when the child should come along)."""
+    if kind not in CHARACTER_KINDS:
+        raise ValueError("no character kind %r (have %s)" % (kind, ", ".join(CHARACTER_KINDS)))
+    extra = []
+    if follow:
+        child = kind.startswith("Child")
+        extra = [{"type": "NavMeshAgent", "speed": 2.6 if child else 2.4, "acceleration": 10, "angularSpeed": 540,
+                  "radius": 0.25 if child else 0.3, "stoppingDistance": 1.3, "speedParameter": "Speed"},
+                 {"type": "FollowTarget", "enabled": bool(following), "player": follow}]
+    return _person(name, kind, list(position), yaw, extra)
+
+
+def doctor(name, position, camera_path, path=None):
+    """The player's doctor, walking camera-relative on the stick. path: the
+    doctor's own path in the scene (default "/" + name), for its footsteps."""
+    me = path or "/" + name
+    return _person(name, "Doctor", [position[0], position[1] + 0.02, position[2]], 0, [
+        {"type": "AudioSource", "clip": "Footsteps", "playOnAwake": False, "loop": False, "volume": 0.6},
         {"type": "Rigidbody", "useGravity": False},
-        {"type": "CharacterController", "cameraTransform": camera_path}]}
+        {"type": "CharacterController", "cameraTransform": camera_path, "radius": 0.32, "height": 1.8,
+         "walkSpeed": 2.4, "runSpeed": 3.6, "footsteps": me + "#AudioSource", "stepLength": 0.75},
+    ])
 
 
-def follow_camera(name, target_path):
-    return {"name": name, "tag": "MainCamera", "position": [0, 12, -20], "rotation": [35, 0, 0],
-            "components": [{"type": "Camera"}]}
+def follow_camera(name, target_path, position=None):
+    """The camera high behind the doctor, keeping its heading (north), so the
+    stick's up is always up the screen; walls never pull it in (they are
+    lower than it), and it sees into the rooms over them. position: where
+    the doctor starts (default the gate), so the first frame is in place."""
+    p = position or ANCHORS["gate"]
+    return _obj(name, [p[0], p[1] + CAMERA_HEIGHT, p[2] - CAMERA_BACK], [
+        {"type": "Camera", "clearFlags": "solidColor", "backgroundColor": "#bfe9ff", "fieldOfView": 55},
+        {"type": "AudioListener"},
+        {"type": "FollowCamera", "target": target_path, "distance": CAMERA_BACK, "height": CAMERA_HEIGHT,
+         "lookHeight": 1.0, "damping": 4, "rotationDamping": 6, "collisionMask": 0, "followHeading": False},
+    ], rotation=[45, 0, 0]) | {"tag": "MainCamera"}
+
+
+def _joystick_canvas():
+    return _obj("Canvas", [0, 0, 0], [{"type": "RectTransform"}, {"type": "Canvas"}], children=[
+        _obj("Stick", [-450, -200, 0], [{"type": "RectTransform", "size": [220, 220]},
+                                        {"type": "Image", "color": [1, 1, 1, 0.35]},
+                                        {"type": "Joystick"}])])
+
+
+def walk_test_scene():
+    return {"name": "SchoolWalk", "assets": ASSET_FILES, "objects": world_objects() + [
+        doctor("Doctor", ANCHORS["gate"], "/Camera"),
+        follow_camera("Camera", "/Doctor"),
+        character("Teacher", "Teacher", ANCHORS["teacher"], 180),
+        character("Nurse", "Nurse", ANCHORS["nurse"], 180),
+        character("Child", "Child", ANCHORS["desk_child"]),
+        character("Child2", "Child2", [-11, 0, 2.25]),
+        character("Child", "Pupil", [-5.7, 0, 2.25]),
+        character("Child4", "Child4", ANCHORS["playground"], 200),
+        character("Child3", "Follower", [1.5, 0, -11], follow="/Doctor"),
+        _joystick_canvas(),
+    ]}
+
+
+def _posed(kind, name, position, yaw, clip):
+    """A character held in one pose by a plain clip player (pictures only)."""
+    o = _person(name, kind, list(position), yaw)
+    o["components"] = [o["components"][0], {"type": "Animation", "clip": clip}]
+    return o
+
+
+def picture_scenes():
+    """Scenes for the README's pictures (`doctor shot`): the doctor at the
+    gate with the school behind, and the sick bay at work."""
+    def cam(position, pitch):
+        return _obj("Camera", position, [{"type": "Camera", "clearFlags": "solidColor", "backgroundColor": "#bfe9ff",
+                                          "fieldOfView": 55}], rotation=[pitch, 0, 0]) | {"tag": "MainCamera"}
+    g = ANCHORS["gate"]
+    gate = world_objects() + [
+        _obj("Camera", [g[0] + 2.2, 5.2, FENCE_Z - 7.5], [
+            {"type": "Camera", "clearFlags": "solidColor", "backgroundColor": "#bfe9ff", "fieldOfView": 55}],
+            rotation=[18, -8, 0]) | {"tag": "MainCamera"},
+        _posed("Doctor", "Doctor", [g[0] - 0.2, 0, FENCE_Z - 0.9], 170, "PersonIdle"),
+        _posed("Child3", "Friend", [g[0] + 1.2, 0, g[2] + 1.2], 215, "PersonHappy"),
+        _posed("Child4", "Swinger", ANCHORS["playground"], 210, "PersonIdle"),
+        _posed("Teacher", "Teacher", [g[0] - 2.6, 0, g[2] + 2.2], 160, "PersonIdle"),
+    ]
+    b, c = ANCHORS["bed"], ANCHORS["chair"]
+    sick = world_objects() + [
+        cam([8, 8.5, -0.5], 48),
+        _posed("Doctor", "Doctor", [7.2, 0, 8.3], 20, "PersonIdle"),
+        _posed("Nurse", "Nurse", ANCHORS["nurse"], 150, "PersonIdle"),
+        _posed("Child2", "Patient", [b[0], 0, b[2]], 180, "PersonLie"),
+        _posed("Child", "Sitter", [c[0], 0.02, c[2] - 0.05], 180, "PersonSit"),
+    ]
+    return {"school.json": {"name": "SchoolGate", "assets": ASSET_FILES, "objects": gate},
+            "school_sickbay.json": {"name": "SchoolSickBay", "assets": ASSET_FILES, "objects": sick}}
+
+
+def main():
+    with open(os.path.join(ROOT, "tests", "scenarios", "school_walk.json"), "w") as f:
+        json.dump(walk_test_scene(), f, indent=1)
+        f.write("\n")
+    if len(sys.argv) == 3 and sys.argv[1] == "--pictures":
+        for name, scene in picture_scenes().items():
+            with open(os.path.join(sys.argv[2], name), "w") as f:
+                json.dump(scene, f, indent=1)
+
+
+if __name__ == "__main__":
+    main()

@@ -30,6 +30,7 @@ void FrameRenderer::Render(engine::Engine& e, const Letterbox& box) {
   DrawBackgroundAndWorld(ctx);
   DrawIkMarkers(ctx);
   DrawUi(ctx);
+  DrawMiniMapsWithoutPicture(ctx);
   DrawJoysticks(ctx);
   DrawAds(ctx, buttons_);
   painter.Flush();

@@ -3,7 +3,7 @@
 // (with OpenGL ES when the renderer draws with it, else as sorted
 // triangles through the painter),
 // IK hand-goal markers, canvases in order (and UI images outside any
-// canvas), on-screen joysticks, then the ads sandbox's placeholders.
+// canvas; mini-maps over their pictures), on-screen joysticks, then the ads sandbox's placeholders.
 #pragma once
 #include <SDL.h>
 
@@ -16,8 +16,10 @@
 #include "sdl/painter.h"
 
 namespace engine {
+class Canvas;
 class Engine;
-}
+class MiniMap;
+}  // namespace engine
 
 namespace sdlfront {
 
@@ -82,6 +84,10 @@ void DrawBackgroundAndWorld(DrawContext& ctx);
 void DrawIkMarkers(DrawContext& ctx);
 void DrawUi(DrawContext& ctx);
 void DrawJoysticks(DrawContext& ctx);
+// A mini-map's icons inside its rectangle (and a plain disc under them
+// when `background`); maps without a picture of their own, after the UI.
+void DrawMiniMap(DrawContext& ctx, const engine::MiniMap& map, const engine::Canvas* canvas, bool background);
+void DrawMiniMapsWithoutPicture(DrawContext& ctx);
 void DrawAds(DrawContext& ctx, OverlayButtons& buttons);
 
 // Text in reference pixels (y up) with its top-left at `topLeft`; for the

@@ -2,7 +2,9 @@
 
 namespace sdlfront {
 
-// Lambert light and fog per corner: flat faces carry their face's normal
+// Lambert light and fog per corner (a fog colour's alpha below 1 caps how
+// far it covers a surface: water that tints what is far instead of hiding
+// it): flat faces carry their face's normal
 // at every corner, so they shade exactly as per pixel, and llvmpipe's
 // fragment work stays one colour lookup.
 const char* const kWorldVertex = R"(#version 300 es
@@ -17,12 +19,13 @@ uniform vec3 uToLight;
 uniform vec3 uLight;
 uniform vec3 uAmbient;
 uniform vec4 uFog;  // rgb, density (0: no fog)
+uniform float uFogMost;  // the most of the fog's colour a far surface takes (the fog colour's alpha)
 uniform bool uTwoSided;
 out vec4 vFront;
 out vec4 vBack;
 vec3 Shade(vec3 base, vec3 n, float fog) {
   vec3 c = base * min(vec3(1.0), uAmbient + uLight * max(0.0, dot(n, uToLight)));
-  return mix(uFog.rgb, c, fog);
+  return mix(uFog.rgb, c, max(fog, 1.0 - uFogMost));
 }
 void main() {
   vec4 v = uViewModel * vec4(aPosition, 1.0);

@@ -84,7 +84,7 @@ struct Placed {
 struct GlWorld::Impl {
   GLuint world = 0, sky = 0, vertexArray = 0, skyBuffer = 0;
   GLint uViewModel = -1, uProjection = -1, uNormal = -1, uColor = -1, uToLight = -1, uLight = -1, uAmbient = -1,
-        uFog = -1, uTwoSided = -1, uSkyBottom = -1, uSkyTop = -1;
+        uFog = -1, uFogMost = -1, uTwoSided = -1, uSkyBottom = -1, uSkyTop = -1;
   GpuMesh meshes[6];
   engine::Mesh cpuMeshes[6];  // the same, for batching
   std::map<const engine::Mesh*, GpuMesh> models;
@@ -106,6 +106,7 @@ struct GlWorld::Impl {
     uLight = glGetUniformLocation(world, "uLight");
     uAmbient = glGetUniformLocation(world, "uAmbient");
     uFog = glGetUniformLocation(world, "uFog");
+    uFogMost = glGetUniformLocation(world, "uFogMost");
     uTwoSided = glGetUniformLocation(world, "uTwoSided");
     uSkyBottom = glGetUniformLocation(sky, "uBottom");
     uSkyTop = glGetUniformLocation(sky, "uTop");
@@ -372,6 +373,7 @@ size_t GlWorld::Draw(const std::vector<GlCameraPass>& passes, const WorldLightin
     glUniform3f(g.uAmbient, light.ambient.r, light.ambient.g, light.ambient.b);
     glUniform4f(g.uFog, light.fogColor.r, light.fogColor.g, light.fogColor.b,
                 light.fog ? std::max(0.0f, light.fogDensity) : 0.0f);
+    glUniform1f(g.uFogMost, std::clamp(light.fogColor.a, 0.0f, 1.0f));
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
     glEnableVertexAttribArray(2);

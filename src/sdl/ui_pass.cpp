@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/packages/mini_map.h"
 #include "platform/runtime/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -256,7 +257,16 @@ void DrawUi(DrawContext& ctx) {
   auto* ui = ctx.engine.GetSystem<engine::UiSystem>();
   if (!ui) return;
   ui->PlaceCanvases();
-  for (const engine::UiDrawItem& item : ui->DrawList()) DrawGraphic(ctx, item.graphic, item.canvas);
+  // Mini-maps draw their icons right over their own picture.
+  std::vector<const engine::MiniMap*> maps;
+  for (const engine::MiniMap* m : ctx.engine.FindObjectsOfType<engine::MiniMap>())
+    if (m->IsActiveAndEnabled()) maps.push_back(m);
+  for (const engine::UiDrawItem& item : ui->DrawList()) {
+    DrawGraphic(ctx, item.graphic, item.canvas);
+    if (maps.empty()) continue;
+    for (const engine::MiniMap* m : maps)
+      if (&m->Owner() == &item.graphic->Owner()) DrawMiniMap(ctx, *m, item.canvas, false);
+  }
   // UI objects made outside any canvas (effect copies) sit on the screen.
   for (engine::Graphic* g : ui->FreeGraphics()) DrawGraphic(ctx, g, nullptr);
   for (engine::InputField* f : ui->InputFields()) DrawCaret(ctx, *f, engine::Canvas::RootOf(f->Owner()));

@@ -35,7 +35,8 @@ Color Shade(Color base, Vec3 normal, const WorldLighting& l) {
 
 Color Fogged(Color c, float distance, const WorldLighting& l) {
   if (!l.fog) return c;
-  float f = std::exp(-std::max(0.0f, l.fogDensity) * distance);
+  // The fog colour's alpha is the most of it a far surface takes.
+  float f = std::max(std::exp(-std::max(0.0f, l.fogDensity) * distance), 1 - std::clamp(l.fogColor.a, 0.0f, 1.0f));
   Color fog = l.fogColor;
   fog.a = c.a;
   return Color::Lerp(fog, c, std::clamp(f, 0.0f, 1.0f));

@@ -19,6 +19,7 @@ void FollowCamera::Reflect(TypeBuilder<FollowCamera>& b) {
       .Field("rotationDamping", &FollowCamera::rotationDamping)
       .Field("collisionRadius", &FollowCamera::collisionRadius)
       .Field("collisionMask", &FollowCamera::collisionMask)
+      .Field("followHeading", &FollowCamera::followHeading)
       .Handler("SetTarget", &FollowCamera::SetTarget)
       .Handler("Snap", &FollowCamera::Snap);
 }
@@ -46,7 +47,11 @@ void FollowCamera::Follow(float ease, float turn) {
   Transform* t = target.Get();
   if (!t) return;
   Transform& self = GetTransform();
-  Vec3 back = t->Forward() * -1.0f;
+  if (!followHeading && !haveHeading_) {
+    heading_ = self.Forward();
+    haveHeading_ = true;
+  }
+  Vec3 back = (followHeading ? t->Forward() : heading_) * -1.0f;
   back.y = 0;
   back = back.SqrLength() > 1e-8f ? back.Normalized() : Vec3{0, 0, -1};
   Vec3 feet = t->Position();
@@ -69,6 +74,12 @@ void FollowCamera::Follow(float ease, float turn) {
   }
   self.SetPosition(pos);
   Vec3 look = pivot - pos;
+  if (!followHeading) {
+    // Only the pitch follows the target: the heading stays, so the stick's
+    // directions on the screen do not swing while the camera catches up.
+    Vec3 flat{look.x, 0, look.z};
+    look = back * -flat.Length() + Vec3{0, look.y, 0};
+  }
   if (look.SqrLength() > 1e-8f) self.SetRotation(Quat::Slerp(self.Rotation(), Quat::LookRotation(look), turn));
 }
 

@@ -28,6 +28,11 @@ class FollowCamera : public Component {
   float rotationDamping = 8;
   float collisionRadius = 0.2f;
   int collisionMask = kAllLayers;
+  // true: it swings round behind the target as the target turns. false: it
+  // keeps the heading it has when it first follows (its own forward,
+  // flattened), so it stays on the same side of the target and the stick's
+  // "up" stays up the screen: only its pitch turns to look at the target.
+  bool followHeading = true;
 
   void SetTarget(Transform* t) { target.Reset(t); }
   // Puts it in its place at once (no easing), walls still counted.
@@ -37,6 +42,8 @@ class FollowCamera : public Component {
 
  private:
   void Follow(float ease, float turn);
+  Vec3 heading_;
+  bool haveHeading_ = false;
 };
 
 }  // namespace engine

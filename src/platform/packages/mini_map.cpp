@@ -1,5 +1,7 @@
 #include "platform/packages/mini_map.h"
 
+#include <cmath>
+
 #include "platform/reflect/builder.h"
 #include "platform/scene/transform.h"
 
@@ -20,6 +22,20 @@ Vec3 MiniMap::Center() const {
 float MiniMap::Rotation() const {
   SceneObject* t = target.Get();
   return t && rotateWithTarget ? t->GetTransform().EulerAngles().y : 0;
+}
+
+// Yaw turns +z towards +x; the map puts the turned frame's forward up.
+Vec2 MiniMap::ToMap(Vec3 world) const {
+  const Vec3 c = Center();
+  const float half = worldSize > 1e-4f ? worldSize * 0.5f : 1e-4f;
+  const float dx = (world.x - c.x) / half, dz = (world.z - c.z) / half;
+  const float a = Rotation() * kDeg2Rad, cs = std::cos(a), sn = std::sin(a);
+  return {dx * cs - dz * sn, dx * sn + dz * cs};
+}
+
+Vec2 MiniMap::HeadingOnMap(float yawDegrees) const {
+  const float a = (yawDegrees - Rotation()) * kDeg2Rad;
+  return {std::sin(a), std::cos(a)};
 }
 
 }  // namespace engine

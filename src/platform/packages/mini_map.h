@@ -23,6 +23,14 @@ class MiniMap : public Component {
   Vec3 Center() const;
   // Degrees the map is turned: the target's yaw when it turns with it.
   float Rotation() const;
+  // Where a world point shows on the map, seen from above: x to the right,
+  // y up, in map radii (the map's rim is at length 1, `worldSize` / 2 away
+  // from Center()). A map that turns with its target keeps the target's
+  // heading up.
+  Vec2 ToMap(Vec3 world) const;
+  // The on-map direction (a unit vector, x right, y up) of a heading given
+  // as a world yaw in degrees.
+  Vec2 HeadingOnMap(float yawDegrees) const;
 };
 
 }  // namespace engine

@@ -17,6 +17,8 @@ void NavMeshAgent::Reflect(TypeBuilder<NavMeshAgent>& b) {
       .Field("stoppingDistance", &NavMeshAgent::stoppingDistance)
       .Field("isStopped", &NavMeshAgent::isStopped)
       .Field("updateRotation", &NavMeshAgent::updateRotation)
+      .Field("animator", &NavMeshAgent::animator)
+      .Field("speedParameter", &NavMeshAgent::speedParameter)
       .Handler("Stop", &NavMeshAgent::Stop)
       .Handler("Resume", &NavMeshAgent::Resume)
       .Handler("ResetPath", &NavMeshAgent::ResetPath);
@@ -37,6 +39,14 @@ void NavMeshAgent::OnDisable() {
 
 bool NavMeshAgent::SetDestination(Vec3 p) {
   if (auto* s = GetEngine().GetSystem<NavigationSystem>(); s && !s->Reachable(p)) return false;
+  if (arrived_ && hasPath_ && Flat(p - GetTransform().Position()).Length() <= std::max(stoppingDistance, 0.05f)) {
+    // Already there: asked again for a point it has stopped within reach of
+    // (a follower told where its target stands every frame), it stays
+    // stopped instead of setting off again and creeping into the target.
+    destination_ = p;
+    pathLeft_ = Flat(p - GetTransform().Position()).Length();
+    return true;
+  }
   destination_ = p;
   hasPath_ = true;
   requested_ = false;
@@ -64,7 +74,18 @@ float NavMeshAgent::RemainingDistance() const {
 }
 
 void NavMeshAgent::Update() {
-  if (crowdIndex_ >= 0) return;  // the crowd walks it
+  if (crowdIndex_ < 0) Walk();  // else the crowd walks it
+  TellAnimator();
+}
+
+void NavMeshAgent::TellAnimator() {
+  if (speedParameter.empty()) return;
+  Animator* a = animator.Get();
+  if (!a) a = Owner().GetComponent<Animator>();
+  if (a && a->IsActiveAndEnabled()) a->SetFloat(speedParameter, Flat(velocity_).Length());
+}
+
+void NavMeshAgent::Walk() {
   velocity_ = {};
   if (!hasPath_ || isStopped) return;
   const float dt = GetEngine().GetTime().DeltaTime();

@@ -5,8 +5,13 @@
 // destination once nothing stands between them. Without a mesh it walks
 // straight on the ground plane in Update: x and z change at `speed`
 // units a second (scaled time), y stays as it is. Either way it turns
-// toward where it walks at `angularSpeed` degrees a second.
+// toward where it walks at `angularSpeed` degrees a second. With a
+// `speedParameter` it tells an animator how fast it walks, so a character
+// walks with its legs moving and stands idle when it stops.
 #pragma once
+#include <string>
+
+#include "platform/anim/animator.h"
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
 
@@ -24,6 +29,11 @@ class NavMeshAgent : public Component {
   float stoppingDistance = 0;
   bool isStopped = false;  // holds still but keeps the destination
   bool updateRotation = true;
+  // Each frame the speed it walks at across (m/s) goes into this float
+  // parameter of `animator` (none: an Animator on its object); "" leaves
+  // every animator alone.
+  Ref<Animator> animator;
+  std::string speedParameter;
 
   // False when a navigation mesh exists and nothing walkable is near the
   // point (the agent then keeps its old destination).
@@ -50,6 +60,8 @@ class NavMeshAgent : public Component {
  private:
   friend class NavigationSystem;
   void TurnToward(Vec3 direction, float dt);
+  void Walk();
+  void TellAnimator();
   Vec3 destination_;
   Vec3 velocity_;
   bool hasPath_ = false;

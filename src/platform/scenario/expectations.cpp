@@ -69,12 +69,17 @@ void Session::ExpectText(const Words& w) {
 }
 
 void Session::ExpectField(const Words& w) {
-  if (!Need(w, 4, "expect field PATH#Type.field VALUE")) return;
+  const char* usage = "expect field PATH#Type.field VALUE [within TOLERANCE]";
+  double tolerance = -1;
+  if (w.size() != 4 && (w.size() != 6 || w[4] != "within" || !ParseFloat(w[5], tolerance) || !(tolerance >= 0)))
+    return Fail(std::string("usage: ") + usage + " (a tolerance of 0 or more)");
   Component* comp;
   const FieldInfo* f = Field(w[2], comp);
   if (!f) return;
   std::string actual = f->write(comp);
-  Expect(JsonNear(Json::parse(actual, nullptr, false), ValueJson(w[3])), w[2], w[3], actual);
+  const Json got = Json::parse(actual, nullptr, false), want = ValueJson(w[3]);
+  if (tolerance >= 0) return Expect(JsonWithin(got, want, tolerance), w[2], w[3] + " within " + w[5], actual);
+  Expect(JsonNear(got, want), w[2], w[3], actual);
 }
 
 void Session::ExpectChildCount(const Words& w) {

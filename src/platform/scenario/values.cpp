@@ -34,6 +34,17 @@ bool JsonNear(const Json& a, const Json& b) {
   return a == b;
 }
 
+bool JsonWithin(const Json& a, const Json& b, double tolerance) {
+  if (a.is_number() && b.is_number()) return std::fabs(a.get<double>() - b.get<double>()) <= tolerance;
+  if (a.is_array() && b.is_array()) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (!JsonWithin(a[i], b[i], tolerance)) return false;
+    return true;
+  }
+  return a == b;
+}
+
 Json ValueJson(const std::string& text) {
   Json j = Json::parse(text, nullptr, false);
   if (j.is_discarded()) return Json(text);  // a bare word is a string

@@ -8,6 +8,7 @@
 #include "platform/ui/event_trigger.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/key_button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/sprite.h"
@@ -40,6 +41,7 @@ void RegisterUiModule() {
   TypeOf<RectTransform>();
   TypeOf<Canvas>();
   TypeOf<CanvasGroup>();
+  TypeOf<KeyButton>();
   TypeOf<Graphic>();
   TypeOf<Image>();
   TypeOf<Text>();

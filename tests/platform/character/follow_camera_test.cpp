@@ -81,4 +81,42 @@ TEST_F(Follow, AWallRightBehindPullsTheCameraInFrontOfIt) {
   EXPECT_LT(p.z, -1.0f) << "as far back as the wall allows";
 }
 
+TEST_F(Follow, WithoutFollowingTheHeadingItStaysOnItsSideWhileTheTargetTurns) {
+  // Placed south of the target looking north, it keeps to the south of it
+  // whichever way the target walks, and a stick pushed "up" keeps walking
+  // the target north.
+  Floor();
+  auto* w = Walker({0, 0, 0});
+  auto* cam = Camera(w->GetTransform());
+  cam->followHeading = false;
+  cam->distance = 5;
+  cam->height = 7;
+  cam->GetTransform().SetPosition({0, 7, -5});
+  cam->GetTransform().SetRotation(Quat::Euler(50, 0, 0));
+  w->cameraTransform = &cam->GetTransform();
+  const Vec3 turns[] = {{1, 0, 0}, {0, 0, -1}, {-1, 0, 0}};
+  for (Vec3 dir : turns) {
+    w->SetMoveInput(dir);
+    Frames(90);
+    Vec3 offset = cam->GetTransform().Position() - w->GetTransform().Position();
+    EXPECT_LT(offset.z, -3.5f) << "still south of the target while it walks";
+    Vec3 f = cam->GetTransform().Forward();
+    EXPECT_NEAR(f.x, 0, 1e-4f) << "its heading does not swing while it catches up";
+    EXPECT_GT(f.z, 0.5f);
+    w->SetMoveInput({0, 0, 0});
+    Frames(240);
+    offset = cam->GetTransform().Position() - w->GetTransform().Position();
+    EXPECT_NEAR(offset.x, 0, 0.01f);
+    EXPECT_NEAR(offset.y, 7, 0.01f);
+    EXPECT_NEAR(offset.z, -5, 0.01f) << "settled due south again";
+  }
+  Vec3 at = w->GetTransform().Position();
+  Axes(0, 1);
+  w->readInput = true;
+  Frames(60);
+  Vec3 moved = w->GetTransform().Position() - at;
+  EXPECT_GT(moved.z, 1.0f);
+  EXPECT_NEAR(moved.x, 0, 0.05f);
+}
+
 }  // namespace

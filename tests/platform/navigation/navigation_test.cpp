@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 
+#include "platform/anim/animator.h"
 #include "platform/navigation/navigation_system.h"
 #include "platform/packages/nav_mesh_agent.h"
 #include "platform/packages/pedestrian.h"
@@ -76,6 +78,32 @@ TEST_F(Navigation, AnAgentReachesItsGoalAroundAnObstacleAndStopsAtItsStoppingDis
   }
 }
 
+TEST_F(Navigation, AnAgentToldItsGoalEveryFrameStaysAtItsStoppingDistance) {
+  // A follower is told where its target stands every frame: once it has
+  // stopped short of it, it stays there instead of creeping on into it, and
+  // sets off again when the target moves away.
+  Room();
+  auto* a = Agent("Agent", {-5, 0, -5});
+  a->speed = 3;
+  a->acceleration = 10;
+  a->stoppingDistance = 1.3f;
+  Vec3 goal{-5, 0, 5};
+  for (int i = 0; i < 60 * 20; ++i) {
+    ASSERT_TRUE(a->SetDestination(goal));
+    E().Step(1 / 60.0f);
+  }
+  Vec3 p = a->GetTransform().Position();
+  EXPECT_TRUE(a->Arrived());
+  EXPECT_NEAR(std::hypot(p.x - goal.x, p.z - goal.z), 1.3f, 0.1f);
+  goal = {-5, 0, 8};
+  for (int i = 0; i < 60 * 3; ++i) {
+    ASSERT_TRUE(a->SetDestination(goal));
+    E().Step(1 / 60.0f);
+  }
+  p = a->GetTransform().Position();
+  EXPECT_NEAR(std::hypot(p.x - goal.x, p.z - goal.z), 1.3f, 0.1f) << "went on after it";
+}
+
 TEST_F(Navigation, AgentsWalkingAtEachOtherPassWithoutOverlapping) {
   Box("Floor", {0, -0.5f, 0}, {20, 1, 20});
   auto* a = Agent("A", {-5, 0, 0});
@@ -105,6 +133,55 @@ TEST_F(Navigation, TheMeshIsBuiltOnceForTheSameGeometry) {
   Box("Pillar", {0, 1, 5}, {1, 2, 1});
   ASSERT_NE(Nav().Mesh(), nullptr);
   EXPECT_EQ(NavigationSystem::Builds(), builds + 1) << "new geometry, new mesh";
+}
+
+TEST_F(Navigation, AnAgentTellsItsAnimatorHowFastItWalks) {
+  // On the mesh and without one: walking, the animator's speed is the
+  // agent's speed across and the walk state plays; stopped, it is 0 and the
+  // character stands idle. Without a parameter name nothing is written.
+  struct Case {
+    bool mesh;
+    const char* parameter;
+  };
+  const Case cases[] = {{true, "Speed"}, {false, "Speed"}, {true, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.mesh ? "mesh " : "no mesh ") + c.parameter);
+    std::string dir = testing_support::TempDir("agent-anim");
+    std::ofstream(dir + "/gait.assets.json") << R"({"assets": [{"kind": "animatorController", "name": "Gait",
+      "parameters": [{"name": "Speed", "type": "float", "default": 0}],
+      "states": [{"name": "Idle"}, {"name": "Walk"}],
+      "transitions": [
+        {"from": "Idle", "to": "Walk", "conditions": [{"parameter": "Speed", "mode": "greater", "threshold": 0.1}]},
+        {"from": "Walk", "to": "Idle", "conditions": [{"parameter": "Speed", "mode": "less", "threshold": 0.1}]}]}]})";
+    EngineOptions o;
+    o.memorySettings = true;
+    o.assetsDir = dir;
+    o.echoLog = false;
+    engine = std::make_unique<Engine>(o);
+    std::string floor = c.mesh ? R"({"name": "Floor", "position": [0, -0.5, 0],
+      "components": [{"type": "BoxCollider", "size": [20, 1, 20]}]},)" : "";
+    ASSERT_TRUE(LoadSceneText(R"({"name": "T", "assets": ["gait.assets.json"], "objects": [)" + floor +
+                              R"({"name": "Kid", "position": [-5, 0, 0], "components": [
+        {"type": "Animator", "controller": "Gait"},
+        {"type": "NavMeshAgent", "speed": 2, "acceleration": 100, "speedParameter": ")" +
+                              c.parameter + R"("}]}]})"));
+    auto* a = At("/Kid").GetComponent<Animator>();
+    auto* agent = At("/Kid").GetComponent<NavMeshAgent>();
+    ASSERT_TRUE(agent->SetDestination({5, 0, 0}));
+    Frames(60);
+    if (*c.parameter) {
+      EXPECT_NEAR(a->GetFloat("Speed"), 2, 0.05f);
+      EXPECT_EQ(a->CurrentStateName(), "Walk");
+    } else {
+      EXPECT_EQ(a->GetFloat("Speed"), 0);
+      EXPECT_EQ(a->CurrentStateName(), "Idle");
+    }
+    Frames(60 * 6);
+    EXPECT_NEAR(agent->GetTransform().Position().x, 5, 0.1f) << "arrived";
+    EXPECT_EQ(a->GetFloat("Speed"), 0);
+    EXPECT_EQ(a->CurrentStateName(), "Idle");
+    EXPECT_EQ(Errors(), 0u) << LastError();
+  }
 }
 
 TEST_F(Navigation, WithoutStaticGeometryAgentsWalkStraight) {

@@ -2,6 +2,8 @@
 // mini-map and ragdoll hits.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/packages/look_at_follower.h"
 #include "platform/packages/mini_map.h"
 #include "platform/packages/mini_map_compass.h"
@@ -160,6 +162,42 @@ TEST_F(Packages, TheMiniMapFollowsItsTargetAndShowsOnlyVisibleItems) {
   visible = MiniMapItem::AllVisible(E());
   ASSERT_EQ(visible.size(), 1u);
   EXPECT_EQ(&visible[0]->Owner(), Find("/Shop"));
+}
+
+TEST_F(Packages, TheMapPlacesPointsAroundItsTargetWithTheTargetsHeadingUp) {
+  ASSERT_TRUE(LoadSceneText(R"({"name": "T", "objects": [
+    {"name": "Map", "components": [{"type": "MiniMap", "worldSize": 20}]},
+    {"name": "Ship", "position": [10, 0, 10]}]})"));
+  auto* map = Find("/Map")->GetComponent<MiniMap>();
+  map->SetTarget(Find("/Ship"));
+  struct Case {
+    bool turns;
+    float yaw;
+    Vec3 world;
+    Vec2 onMap;
+  } cases[] = {
+      {false, 90, {10, 0, 20}, {0, 1}},     // north stays up on a map that does not turn
+      {false, 90, {15, 0, 10}, {0.5f, 0}},  // east is right, half way to the rim
+      {true, 90, {20, 0, 10}, {0, 1}},      // facing east: east is up
+      {true, 90, {10, 0, 20}, {-1, 0}},     // and north is to the left
+      {true, -90, {10, 0, 20}, {1, 0}},     // facing west: north is to the right
+      {true, 180, {10, 0, 0}, {0, 1}},      // facing south: south is up
+      {true, 45, {10, 0, 10}, {0, 0}},      // the target itself: the middle
+  };
+  for (const Case& c : cases) {
+    map->rotateWithTarget = c.turns;
+    Find("/Ship")->GetTransform().SetEulerAngles({0, c.yaw, 0});
+    Vec2 p = map->ToMap(c.world);
+    EXPECT_NEAR(p.x, c.onMap.x, 1e-4f) << c.turns << " " << c.yaw;
+    EXPECT_NEAR(p.y, c.onMap.y, 1e-4f) << c.turns << " " << c.yaw;
+  }
+  map->rotateWithTarget = true;
+  Find("/Ship")->GetTransform().SetEulerAngles({0, 90, 0});
+  Vec2 up = map->HeadingOnMap(90), right = map->HeadingOnMap(180);
+  EXPECT_NEAR(up.y, 1, 1e-4f) << "the target's own heading points up";
+  EXPECT_NEAR(right.x, 1, 1e-4f) << "a quarter turn right of it points right";
+  map->worldSize = 0;  // a broken size gives no NaN
+  EXPECT_TRUE(std::isfinite(map->ToMap({11, 0, 10}).x));
 }
 
 }  // namespace

@@ -75,6 +75,24 @@ TEST_F(Scenarios, FailuresNameTheLineAndTheExpectedAndActualValuesAndTheRunGoesO
   EXPECT_EQ(r.failures[3], "t.scn:5: no object at /Nope");
 }
 
+TEST_F(Scenarios, AFieldCanBeExpectedWithinATolerance) {
+  auto r = Run(R"(
+load s.json
+set /A#Probe.speed 0.75
+expect field /A#Probe.speed 1 within 0.25
+expect field /A#Probe.speed 1 within 0.2
+expect field /A#Probe.speed 1 within -1
+expect field /A#Probe.speed 1 inside 0.5
+expect field /B#Transform.localPosition [0.5,-0.5,0] within 0.5
+expect field /B#Transform.localPosition [0.5,-0.5,0] within 0.4
+)");
+  ASSERT_EQ(r.failures.size(), 4u);
+  EXPECT_EQ(r.failures[0], "t.scn:5: /A#Probe.speed: expected 1 within 0.2, got 0.75");
+  EXPECT_NE(r.failures[1].find("t.scn:6: usage: expect field"), std::string::npos);
+  EXPECT_NE(r.failures[2].find("t.scn:7: usage: expect field"), std::string::npos);
+  EXPECT_EQ(r.failures[3].rfind("t.scn:9: /B#Transform.localPosition: expected [0.5,-0.5,0] within 0.4", 0), 0u);
+}
+
 TEST_F(Scenarios, ErrorLinesInTheLogFailTheScenarioUnlessAllowed) {
   auto r = Run("load s.json\ncall /A#Probe.Throw\n");
   ASSERT_EQ(r.failures.size(), 1u);
