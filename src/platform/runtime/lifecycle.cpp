@@ -69,11 +69,11 @@ void Engine::DeactivateTree(SceneObject& o) {
 // The per-frame lists hold only live, started components, so the passes
 // need no checks.
 void Engine::JoinPhaseLists(Component& c) {
-  uint32_t phases = c.GetType().phases & ~c.lists_;
+  uint32_t phases = c.Type().phases & ~uint32_t(c.lists_);
   if (phases & kPhaseUpdate) update_.Add(&c);
   if (phases & kPhaseFixedUpdate) fixedUpdate_.Add(&c);
   if (phases & kPhaseLateUpdate) lateUpdate_.Add(&c);
-  c.lists_ |= phases;
+  c.lists_ = uint8_t(c.lists_ | phases);
 }
 
 void Engine::LeavePhaseLists(Component& c) {
