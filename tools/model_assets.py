@@ -58,7 +58,7 @@ def shark():
 
 def child():
     # Slots: 0 shirt, 1 skin, 2 trousers, 3 hair
-    return {"kind": "model", "name": "Child", "materials": ["ToyYellow", "ToySkin", "ToyBlue", "ToyDark"], "parts": [
+    return {"kind": "model", "name": "ToyChild", "materials": ["ToyYellow", "ToySkin", "ToyBlue", "ToyDark"], "parts": [
         part("Body", "capsule", (0.55, 0.8, 0.4), (0, 0.95, 0)),
         part("Head", "sphere", (0.5, 0.5, 0.5), (0, 0.62, 0), "Body", 1),
         part("Hair", "sphere", (0.54, 0.3, 0.54), (0, 0.12, 0.03), "Head", 3),
@@ -113,7 +113,7 @@ def main():
         obj("Sun", (0, 5, 0), [{"type": "Light", "intensity": 0.7}], (50, 30, 0)),
         dict(obj("Floor", (0, 0, 2), [{"type": "MeshRenderer", "mesh": "plane"}]), scale=[3, 1, 3]),
         obj("Robot", (-2.6, 0, 0), [{"type": "ModelRenderer", "model": "Robot"}], (0, 20, 0)),
-        obj("Child", (-0.6, 0, -0.5), [{"type": "ModelRenderer", "model": "Child"},
+        obj("Child", (-0.6, 0, -0.5), [{"type": "ModelRenderer", "model": "ToyChild"},
                                        {"type": "Animation", "clip": "ChildWave"}], (0, 180, 0)),
         obj("Bed", (2.4, 0, 1), [{"type": "ModelRenderer", "model": "Bed"}], (0, 200, 0)),
         obj("Tent", (-1.9, 0, 3.2), [{"type": "ModelRenderer", "model": "PlayTent"}], (0, 30, 0)),

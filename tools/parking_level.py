@@ -158,7 +158,7 @@ def _crowd():
     a generator on the crossing spawns them when the level starts, each
     wandering on the walkable ground around where it stands."""
     walker = _obj("PedestrianTemplate", (0, 0, 0), [
-        _model("Child", materials=["ToyRed"]),
+        _model("ToyChild", materials=["ToyRed"]),
         {"type": "NavMeshAgent", "speed": 1.1, "radius": 0.3},
         {"type": "Pedestrian", "wanderRadius": 4.5}], active=False)
     return _obj("Crowd", (0, 0, CROSSING_Z), [

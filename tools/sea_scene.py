@@ -229,7 +229,7 @@ def swimmer(name, position, shirt):
         # High on the body, so that floating holds the ring at the surface.
         {"type": "SphereCollider", "radius": 0.3, "center": [0, 1.15, 0]},
         {"type": "Swimmer", "Buoyancy": 1.6}], [
-        obj("Kid", (0, 0, 0), [{"type": "ModelRenderer", "model": "Child", "materials": [shirt]}]),
+        obj("Kid", (0, 0, 0), [{"type": "ModelRenderer", "model": "ToyChild", "materials": [shirt]}]),
         obj("Float", (0, 0.85, 0), [{"type": "ModelRenderer", "model": "SwimRing"},
                                      {"type": "Animation", "clip": "FloatBob"}])])
 
@@ -239,7 +239,7 @@ def diver():
         {"type": "CharacterController", "cameraTransform": "/Main Camera", "walkSpeed": 2.5, "runSpeed": 4},
         {"type": "AudioSource", "clip": "Swim", "loop": True, "playOnAwake": True, "volume": 0.6, "enabled": False},
         {"type": "PlayerSwimmingAudio", "swimmingAudioSource": "/Sea/Diver#AudioSource"}], [
-        obj("Body", (0, 0, 0), [{"type": "ModelRenderer", "model": "Child", "materials": ["ToyBlue"]}])])
+        obj("Body", (0, 0, 0), [{"type": "ModelRenderer", "model": "ToyChild", "materials": ["ToyBlue"]}])])
 
 
 def hud():
