@@ -23,7 +23,8 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 # Under the sanitizers, Mesa's software rasteriser draws on the calling
-# thread: the leak checker stops every thread at exit, and a driver thread
-# ending just then once crashed its tracer on a loaded machine.
-if [ "$preset" != default ]; then export LP_NUM_THREADS=0; fi
+# thread, and its shader cache writes nothing to disk (the cache's writer
+# is a thread too): the leak checker stops every thread at exit, and a
+# driver thread ending just then crashes its tracer.
+if [ "$preset" != default ]; then export LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true; fi
 ctest --preset "$preset" -j "$jobs" --output-on-failure

@@ -112,6 +112,37 @@ def gated(obj, path):
     return obj
 
 
+def idle_hand(name="IdleHand"):
+    """The hand the idle hint moves about. Its pivot is the fingertip, so
+    the hint places the tip and the bob presses with it. Not a raycast
+    target: touches reach what is under it."""
+    return node(name, (0, 0), (80, 110),
+                [image("PointingHand", raycast=False), {"type": "Animator", "controller": "Hint"}],
+                [node("Nail", (0, -14), (14, 16), [image("Nail", raycast=False)]),
+                 node("Cuff", (6, -112), (70, 26), [image("Cuff", raycast=False)])],
+                active=False, pivot=[0.48, 1.0])
+
+
+def idle_hint(targets, hand, drag_to=(), wait_for=(), delay=5.0, real_time=False):
+    """After `delay` seconds without a touch, the hand shows on the first
+    target still to be used (and glides to where it goes)."""
+    c = {"type": "IdleHint", "hand": hand, "targets": list(targets), "delay": delay, "offset": [0, -12]}
+    if drag_to:
+        c["dragTo"] = list(drag_to)
+    if wait_for:
+        c["waitWhileActive"] = list(wait_for)
+    if real_time:
+        c["ignoreTimeScale"] = True
+    return c
+
+
+def with_idle_hint(obj, path, targets, drag_to=(), wait_for=(), delay=5.0, real_time=False):
+    """Gives a waiting object (a step group, a panel) its idle hint and hand."""
+    obj["components"].append(idle_hint(targets, path + "/IdleHand", drag_to, wait_for, delay, real_time))
+    obj.setdefault("children", []).append(idle_hand())
+    return obj
+
+
 def drag_events(target_path, kind):
     return {"type": "EventTrigger", "triggers": [
         {"eventID": "Drag", "callback": [call(target_path, "OnUIDrag")]},
@@ -217,6 +248,14 @@ def write_assets():
         sprite("Hand", "polygon", "#fff9c4", [70, 90],
                points=[[0.3, 1], [0.45, 1], [0.45, 0.5], [0.9, 0.45], [0.85, 0], [0.25, 0], [0.1, 0.4]],
                outline="#f9a825", outlineWidth=4),
+        # The idle hand: an index finger pointing up, fingers folded, thumb out.
+        sprite("PointingHand", "polygon", "#ffe0c2", [80, 110],
+               points=[[0.40, 1.0], [0.56, 1.0], [0.61, 0.95], [0.61, 0.62], [0.72, 0.63], [0.81, 0.59],
+                       [0.89, 0.55], [0.95, 0.47], [0.95, 0.22], [0.85, 0.08], [0.30, 0.08], [0.20, 0.18],
+                       [0.04, 0.40], [0.07, 0.49], [0.17, 0.49], [0.33, 0.40], [0.35, 0.95]],
+               outline="#c77d4a", outlineWidth=4),
+        sprite("Nail", "roundedRect", "#fff5ee", [14, 16], cornerRadius=6, outline="#e0a98a", outlineWidth=2),
+        sprite("Cuff", "roundedRect", "#4fc3f7", [70, 26], cornerRadius=10, outline="#0288d1", outlineWidth=4),
         sprite("HintArrow", "polygon", "#ffeb3b", [80, 60],
                points=[[0, 0.3], [0.6, 0.3], [0.6, 0], [1, 0.5], [0.6, 1], [0.6, 0.7], [0, 0.7]],
                outline="#f57f17", outlineWidth=3),
@@ -230,6 +269,18 @@ def write_assets():
                points=[[0.5, 1], [0.62, 0.62], [1, 0.62], [0.69, 0.38], [0.81, 0], [0.5, 0.24],
                        [0.19, 0], [0.31, 0.38], [0, 0.62], [0.38, 0.62]], outline="#ff8f00", outlineWidth=4),
         sprite("Fade", "rect", "#ffffff", [64, 64]),
+        # The patient's face: eyes, brows and cheeks in three moods.
+        sprite("EyeWhite", "ellipse", "#ffffff", [90, 72], outline="#5a3a2a", outlineWidth=4),
+        sprite("Pupil", "circle", "#3a2a1a", [34, 34]),
+        sprite("Shine", "circle", "#ffffff", [12, 12]),
+        sprite("Brow", "roundedRect", "#8d5a3a", [90, 16], cornerRadius=8),
+        sprite("Squint", "roundedRect", "#5a3a2a", [52, 12], cornerRadius=6),
+        sprite("HappyEye", "polygon", "#5a3a2a", [90, 50],
+               points=[[0, 0], [0.05, 0.45], [0.2, 0.8], [0.5, 1], [0.8, 0.8], [0.95, 0.45], [1, 0],
+                       [0.82, 0], [0.76, 0.38], [0.63, 0.62], [0.5, 0.7], [0.37, 0.62], [0.24, 0.38],
+                       [0.18, 0]]),
+        sprite("Cheek", "ellipse", "#ff8a9a", [80, 44]),
+        sprite("Sweat", "ellipse", "#b3e5fc", [22, 32], outline="#4fc3f7", outlineWidth=3),
     ]
     # Sounds, generated.
     a += [
@@ -287,7 +338,7 @@ def write_assets():
         f.write("\n")
 
 
-ASSET_FILES = ["ui.assets.json", "audio.assets.json", "clinic.assets.json"]
+ASSET_FILES = ["ui.assets.json", "audio.assets.json", "clinic.assets.json", "sounds.assets.json"]
 
 
 # ---------------------------------------------------------------- home and level selection
@@ -298,8 +349,9 @@ def home():
         node("Background", (0, 0), (1280, 720), [image("Sky", raycast=False)]),
         label("Title", "Happy Teeth Clinic", (0, 220), (1000, 120), 84, "#ff5c8aff"),
         node("Mascot", (0, 40), (200, 200), [image("Star", raycast=False)]),
-        button("PlayButton", "Play", (0, -120), (320, 110), [call("/Manager#Mainmenu", "Play")],
-               color="#66bb6aff", font=52),
+        with_idle_hint(button("PlayButton", "Play", (0, -120), (320, 110), [call("/Manager#Mainmenu", "Play")],
+                              color="#66bb6aff", font=52), c + "/PlayButton", [c + "/PlayButton"],
+                       wait_for=[c + "/ExitPanel", GATE_PANEL], delay=6),
         gated(button("RateButton", "Rate us", (-220, -260), (240, 80), [call("/Manager#Mainmenu", "RateUs")],
                      color="#42a5f5ff"), c + "/RateButton"),
         gated(button("MoreGamesButton", "More games", (220, -260), (240, 80),
@@ -360,6 +412,7 @@ def level_selection():
 # ---------------------------------------------------------------- the treatment scene
 
 UPPER_Y, LOWER_Y = 70, -70
+MESSAGE = "/Canvas/ObjectivePanel"
 TOOTH_X = [-245 + 70 * i for i in range(8)]
 
 
@@ -378,11 +431,17 @@ class Level:
 
     def tool(self, group_path, name, sprite, pos, other_tag, hint_pos, flags=None, size=(60, 160),
              clip=None, extra=None, children=(), pointer_check=True):
-        """A draggable instrument with its hint hand."""
+        """A draggable instrument with its hint hand. A narrow instrument is
+        drawn and pressed at the finger's width, while its working box stays
+        the instrument's own size."""
         path = group_path + "/" + name
+        collider = {"type": "BoxCollider2D"}
+        if size[0] < MIN_TOUCH or size[1] < MIN_TOUCH:
+            collider["size"] = list(size)
+            size = (max(size[0], MIN_TOUCH), max(size[1], MIN_TOUCH))
         comps = [image(sprite),
                  {"type": "Rigidbody2D", "bodyType": "kinematic", "gravityScale": 0},
-                 {"type": "BoxCollider2D"},
+                 collider,
                  {"type": "AudioSource", "clip": clip or "Pop", "playOnAwake": False},
                  {"type": "Animator", "controller": "ToolWork", "enabled": False},
                  {"type": "ToolController"},
@@ -416,11 +475,13 @@ def teeth_row(level, row, tag_for, stain_for, crooked):
 
 def message_panel():
     # Above the mouth, so the teeth stay in sight while a message is read.
-    return node("ObjectivePanel", (0, 245), (780, 210),
-                [image("Panel"), {"type": "Animator", "controller": "MessagePanel"}],
-                [label("Text", "", (0, 28), (720, 130), 30),
-                 button("OkBtn", "OK", (0, -66), (180, 64), [call("/Manager#UIManager", "OkbtnPress")],
-                        color="#66bb6aff")])
+    panel = node("ObjectivePanel", (0, 245), (780, 210),
+                 [image("Panel"), {"type": "Animator", "controller": "MessagePanel"}],
+                 [label("Text", "", (0, 28), (720, 130), 30),
+                  button("OkBtn", "OK", (0, -66), (180, 64), [call("/Manager#UIManager", "OkbtnPress")],
+                         color="#66bb6aff")])
+    # Time for the message to be read or heard before the hand shows OK.
+    return with_idle_hint(panel, MESSAGE, [MESSAGE + "/OkBtn"], delay=7, real_time=True)
 
 
 def end_panels(next_scene, this_scene):
@@ -442,8 +503,14 @@ def end_panels(next_scene, this_scene):
     fail_buttons = [button("LevelsButton", "Levels", (-160, -140), (240, 80), to("LevelSelection"),
                            color="#42a5f5ff"),
                     button("RetryButton", "Again", (160, -140), (240, 80), to(this_scene), color="#66bb6aff")]
-    return [panel("LevelCompletePanel", "Great job, doctor!", "Star", complete_buttons),
-            panel("LevelFailPanel", "Let's try again", "Star", fail_buttons)]
+    done = panel("LevelCompletePanel", "Great job, doctor!", "Star", complete_buttons)
+    # The game stands still under this panel, so the hint counts real time.
+    box = "/Canvas/LevelCompletePanel/Box"
+    with_idle_hint(done["children"][0], box, [box + "/" + complete_buttons[-1]["name"]], delay=6, real_time=True)
+    done["children"][0]["components"].append({"type": "StarBurst", "star": "/Templates/Star", "count": 12,
+                                              "distance": 380, "seconds": 1.2, "burstOnEnable": True,
+                                              "ignoreTimeScale": True})
+    return [done, panel("LevelFailPanel", "Let's try again", "Star", fail_buttons)]
 
 
 def scene_frame(level, first_message, level_children, next_scene):
@@ -470,12 +537,14 @@ def scene_frame(level, first_message, level_children, next_scene):
             {"type": "LevelManager", "levels": [level.root]},
             {"type": "LevelSelection", "Loading": c + "/Loading"}]},
         {"name": "Sounds", "children": [sound("Music", "MusicLoop", loop=True, play=True, volume=0.35),
-                                         sound("Complete", "Victory"), sound("Fail", "Sad")]},
+                                         sound("Complete", "LevelCompleteJingle"), sound("Fail", "Sad")]},
         # Effect templates: active themselves, under an inactive holder, so
         # their copies come alive while the templates stay still.
         {"name": "Templates", "active": False, "children": [
             node("Sparkle", (0, 0), (40, 40), [image("Sparkle", raycast=False), {"type": "autoDestroy", "time": 0.4}]),
-            node("Bubble", (0, 0), (36, 36), [image("Bubble", raycast=False), {"type": "autoDestroy", "time": 0.5}])]},
+            node("Bubble", (0, 0), (36, 36), [image("Bubble", raycast=False), {"type": "autoDestroy", "time": 0.5}]),
+            # Copied by the star bursts, which fly and remove their copies.
+            node("Star", (0, 0), (56, 56), [image("Star", raycast=False)])]},
         canvas(objs)]}
 
 
@@ -489,6 +558,62 @@ def mouth(level, rows, gum_components=()):
     ])
 
 
+def patient_face(L):
+    """Eyes, brows and cheeks above the lips, in three moods. The face
+    winces while the drill, the syringe or the pliers are in the mouth or
+    the injection goes in, and beams after each step."""
+    g = L.root
+    eyes_x, eyes_y, brow_y = 130, 225, 290
+
+    def pair(name, sprite_name, size, y, rot=0, color=None, mirror_rot=True, x=eyes_x):
+        return [node(name + "Left", (-x, y), size, [image(sprite_name, color, raycast=False)], rot=rot or None),
+                node(name + "Right", (x, y), size, [image(sprite_name, color, raycast=False)],
+                     rot=(-rot if mirror_rot else rot) or None)]
+
+    def open_eye(side, x):
+        return node("Eye" + side, (x, eyes_y), (90, 72), [image("EyeWhite", raycast=False)], [
+            node("Pupil", (0, -6), (34, 34), [image("Pupil", raycast=False)]),
+            node("Shine", (8, 2), (12, 12), [image("Shine", raycast=False)])])
+
+    def squint(side, x, sign):
+        # ">" on the left eye, "<" on the right: shut tight.
+        return node("Eye" + side, (x, eyes_y), (60, 60), [], [
+            node("Top", (0, 11), (52, 12), [image("Squint", raycast=False)], rot=-25 * sign),
+            node("Bottom", (0, -11), (52, 12), [image("Squint", raycast=False)], rot=25 * sign)])
+
+    calm = node("Calm", (0, 0), (10, 10), [], [open_eye("Left", -eyes_x), open_eye("Right", eyes_x)] +
+                pair("Brow", "Brow", (90, 16), brow_y, rot=3) +
+                pair("Cheek", "Cheek", (76, 40), 185, color="#ff8a9a60", x=250))
+    wince = node("Wince", (0, 0), (10, 10), [], [squint("Left", -eyes_x, 1), squint("Right", eyes_x, -1)] +
+                 pair("Brow", "Brow", (90, 16), brow_y - 8, rot=16) +
+                 pair("Cheek", "Cheek", (76, 40), 185, color="#ff6f7f90", x=250) +
+                 [node("Sweat", (215, 272), (22, 32), [image("Sweat", raycast=False)])], active=False)
+    beam = node("Beam", (0, 0), (10, 10), [], pair("Eye", "HappyEye", (90, 50), eyes_y) +
+                pair("Brow", "Brow", (90, 16), brow_y + 6, rot=10) +
+                pair("Cheek", "Cheek", (92, 48), 185, color="#ff6f91d0", x=250), active=False)
+    face = {"type": "PatientFace", "calm": g + "/Mouth/Expressions/Calm", "wince": g + "/Mouth/Expressions/Wince",
+            "beam": g + "/Mouth/Expressions/Beam", "mouthArea": g + "/Mouth/Lips",
+            "hurtingTools": [g + "/CavityStep/Drill", g + "/InjectionStep/Syringe", g + "/PliersStep/Pliers"],
+            "hurtingWhileActive": [g + "/InjectionStep/InjectionPush", g + "/InjectionStep/InjectionHold"]}
+    return node("Expressions", (0, 0), (10, 10), [face], [calm, wince, beam])
+
+
+def step_cheer(L, plaque):
+    """Stars from the mouth and a cheer each time a step is seen done, and
+    the patient beams."""
+    g = L.root
+    here = g + "/StepCheer"
+    emptied = ([g + "/PlaqueStep/Spots"] if plaque else []) + [
+        g + "/CavityStep/Cavities", g + "/FillStep/Holes", g + "/Trays/BracesTray", g + "/Trays/RubberTray"]
+    return node("StepCheer", (0, 20), (10, 10), [
+        {"type": "StarBurst", "star": "/Templates/Star", "count": 10, "distance": 330, "seconds": 1.0},
+        {"type": "AudioSource", "clip": "StepCheer", "playOnAwake": False},
+        {"type": "StepCheer", "emptied": emptied, "filled": [g + "/Trays/ToothTray"],
+         "ended": [g + "/BrushStep", g + "/InjectionStep/InjectionHold", g + "/NewToothStep/Tweezers"],
+         "onStepDone": [call(here + "#StarBurst", "Burst"), call(here + "#AudioSource", "Play"),
+                        call(g + "/Mouth/Expressions#PatientFace", "Beam")]}])
+
+
 def arrow(name, pos, rot=-90, active=False):
     return node(name, pos, (80, 60), [image("HintArrow", raycast=False), {"type": "Animator", "controller": "Hint"}],
                 rot=rot, active=active)
@@ -499,6 +624,9 @@ def group(name, children, active=False):
 
 
 TOOL_HOME = (-470, -250)
+# The smallest side a child's finger hits reliably (about 9 mm on a 6-inch
+# phone): instruments are at least this wide, small pieces get a grip pad.
+MIN_TOUCH = 64
 TOOL_HINT = (-400, -190)
 
 
@@ -514,10 +642,11 @@ def plaque_step(L, spots, next_group, arrows_next):
     spot_nodes = [node("Spot%d" % (k + 1), (TOOTH_X[i], (UPPER_Y if r == 0 else LOWER_Y) + dy), (34, 26),
                        [image("Plaque", raycast=False), {"type": "BoxCollider2D"}], tag="Plaque")
                   for k, (r, i, dy) in enumerate(spots)]
-    return group("PlaqueStep", L.tool(g, "Scraper", "Scraper", TOOL_HOME, "Plaque", TOOL_HINT,
+    step = group("PlaqueStep", L.tool(g, "Scraper", "Scraper", TOOL_HOME, "Plaque", TOOL_HINT,
                                       {"PlaqueTool": True}, clip="Scrape") + [
         node("Spots", (0, 0), (10, 10), [{"type": "PointerCheck", "Next": next_group, "previous": g,
                                           "NextArrows": arrows_next}], spot_nodes)], active=True)
+    return with_idle_hint(step, g, [g + "/Scraper"], [g + "/Spots/" + n["name"] for n in spot_nodes], [MESSAGE])
 
 
 def cavity_steps(L, cavities, after_fill, scnd=False, skip_flow=()):
@@ -546,6 +675,8 @@ def cavity_steps(L, cavities, after_fill, scnd=False, skip_flow=()):
                  [node("Holes", (0, 0), (10, 10),
                        [{"type": "PointerCheck", "Next": after_fill, "previous": fg, "toothbrushDailog": True}],
                        holes)])
+    with_idle_hint(cavity, cg, [cg + "/Drill"], [cg + "/Cavities/" + n["name"] for n in cav], [MESSAGE])
+    with_idle_hint(fill, fg, [fg + "/Filler"], [fg + "/Holes/" + n["name"] for n in holes], [MESSAGE])
     # The filler stays drawn over the mouth; fillings show where holes were.
     fill["children"].insert(0, node("Fillings", (0, 0), (10, 10), [], [
         node("Filling%d" % (k + 1), (h["position"][0], h["position"][1]), (26, 26),
@@ -571,8 +702,9 @@ def injection_step(L, gum_pos, after):
                                                             imageType="filled", fillMethod="vertical")])],
                 active=False)
     tube = node("Tube", (-330, -250), (50, 90), [image("Filler", "#e1f5feff", raycast=False), {"type": "Tube"}])
-    return group("InjectionStep", L.tool(g, "Syringe", "Syringe", TOOL_HOME, "Gum", TOOL_HINT, size=(50, 170)) +
+    step = group("InjectionStep", L.tool(g, "Syringe", "Syringe", TOOL_HOME, "Gum", TOOL_HINT, size=(50, 170)) +
                  [gum, push, hold, tube])
+    return with_idle_hint(step, g, [g + "/Syringe"], [g + "/GumTarget"], [MESSAGE])
 
 
 def extraction_steps(L, bad, other_teeth, braces_tray):
@@ -585,6 +717,9 @@ def extraction_steps(L, bad, other_teeth, braces_tray):
                     children=[node("JawLeft", (-20, 60), (20, 40), [image("Bracket", raycast=False)]),
                               node("JawRight", (20, 60), (20, 40), [image("Bracket", raycast=False)])])
     pliers_group = group("PliersStep", pliers + [arrow("ToothArrow", (bx, by - 80), 90, active=True)])
+    # Before the pick the tray is hidden, so the hand shows the way to the
+    # tooth; once the tooth is held, to the tray.
+    with_idle_hint(pliers_group, pg, [pg + "/Pliers"], [trays + "/ToothTray", L.tooth_path(*bad)], [MESSAGE])
     socket = node("Socket", (bx, by), (60, 80),
                   [image("Tooth", raycast=False, enabled=False), {"type": "BoxCollider2D", "isTrigger": True},
                    {"type": "NewToothPlace", "Tray1": braces_tray, "tool": ng + "/Tweezers",
@@ -597,6 +732,7 @@ def extraction_steps(L, bad, other_teeth, braces_tray):
                       {"type": "NewTeethColider", "NewToothPlace": ng + "/Socket"}], tag="NewTooth")
     tweezers = L.tool(ng, "Tweezers", "Tweezers", TOOL_HOME, "NewTooth", TOOL_HINT)
     new_group = group("NewToothStep", tweezers + [new_tooth, socket])
+    with_idle_hint(new_group, ng, [ng + "/Tweezers"], [ng + "/Socket", ng + "/NewTooth"], [MESSAGE])
     new_group["components"].append({"type": "OnEvent", "onEnable": [call(pg, "SetActive", False)]})
     return [pliers_group, new_group]
 
@@ -607,6 +743,12 @@ def tray(name, pieces, comps, active=False, x=640):
     return node(name, (x, -120), (440, 120),
                 [image("Tray", raycast=False), {"type": "Animator", "controller": "Tray"},
                  {"type": "AudioSource", "clip": "Pop", "playOnAwake": False}] + comps, pieces, active=active)
+
+
+def grip():
+    """An invisible pad around a small piece: a press on it reaches the
+    piece, whose own box (for its slot) stays small."""
+    return node("Grip", (0, 0), (MIN_TOUCH, MIN_TOUCH), [image("Fade", "#ffffff00")])
 
 
 def braces_pieces(L, kind, slots, hint):
@@ -624,7 +766,7 @@ def braces_pieces(L, kind, slots, hint):
                          {"type": "ToolController"},
                          {"type": comp, "OtherTag": tag, "Pointer": hint},
                          drag_events(path + "#" + comp, kind)],
-                        rot=30 if kind == "Rubber" else None))
+                        [grip()], rot=30 if kind == "Rubber" else None))
     return out
 
 
@@ -688,7 +830,15 @@ def braces_steps(L, brace_slots, rubber_slots, fade, tray_back=False):
     rubbers = tray("RubberTray", braces_pieces(L, "Rubber", rubber_slots, trays + "/RubberHint"), rubber_comps)
     braces_hint["active"] = False
     rubber_hint["active"] = False
-    return [braces, rubbers, braces_hint, rubber_hint]
+    # The trays count their children, so their idle hands live beside them.
+    # Each piece is paired with the slot it sits under.
+    for tray_obj, kind, slot_kind, count in ((braces, "Bracket", "BraceSlot", len(brace_slots)),
+                                             (rubbers, "Rubber", "RubberSlot", len(rubber_slots))):
+        tray_path = trays + "/" + tray_obj["name"]
+        tray_obj["components"].append(idle_hint(
+            [tray_path + "/%s%d" % (kind, k + 1) for k in range(count)], trays + "/" + tray_obj["name"] + "IdleHand",
+            [slots + "/%s%d" % (slot_kind, k + 1) for k in range(count)], [MESSAGE]))
+    return [braces, rubbers, braces_hint, rubber_hint, idle_hand("BracesTrayIdleHand"), idle_hand("RubberTrayIdleHand")]
 
 
 def closing_fade():
@@ -730,7 +880,10 @@ def treatment_level(L, first_message, next_scene, bad, plaque, cavities, overlay
     if brush_detector == "counter":
         brush.append(node("Counter", (0, 0), (10, 10), [{"type": "nextTool", "Next": g + "/InjectionStep",
                                                          "Previous": g + "/BrushStep"}]))
-    steps.append(group("BrushStep", brush))
+    stains = ["%s/%s/%s" % (L.teeth, t["name"], k["name"]) for t in teeth for k in t.get("children", [])
+              if any(c.get("sprite") == "YellowStain" for c in k["components"])]
+    steps.append(with_idle_hint(group("BrushStep", brush), g + "/BrushStep", [g + "/BrushStep/Brush"], stains,
+                                [MESSAGE]))
     bx = TOOTH_X[bad[1]]
     gum_y = (UPPER_Y + 55) if bad[0] == 0 else (LOWER_Y - 55)
     steps.append(injection_step(L, (bx, gum_y), g + "/PliersStep"))
@@ -747,11 +900,13 @@ def treatment_level(L, first_message, next_scene, bad, plaque, cavities, overlay
         teeth_node["components"].append({"type": "YellowToothCheck", "Next": g + "/InjectionStep",
                                          "Previous": g + "/BrushStep"})
     m["children"].append(node("Slots", (0, 0), (10, 10), [], slots))
+    m["children"].append(patient_face(L))
     children = [m] + steps
     children.append(node("Trays", (-640, -360), (10, 10), [],
                          [tray("ToothTray", [], [{"type": "BoxCollider2D", "isTrigger": True},
                                                  {"type": "TrayTrigger", "Next": g + "/NewToothStep"}])] +
                          braces_steps(L, brace_slots, rubber_slots, g + "/ClosingFade", tray_back)))
+    children.append(step_cheer(L, plaque))
     children.append(closing_fade())
     return scene_frame(L, first_message, children, next_scene)
 

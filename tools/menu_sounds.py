@@ -7,8 +7,10 @@ renders them with fluidsynth and the General MIDI soundfont of Debian's
 fluid-soundfont-gm (MIT), trims them with sox and encodes them with oggenc
 (vorbis-tools). Each clip description also keeps the melody's top line,
 so a build that cannot decode Ogg plays the same tune on the engine's own
-synthesiser. Run it again after changing a tune:
-    python3 tools/menu_sounds.py
+synthesiser. Run it again after changing a tune, naming the clips to
+render again (all of them when none is named; the descriptions are always
+written for all):
+    python3 tools/menu_sounds.py [CLIP...]
 """
 import json
 import os
@@ -21,6 +23,7 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 SOUNDS = os.path.join(ROOT, "assets", "sounds")
 SOUNDFONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 RATE = 22050
+WANTED = set()  # clip names to render; empty: all
 TICKS = 480  # per beat
 
 NOTE = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
@@ -114,6 +117,8 @@ def top_line(line, bpm):
 
 def render(name, bpm, tracks, loop, gain=0.9, fade=0.0, level=-3):
     length = max(beats_of(t.line) for t in tracks) * 60.0 / bpm
+    if WANTED and name not in WANTED:
+        return length
     with tempfile.TemporaryDirectory() as tmp:
         mid, wav, cut = (os.path.join(tmp, x) for x in ("a.mid", "a.wav", "b.wav"))
         write_midi(mid, bpm, tracks)
@@ -177,6 +182,15 @@ def level_failed():
     return render("level_failed", 100, [Track(0, 57, tune, 95)], loop=False, fade=0.6), top_line(tune, 100)
 
 
+def step_cheer():
+    """A bright sparkle when a treatment step is done: a glockenspiel run
+    up over a celesta chord."""
+    run = [("C6", .25), ("E6", .25), ("G6", .25), ("C7", 1.25)]
+    chord = [("-", .5), (["C5", "E5", "G5", "C6"], 1.5)]
+    tracks = [Track(0, 9, run, 110), Track(1, 8, chord, 80)]
+    return render("step_cheer", 160, tracks, loop=False, fade=0.4), top_line(run, 160)
+
+
 def footsteps():
     # Two soft taps a second on the percussion channel (side stick).
     line = [("C#2", .5), ("-", .5), ("C#2", .5), ("-", .5)]
@@ -196,12 +210,18 @@ CLIPS = [  # name, file stem, make, loop
     ("ButtonClick", "button_click", button_click),
     ("LevelCompleteJingle", "level_complete", level_complete),
     ("LevelFailedJingle", "level_failed", level_failed),
+    ("StepCheer", "step_cheer", step_cheer),
     ("Footsteps", "footsteps", footsteps),
     ("SchoolBirds", "school_birds", birds),
 ]
 
 
 def main():
+    for asked in sys.argv[1:]:
+        stems = [stem for name, stem, _make in CLIPS if asked in (name, stem)]
+        if not stems:
+            sys.exit("menu_sounds.py: no clip named %s" % asked)
+        WANTED.update(stems)
     for tool in ("fluidsynth", "sox", "oggenc"):
         if subprocess.run(["which", tool], capture_output=True).returncode != 0:
             sys.exit("menu_sounds.py needs %s (scripts/deps.sh installs it)" % tool)

@@ -11,10 +11,12 @@
 #include "clinic/level_selection.h"
 #include "clinic/mainmenu.h"
 #include "clinic/next_tool.h"
+#include "clinic/patient_face.h"
 #include "clinic/pointer_check.h"
 #include "clinic/register_clinic_late_steps.h"
 #include "clinic/remove_dust.h"
 #include "clinic/reset_pos.h"
+#include "clinic/step_cheer.h"
 #include "clinic/tool_controller.h"
 #include "clinic/tool_drage.h"
 #include "clinic/tool_pointer_active.h"
@@ -46,6 +48,8 @@ void RegisterClinic() {
   TypeOf<YellowToothCheck>();
   TypeOf<BrushesAnimation>();
   TypeOf<RemoveDust>();
+  TypeOf<PatientFace>();
+  TypeOf<StepCheer>();
   RegisterClinicLateSteps();
 }
 

@@ -6,12 +6,14 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/event_trigger.h"
+#include "platform/ui/idle_hint.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/key_button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/sprite.h"
+#include "platform/ui/star_burst.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
 
@@ -51,6 +53,8 @@ void RegisterUiModule() {
   TypeOf<InputField>();
   TypeOf<Dropdown>();
   TypeOf<EventTrigger>();
+  TypeOf<IdleHint>();
+  TypeOf<StarBurst>();
 
   SystemRegistry::Get().Add<UiSystem>(kOrderUi);
 }

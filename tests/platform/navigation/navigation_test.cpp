@@ -159,7 +159,8 @@ TEST_F(Navigation, AnAgentTellsItsAnimatorHowFastItWalks) {
     o.echoLog = false;
     engine = std::make_unique<Engine>(o);
     std::string floor = c.mesh ? R"({"name": "Floor", "position": [0, -0.5, 0],
-      "components": [{"type": "BoxCollider", "size": [20, 1, 20]}]},)" : "";
+      "components": [{"type": "BoxCollider", "size": [20, 1, 20]}]},)"
+                               : "";
     ASSERT_TRUE(LoadSceneText(R"({"name": "T", "assets": ["gait.assets.json"], "objects": [)" + floor +
                               R"({"name": "Kid", "position": [-5, 0, 0], "components": [
         {"type": "Animator", "controller": "Gait"},
