@@ -292,7 +292,7 @@ size_t GlWorld::Draw(const std::vector<GlCameraPass>& passes, const WorldLightin
   if (!MakeRendererContextCurrent(renderer_)) return 0;
   GlSavedState saved;
   Impl& g = *impl_;
-  const int w = std::max(1, int(1280 * box.scale + 0.5f)), h = std::max(1, int(720 * box.scale + 0.5f));
+  const int w = std::max(1, NearestPixel(1280 * box.scale)), h = std::max(1, NearestPixel(720 * box.scale));
   if (!g.Target(w, h)) return 0;
   glBindFramebuffer(GL_FRAMEBUFFER, g.framebuffer);
   glBindVertexArray(g.vertexArray);
@@ -312,8 +312,9 @@ size_t GlWorld::Draw(const std::vector<GlCameraPass>& passes, const WorldLightin
   size_t triangles = 0;
   bool first = true;
   for (const GlCameraPass& pass : passes) {
-    const int vx = int(pass.viewX * float(w) + 0.5f), vy = int(pass.viewY * float(h) + 0.5f);
-    const int vw = std::max(1, int(pass.viewW * float(w) + 0.5f)), vh = std::max(1, int(pass.viewH * float(h) + 0.5f));
+    const int vx = NearestPixel(pass.viewX * float(w)), vy = NearestPixel(pass.viewY * float(h));
+    const int vw = std::max(1, NearestPixel(pass.viewW * float(w))),
+              vh = std::max(1, NearestPixel(pass.viewH * float(h)));
     glViewport(vx, vy, vw, vh);
     glScissor(vx, vy, vw, vh);
     glEnable(GL_SCISSOR_TEST);
@@ -428,7 +429,7 @@ size_t GlWorld::Draw(const std::vector<GlCameraPass>& passes, const WorldLightin
   // bottom up).
   glBindFramebuffer(GL_READ_FRAMEBUFFER, g.framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, saved.DrawFramebuffer());
-  const int x0 = int(box.offsetX + 0.5f), top = int(box.offsetY + 0.5f);
+  const int x0 = NearestPixel(box.offsetX), top = NearestPixel(box.offsetY);
   const int y0 = box.targetHeight - top - h;
   glBlitFramebuffer(0, 0, w, h, x0, y0, x0 + w, y0 + h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   return triangles;

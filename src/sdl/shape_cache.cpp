@@ -40,6 +40,7 @@ template <class Map>
 void ShapeCache::Trim(Map& m, size_t keep, size_t& bytes) {
   if (m.size() <= keep) return;
   std::vector<uint64_t> ages;
+  ages.reserve(m.size());
   for (auto& [k, v] : m) ages.push_back(v.lastUsed);
   std::nth_element(ages.begin(), ages.begin() + long(m.size() - keep), ages.end());
   const uint64_t cut = ages[m.size() - keep];

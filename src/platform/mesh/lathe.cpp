@@ -54,9 +54,9 @@ Mesh Lathe(const std::vector<Vec2>& profile, int segments, bool capEnds) {
   for (int i = 0; i + 1 < n; ++i)
     for (int s = 0; s < segments; ++s) {
       uint32_t p00 = ring[size_t(i)] + uint32_t(s), p01 = p00 + 1;
-      uint32_t p10 = ring[size_t(i + 1)] + uint32_t(s), p11 = p10 + 1;
+      uint32_t p10 = ring[size_t(i) + 1] + uint32_t(s), p11 = p10 + 1;
       if (profile[size_t(i)].x > kTiny) m.Triangle(p00, p10, p01);
-      if (profile[size_t(i + 1)].x > kTiny) m.Triangle(p01, p10, p11);
+      if (profile[size_t(i) + 1].x > kTiny) m.Triangle(p01, p10, p11);
     }
   if (capEnds) {
     if (profile.front().x > kTiny) Disc(m, profile.front().x, profile.front().y, segments, false);

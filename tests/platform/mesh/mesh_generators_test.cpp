@@ -149,7 +149,7 @@ TEST(MeshGenerators, CountsFollowTheSubdivisions) {
       {"plane 4 x 3", meshgen::Plane({10, 10}, 4, 3), 24, 20},
       {"cylinder of 8", meshgen::Cylinder(0.5f, 2, 8), 8 * 2 + 8 * 2, 2 * 9 + 2 * 9},
       {"cone of 8", meshgen::Cone(0.5f, 1, 8), 8 + 8, 2 * 9 + 9},
-      {"sphere 4 x 6", meshgen::Sphere(0.5f, 4, 6), 6 * (2 * 4 - 2), 5 * 7},
+      {"sphere 4 x 6", meshgen::Sphere(0.5f, 4, 6), size_t{6} * (2 * 4 - 2), size_t{5} * 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
