@@ -21,6 +21,10 @@ const char* kAssets = R"({"assets": [
   {"kind": "material", "name": "Blue", "color": [0, 0, 1, 1]},
   {"kind": "material", "name": "White", "color": [1, 1, 1, 1]},
   {"kind": "material", "name": "HalfRed", "color": [1, 0, 0, 0.5]},
+  {"kind": "texture", "name": "RedBlue", "pattern": "stripes", "color": "#ff0000", "secondColor": "#0000ff", "tiles": 2},
+  {"kind": "material", "name": "Striped", "mainTexture": "RedBlue"},
+  {"kind": "model", "name": "Banner", "materials": ["Striped"], "parts": [
+    {"name": "Cloth", "shape": "box", "size": [2, 2, 0.2]}]},
   {"kind": "model", "name": "Signal", "materials": ["Red"], "parts": [
     {"name": "Pivot", "shape": "sphere", "size": [0.2, 0.2, 0.2]},
     {"name": "Flag", "parent": "Pivot", "shape": "roundedBox", "size": [1, 1, 0.2], "radius": 0.1, "position": [1.5, 0, 0]}]},
@@ -178,6 +182,20 @@ TEST_F(GlWorldTest, ModelPartFollowsItsAnimationClipOnScreen) {
   Draw();
   EXPECT_TRUE(Is(At(left), 255, 0, 0)) << Show(At(left));
   EXPECT_TRUE(Is(At(right), 255, 0, 255)) << Show(At(right));
+}
+
+// A model part lays its material's pattern over its faces: two stripes,
+// red then blue across the face, not their purple mean.
+TEST_F(GlWorldTest, StripedTextureShowsBothColoursOnABox) {
+  ASSERT_TRUE(Load(Camera("Eye", R"("position": [0, 0, -6])") + R"(, {"name": "Banner", "components": [
+      {"type": "ModelRenderer", "model": "Banner"}]})"));
+  Draw();
+  const engine::Vec2 left = Screen("Eye", {-0.5f, 0, -0.1f}), right = Screen("Eye", {0.5f, 0, -0.1f});
+  ASSERT_LT(left.x, right.x);
+  EXPECT_TRUE(Is(At(left), 255, 0, 0)) << Show(At(left));
+  EXPECT_TRUE(Is(At(right), 0, 0, 255)) << Show(At(right));
+  const engine::Vec2 beside = Screen("Eye", {1.5f, 0, -0.1f});
+  EXPECT_TRUE(Is(At(beside), 255, 0, 255)) << Show(At(beside));  // the background, beside the box
 }
 
 TEST_F(GlWorldTest, SoftwareFallbackStillDrawsTheWorld) {
