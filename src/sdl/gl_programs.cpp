@@ -24,6 +24,7 @@ uniform vec3 uAmbient;
 uniform vec4 uFog;  // rgb, density (0: no fog)
 uniform float uFogMost;  // the most of the fog's colour a far surface takes (the fog colour's alpha)
 uniform bool uTwoSided;
+uniform vec4 uUvTransform;  // scale, offset
 out vec4 vFront;
 out vec4 vBack;
 #ifdef TEXTURED
@@ -40,7 +41,7 @@ void main() {
   vec4 base = uColor * aColor;
   float fog = uFog.a > 0.0 ? clamp(exp(-uFog.a * length(v.xyz)), 0.0, 1.0) : 1.0;
 #ifdef TEXTURED
-  vUv = aUv;
+  vUv = aUv * uUvTransform.xy + uUvTransform.zw;
   vClear = max(fog, 1.0 - uFogMost);
   vFront = vec4(Lit(base.rgb, n), base.a);
   vBack = uTwoSided ? vec4(Lit(base.rgb, -n), base.a) : vFront;

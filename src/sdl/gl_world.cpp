@@ -47,7 +47,7 @@ struct GpuTexture {
 struct WorldProgram {
   GLuint id = 0;
   GLint uViewModel = -1, uProjection = -1, uNormal = -1, uColor = -1, uToLight = -1, uLight = -1, uAmbient = -1,
-        uFog = -1, uFogMost = -1, uTwoSided = -1, uTexture = -1;
+        uFog = -1, uFogMost = -1, uTwoSided = -1, uTexture = -1, uUvTransform = -1;
   bool Link(const char* defines, std::string* why) {
     id = LinkProgram(kWorldVertex, kWorldFragment, why, defines);
     if (!id) return false;
@@ -62,6 +62,7 @@ struct WorldProgram {
     uFogMost = glGetUniformLocation(id, "uFogMost");
     uTwoSided = glGetUniformLocation(id, "uTwoSided");
     uTexture = glGetUniformLocation(id, "uTexture");
+    uUvTransform = glGetUniformLocation(id, "uUvTransform");
     return true;
   }
 };
@@ -484,6 +485,7 @@ size_t GlWorld::Draw(const std::vector<GlCameraPass>& passes, const WorldLightin
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
         glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
         if (texture) {
+          glUniform4f(p.uUvTransform, it.textureScale.x, it.textureScale.y, it.textureOffset.x, it.textureOffset.y);
           glEnableVertexAttribArray(3);
           glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(10 * sizeof(float)));
         } else {

@@ -44,6 +44,7 @@ struct WorldItem {
   // carries texture coordinates, so the GL path draws the pattern itself.
   const engine::Texture* texture = nullptr;
   engine::Color plainColor = engine::Color::White();
+  engine::Vec2 textureScale{1, 1}, textureOffset{0, 0};  // the material's tiling of its pattern
 };
 
 // Camera space (x right, y up, z forward) of a world point.
