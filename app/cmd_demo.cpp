@@ -20,13 +20,18 @@ int RunDemo(const CommandLine& cl) {
     return 2;
   }
   std::sort(scripts.begin(), scripts.end());
-  engine::ScenarioRunner runner(ScenarioOptionsFrom(cl));
   int failed = 0;
   for (const auto& s : scripts) {
-    engine::ScenarioResult r = runner.RunFile(s);
-    std::printf("%-40s %s\n", fs::path(s).stem().c_str(),
-                r.Passed() ? "played to its end" : ("stopped: " + r.failures.front()).c_str());
-    failed += r.Passed() ? 0 : 1;
+    // Each level in a process of its own, as ctest plays them.
+    const int rc = InOwnProcess([&] {
+      engine::ScenarioRunner runner(ScenarioOptionsFrom(cl));
+      engine::ScenarioResult r = runner.RunFile(s);
+      std::printf("%-40s %s\n", fs::path(s).stem().c_str(),
+                  r.Passed() ? "played to its end" : ("stopped: " + r.failures.front()).c_str());
+      return r.Passed() ? 0 : 1;
+    });
+    if (rc < 0) std::printf("%-40s stopped: its process ended abnormally\n", fs::path(s).stem().c_str());
+    failed += rc == 0 ? 0 : 1;
   }
   std::printf("%zu level script(s), %d did not play through\n", scripts.size(), failed);
   return failed ? 1 : 0;

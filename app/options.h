@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,14 @@ int RunScenarios(const CommandLine& cl);
 // log, pictures).
 engine::ScenarioOptions ScenarioOptionsFrom(const CommandLine& cl);
 // Runs the scripts and prints each one's failures and outcome; 1 if any
-// failed. `how` is added to the outcome (" in a window").
+// failed. `how` is added to the outcome (" in a window"). Headless, several
+// scripts each run in a process of their own (InOwnProcess).
 int RunScenarioFiles(const engine::ScenarioOptions& o, const std::vector<std::string>& files, const char* how = "");
+// Runs `body` in a child process and returns its exit status, -1 when it
+// could not start or ended abnormally. The game keeps a few values for the
+// whole process (the selected level, the clinic's step flags), so a script
+// played before must not decide how the next one starts.
+int InOwnProcess(const std::function<int()>& body);
 // Scenario scripts through the window's event path; 2 without a display.
 int RunScenariosInWindow(const CommandLine& cl, const std::vector<std::string>& files);
 int RunPlay(const CommandLine& cl);

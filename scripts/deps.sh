@@ -13,6 +13,9 @@ packages=(
   libvorbis-dev
   # tools/menu_sounds.py renders the tunes with these
   fluidsynth fluid-soundfont-gm sox vorbis-tools
+  # the build runs tools/speech_clips.py, which speaks the lines with flite
+  # (a tool only, not linked)
+  python3 flite
 )
 
 missing=()

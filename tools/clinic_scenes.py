@@ -10,6 +10,8 @@ import json
 import os
 
 from build_list import write_build_list
+import sound_switches
+from sound_switches import speaker, spoken
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 SCENES = os.path.join(ROOT, "assets", "scenes")
@@ -158,6 +160,12 @@ def canvas(children):
 def sound(name, clip, loop=False, play=False, volume=1.0):
     return {"name": name, "components": [
         {"type": "AudioSource", "clip": clip, "loop": loop, "playOnAwake": play, "volume": volume}]}
+
+
+def music(obj):
+    """A music source plays on the music bus: the music switch and speech ducking reach it."""
+    obj["components"][0]["bus"] = "music"
+    return obj
 
 
 def camera():
@@ -338,7 +346,7 @@ def write_assets():
         f.write("\n")
 
 
-ASSET_FILES = ["ui.assets.json", "audio.assets.json", "clinic.assets.json", "sounds.assets.json"]
+ASSET_FILES = ["ui.assets.json", "audio.assets.json", "clinic.assets.json", "sounds.assets.json"] + sound_switches.ASSET_FILES
 
 
 # ---------------------------------------------------------------- home and level selection
@@ -358,7 +366,8 @@ def home():
                      [call("/Manager#Mainmenu", "MoreGame")], color="#ab47bcff"), c + "/MoreGamesButton"),
         node("ExitPanel", (0, 0), (1280, 720), [image("Fade", "#00000080")], [
             node("Box", (0, 0), (620, 320), [image("Panel")], [
-                label("Question", "Do you want to leave the clinic?", (0, 70), (560, 100), 38),
+                spoken(label("Question", "Do you want to leave the clinic?", (0, 70), (560, 100), 38)),
+                speaker("SpeakerButton", (300, 150), c + "/ExitPanel/Box/Question"),
                 gated(button("Yes", "Yes", (-140, -70), (200, 80), [call("/Manager#Mainmenu", "Yes")],
                              color="#ef5350ff"), c + "/ExitPanel/Box/Yes"),
                 button("No", "No", (140, -70), (200, 80), [call("/Manager#Mainmenu", "No")],
@@ -371,7 +380,7 @@ def home():
         {"name": "Manager", "components": [
             {"type": "Mainmenu", "Rate": "market://details?id=com.pebblestudio.happyteeth",
              "Moregames": "https://pebblestudio.example/games", "ExitPanel": c + "/ExitPanel"}]},
-        sound("Music", "MusicLoop", loop=True, play=True, volume=0.4),
+        music(sound("Music", "MusicLoop", loop=True, play=True, volume=0.4)),
         canvas(objs)]})
 
 
@@ -392,7 +401,8 @@ def level_selection():
                              lock]))
     objs = [
         node("Background", (0, 0), (1280, 720), [image("Wall", raycast=False)]),
-        label("Title", "Choose a patient", (0, 260), (900, 100), 64, "#7a5cc4ff"),
+        spoken(label("Title", "Choose a patient", (0, 260), (900, 100), 64, "#7a5cc4ff")),
+        speaker("SpeakerButton", (314, 262), c + "/Title"),
         node("Levels", (0, 0), (1200, 300), [], buttons),
         button("BackButton", "Back", (-500, -290), (200, 80), [call("/Manager#LevelSelection", "Back")],
                color="#ffa726ff"),
@@ -477,9 +487,10 @@ def message_panel():
     # Above the mouth, so the teeth stay in sight while a message is read.
     panel = node("ObjectivePanel", (0, 245), (780, 210),
                  [image("Panel"), {"type": "Animator", "controller": "MessagePanel"}],
-                 [label("Text", "", (0, 28), (720, 130), 30),
+                 [spoken(label("Text", "", (0, 28), (720, 130), 30)),
                   button("OkBtn", "OK", (0, -66), (180, 64), [call("/Manager#UIManager", "OkbtnPress")],
-                         color="#66bb6aff")])
+                         color="#66bb6aff"),
+                  speaker("SpeakerButton", (318, -60), "/Canvas/ObjectivePanel/Text")])
     # Time for the message to be read or heard before the hand shows OK.
     return with_idle_hint(panel, MESSAGE, [MESSAGE + "/OkBtn"], delay=7, real_time=True)
 
@@ -488,7 +499,8 @@ def end_panels(next_scene, this_scene):
     def panel(name, title, star, buttons):
         return node(name, (0, 0), (1280, 720), [image("Fade", "#3a2a5cc0")], [
             node("Box", (0, 0), (700, 440), [image("Panel")],
-                 [label("Title", title, (0, 140), (640, 100), 56, "#ff5c8aff"),
+                 [spoken(label("Title", title, (0, 140), (640, 100), 56, "#ff5c8aff")),
+                  speaker("SpeakerButton", (300, 170), "/Canvas/%s/Box/Title" % name),
                   node("Star", (0, 20), (140, 140), [image(star, raycast=False)])] + buttons)],
                     active=False)
     to = lambda scene: [call("/Manager#UIManager", "TimeScale", 1), call("/Manager#LevelSelection", "SelectLevel", scene)]
@@ -536,7 +548,7 @@ def scene_frame(level, first_message, level_children, next_scene):
              "LastFade": c + "/LastFade", "ObjText": c + "/ObjectivePanel/Text"},
             {"type": "LevelManager", "levels": [level.root]},
             {"type": "LevelSelection", "Loading": c + "/Loading"}]},
-        {"name": "Sounds", "children": [sound("Music", "MusicLoop", loop=True, play=True, volume=0.35),
+        {"name": "Sounds", "children": [music(sound("Music", "MusicLoop", loop=True, play=True, volume=0.35)),
                                          sound("Complete", "LevelCompleteJingle"), sound("Fail", "Sad")]},
         # Effect templates: active themselves, under an inactive holder, so
         # their copies come alive while the templates stay still.
@@ -995,6 +1007,7 @@ def patch_level3_cheer():
 
 if __name__ == "__main__":
     write_assets()
+    sound_switches.write_assets()
     home()
     level_selection()
     level1()

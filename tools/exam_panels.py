@@ -28,6 +28,14 @@ this module too. What the levels rely on:
                      KelvaroGameManager.instance.LevelFailed(), so the scene
                      needs the gameplay manager.
 
+The scanner (MRI) closes its root itself and has no fade object of its own:
+an OnEvent.onDisable inside the root switches fade_path on. So keep the HUD
+canvas itself on while the scanner is open (switching the canvas off would
+hand back early); pausing over it is fine.
+
+Switch the joystick off while a module is open: it claims the presses in
+its corner before any panel sees them.
+
 Place the roots before the HUD's pause button among the canvas's children,
 so the button stays on top: each panel covers the whole screen and takes the
 presses that miss its own pieces, but keeps the top 100 px (y > 620) free of
@@ -195,6 +203,20 @@ def hand_back(r, fade_path):
 
 # ---------------------------------------------------------------- panels
 
+def kid():
+    """The child standing on the scale; the platform carries it down."""
+    skin = "#ffcc9eff"
+    return node("Kid", (0, 115), (120, 190), [], [
+        shape("LegL", "RoundedButton", (-18, -55), (26, 80), "#1e88e5ff"),
+        shape("LegR", "RoundedButton", (18, -55), (26, 80), "#1e88e5ff"),
+        shape("Shirt", "RoundedPanel", (0, 10), (100, 90), "#ffb74dff"),
+        shape("Head", "Circle", (0, 85), (80, 80), skin, children=[
+            shape("Hair", "Ellipse", (0, 30), (84, 34), "#6d4c41ff"),
+            shape("EyeL", "Circle", (-14, 4), (10, 10), INK),
+            shape("EyeR", "Circle", (14, 4), (10, 10), INK),
+            shape("Smile", "Ellipse", (0, -18), (28, 10), "#e57373ff")])])
+
+
 def weight_root(name, fade_path, r):
     p = r + "/Panel"
     scale = p + "/Scale"
@@ -209,16 +231,15 @@ def weight_root(name, fade_path, r):
              "fadePanel": p + "/HandBack"},
             {"type": "AnimTrigger", "Trigger": [call(p + "/Ding#AudioSource", "Play")]},
         ], [
-            shape("Platform", "RoundedButton", (0, 100), (380, 40), "#5c6bc0ff"),
-            shape("Feet", "Ellipse", (0, 135), (160, 40), "#ffffff88"),
+            shape("Platform", "RoundedButton", (0, 100), (380, 40), "#5c6bc0ff", children=[kid()]),
             shape("Dial", "Circle", (0, -20), (170, 170), WHITE, children=[
                 shape("Ring", "Ring", (0, 0), (170, 170), "#5c6bc0ff"),
                 shape("Needle", "RoundedButton", (0, 0), (12, 70), "#e53935ff", rot=60, pivot=[0.5, 0.1]),
                 shape("Hub", "Circle", (0, 0), (24, 24), INK),
             ]),
         ]),
-        node("Display", (0, 150), (420, 110), [image("RoundedPanel", "#263238ff", raycast=False)], [
-            label("Value", " 0 KG", (0, 0), (400, 100), 64, "#76ff03ff")]),
+        node("Display", (370, 110), (360, 110), [image("RoundedPanel", "#263238ff", raycast=False)], [
+            label("Value", " 0 KG", (0, 0), (340, 100), 64, "#76ff03ff")]),
         hint_hand("Hand", (170, -200), rot=20),
         node("HandBack", (0, 0), (10, 10), [{"type": "OnEvent", "onEnable": hand_back(r, fade_path)}],
              active=False),
@@ -294,7 +315,8 @@ def blood_test_root(name, fade_path, r):
         # The second dropper in the rack waits while the first is in use.
         node("Spare", (-520, 20), (70, 200), [{"type": "EventTrigger", "triggers": []}], [
             shape("Glass", "RoundedButton", (0, -20), (50, 160), "#e1f5feff"),
-            shape("Sparkle", "Star", (0, 110), (40, 40), "#ffd54fff"),
+            shape("Sparkle", "Star", (0, 120), (40, 40), "#ffd54fff"),
+            shape("Bulb", "Circle", (0, 70), (70, 70), "#42a5f5ff"),
         ]),
         # The outline the dropper snaps into; its own drop is never used
         # here, but its start gives every play a fresh drop count.
@@ -317,6 +339,7 @@ def blood_test_root(name, fade_path, r):
             shape("Bulb", "Circle", (0, 85), (90, 90), "#e53935ff"),
             shape("Blood", "RoundedButton", (0, -40), (44, 90), "#e53935ff"),
             droplet("Drop", (0, -100)),
+            shape("Tip", "Triangle", (0, -122), (30, 26), "#b3e5fcff", rot=180),
         ]),
         node("DragHint", (-240, 20), (160, 110), [], [
             shape("Arrow", "Arrow", (20, 0), (140, 90), "#66bb6acc"),
@@ -324,7 +347,8 @@ def blood_test_root(name, fade_path, r):
         node("DropButton", (400, 160), (160, 160), [
             image("Circle", "#e53935ff"),
             {"type": "Button", "onClick": [call(dropper + "#Droper2", "WaterDrop"),
-                                           call(p + "/Click#AudioSource", "Play")]}], [
+                                           call(p + "/Click#AudioSource", "Play"),
+                                           call(p + "/Title#Text", "SetText", "Two drops of blood, please!")]}], [
             shape("Icon", "Drop", (0, 12), (60, 80), WHITE),
             label("Label", "Drop", (0, -52), (150, 40), 30, WHITE)], active=False),
         label("Enough", "That is enough blood!", (-300, -290), (600, 60), 36, "#2e7d32ff", active=False),
@@ -334,7 +358,8 @@ def blood_test_root(name, fade_path, r):
              "noteText": tester + "/Note#Text", "fade": fade_path}], [
             node("TestButton", (0, 0), (230, 150), [
                 image("RoundedButton", "#7e57c2ff"),
-                hold_events([call(tester + "#BloodTest", "Pointer_Down"), call(p + "/Hum#AudioSource", "Play")],
+                hold_events([call(tester + "#BloodTest", "Pointer_Down"), call(p + "/Hum#AudioSource", "Play"),
+                             call(p + "/Title#Text", "SetText", "Keep holding while the test runs!")],
                             [call(tester + "#BloodTest", "Pointer_Up"), call(p + "/Hum#AudioSource", "Stop")])], [
                 label("Label", "Hold to test", (0, 20), (220, 60), 32, WHITE),
                 node("BarBack", (0, -40), (190, 30), [image("RoundedButton", "#ffffff66", raycast=False)], [
@@ -398,7 +423,8 @@ def xray_root(name, fade_path, r):
             image("Ring", "#ffeb3bff", raycast=False),
             {"type": "BoxCollider2D", "isTrigger": True, "size": [160, 160]},
             {"type": "ColliderTriggerEvent", "Trigger": [call(p + "/Found", "SetActive", True),
-                                                         call(p + "/Ding#AudioSource", "Play")]}]),
+                                                         call(p + "/Ding#AudioSource", "Play"),
+                                                         call(p + "/Title#Text", "SetText", "There it is! Tap Found it!")]}]),
         # The names decide the direction: isRight and isLeft move the
         # picture up and down, isUp and isDown right and left.
         node("Pad", pad, (10, 10), [], [
@@ -475,7 +501,10 @@ def emergency_root(name, fade_path, r):
         # The patient on the bed, the heart meter above.
         shape("Bed", "RoundedPanel", (-60, -170), (560, 90), "#90caf9ff"),
         shape("Patient", "RoundedButton", (-60, -105), (420, 70), "#fff59dff", children=[
-            shape("Head", "Circle", (-250, 10), (90, 90), "#ffcc9eff")]),
+            shape("Head", "Circle", (-250, 10), (90, 90), "#ffcc9eff", children=[
+                shape("EyeL", "Ellipse", (-14, 8), (18, 6), INK),
+                shape("EyeR", "Ellipse", (14, 8), (18, 6), INK),
+                shape("Mouth", "Ellipse", (0, -18), (20, 8), "#e57373ff")])]),
         node("Heart", (-330, 90), (240, 220), [
             image("Heart", "#ffcdd2ff"),
             {"type": "Animator", "controller": "HeartBeat"},
@@ -505,7 +534,8 @@ def emergency_root(name, fade_path, r):
                           fillMethod="horizontal", fillAmount=0),
                     {"type": "Animator", "controller": "DefibCharge"},
                     {"type": "AnimTrigger", "Trigger": [call(p + "/Shock", "SetActive", True),
-                                                        call(p + "/Ready#AudioSource", "Play")]}])]),
+                                                        call(p + "/Ready#AudioSource", "Play"),
+                                                        call(p + "/Defib/Label#Text", "SetText", "Ready!")]}])]),
         ]),
         node("Shock", (320, 60), (170, 170), [
             image("Circle", "#ffeb3bff"),

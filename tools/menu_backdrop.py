@@ -6,6 +6,13 @@ changes. Used by tools/menu_scenes.py.
 """
 
 
+# From assets/school.assets.json (tools/school_models.py): the doctor, its
+# idle clip and the material of its slot 0 (slot 1 is the coat).
+DOCTOR_MODEL = "SchoolDoctor"
+DOCTOR_IDLE = "SchoolPersonIdle"
+DOCTOR_SKIN = "SchoolSkin"
+
+
 def _mat(name, color):
     return {"kind": "material", "name": name, "color": color}
 
@@ -98,5 +105,5 @@ def doctor(position, yaw, coat, stage=1.5):
         _shape("StageRim", "cylinder", "MenuStageRim", (0, -0.1, 0), (rim, 0.08, rim)),
         {"name": "Person", "rotation": [0, yaw, 0], "components": [
             # Slot 1 of the school's doctor is the coat.
-            {"type": "ModelRenderer", "model": "Doctor", "materials": ["SchoolSkin", coat]},
-            {"type": "Animation", "clip": "PersonIdle"}]}]}
+            {"type": "ModelRenderer", "model": DOCTOR_MODEL, "materials": [DOCTOR_SKIN, coat]},
+            {"type": "Animation", "clip": DOCTOR_IDLE}]}]}

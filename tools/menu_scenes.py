@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Writes the start-up and menu scenes (consent, splash, main menu with the
-3D level selection, the appearance screen, a placeholder "Gameplay"), the
+3D level selection, the appearance screen), the
 menus' assets (assets/menus.assets.json), the build list, and gives the
 clinic's home menu its way back to the main menu.
 
 Run it after tools/clinic_scenes.py (which writes the clinic's scenes and
-its own build list):
-    python3 tools/clinic_scenes.py && python3 tools/menu_scenes.py
+its own build list), and tools/gameplay_scene.py after it:
+    python3 tools/clinic_scenes.py && python3 tools/menu_scenes.py && python3 tools/gameplay_scene.py
 """
 import json
 import os
@@ -15,12 +15,14 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import menu_backdrop  # noqa: E402
 from build_list import write_build_list  # noqa: E402
+from gameplay_levels import LEVEL_COUNT  # noqa: E402
+import sound_switches  # noqa: E402
+from sound_switches import speaker, spoken, switches  # noqa: E402
 from clinic_scenes import (SCENES, ROOT, button, call, camera, canvas, gate_panel, gated, image,  # noqa: E402
                            label, node, write)
 
-LEVEL_COUNT = 5  # the 3D levels of "Gameplay"
 ASSET_FILES = ["ui.assets.json", "audio.assets.json", "clinic.assets.json", "menus.assets.json",
-               "sounds.assets.json"]
+               "sounds.assets.json"] + sound_switches.ASSET_FILES
 # The main menu and the appearance screen show the school's doctor.
 DOCTOR_ASSET_FILES = ASSET_FILES + ["school.assets.json"]
 RATE_LINK = "market://details?id=com.pebblestudio.littledoctor"
@@ -68,7 +70,7 @@ def sound_manager():
     """The persistent sound manager: the first scene that has one keeps it."""
     def source(name, loop):
         return {"name": name, "components": [
-            {"type": "AudioSource", "loop": loop, "playOnAwake": False}]}
+            {"type": "AudioSource", "loop": loop, "playOnAwake": False, "bus": "music" if name == "Music" else "sound"}]}
     return {"name": "SoundManager", "components": [
         {"type": "SoundManager", "musicSource": "/SoundManager/Music#AudioSource",
          "efxSource": "/SoundManager/Efx#AudioSource",
@@ -76,15 +78,18 @@ def sound_manager():
         "children": [source("Music", True), source("Efx", False), source("Loop", True)]}
 
 
-def box(name, question, yes_calls, no_calls, yes="Yes", no="No", active=False, size=(760, 380)):
-    """A yes-or-no question; Yes concerns a grown-up, so it asks the parental gate."""
+def box(name, question, yes_calls, no_calls, yes="Yes", no="No", active=False, size=(760, 380), read_aloud=False):
+    """A yes-or-no question; Yes concerns a grown-up, so it asks the parental gate.
+    A question for the child is read aloud, with a speaker button to hear it
+    again; one for grown-ups is not."""
+    path = "/Canvas/%s/Box" % name
+    q = label("Question", question, (0, 60), (size[0] - 60, 200), 36, INK)
+    parts = [spoken(q), speaker("SpeakerButton", (size[0] / 2 - 30, size[1] / 2 - 30), path + "/Question")] \
+        if read_aloud else [q]
+    parts += [gated(button("Yes", yes, (-160, -110), (240, 90), yes_calls, color="#66bb6aff"), path + "/Yes"),
+              button("No", no, (160, -110), (240, 90), no_calls, color="#ef5350ff")]
     return node(name, (0, 0), (1280, 720), [image("Fade", "#00000099")], [
-        node("Box", (0, 0), size, [image("Panel")], [
-            label("Question", question, (0, 60), (size[0] - 60, 200), 36, INK),
-            gated(button("Yes", yes, (-160, -110), (240, 90), yes_calls, color="#66bb6aff"),
-                  "/Canvas/%s/Box/Yes" % name),
-            button("No", no, (160, -110), (240, 90), no_calls, color="#ef5350ff"),
-        ])], active=active)
+        node("Box", (0, 0), size, [image("Panel")], parts)], active=active)
 
 
 CONSENT_QUESTION = "For grown-ups: may the game show ads picked for you? With No, ads stay general."
@@ -163,8 +168,8 @@ def splash():
 def level_buttons():
     colours = ["#ff8a80ff", "#81d4faff", "#ce93d8ff", "#a5d6a7ff", "#ffcc80ff"]
     buttons, refs = [], []
-    width = 200
-    gap = 230
+    gap = min(230, 1200 // LEVEL_COUNT)  # a sixth level still fits the width
+    width = min(200, gap - 24)
     x0 = -gap * (LEVEL_COUNT - 1) / 2
     for i in range(LEVEL_COUNT):
         name = "Level%d" % (i + 1)
@@ -174,7 +179,7 @@ def level_buttons():
             label("Number", str(i + 1), (0, 10), (width, 140), 100, WHITE),
             label("Name", "Level %d" % (i + 1), (0, -70), (width, 50), 30, WHITE)], active=False)
         buttons.append(node(name, (x0 + gap * i, 10), (width, width),
-                            [image("Lock", colours[i]),
+                            [image("Lock", colours[i % len(colours)]),
                              {"type": "Button", "interactable": False,
                               "onClick": [call("/Manager#MainMenuManager", "PlaySingle", "ButtonClick"),
                                           call("/Manager#LevelSelectionManager", "LoadLevel", i)]}],
@@ -185,7 +190,7 @@ def level_buttons():
 def exit_dialogue(mm):
     # While the question is open the medium rectangle replaces the top banner.
     d = box("ExitDialogue", "Do you want to leave the game?", [call(mm, "ExitYesButtonClick")],
-            [call(mm, "ExitNoButtonClick")])
+            [call(mm, "ExitNoButtonClick")], read_aloud=True)
     d["components"].append({"type": "ShowHideMedRect"})
     return d
 
@@ -220,9 +225,11 @@ def main_menu():
                         {"type": "Button", "onClick": [call("/Canvas/TermsPanel", "SetActive", True)]}],
                        [label("Label", "Privacy", (0, 0), (150, 80), 28, WHITE)], active=False),
                   "/Canvas/MainMenuPanel/PrivacyButton"),
+            switches("SoundSwitches", (460, 296)),
         ]),
         node("LevelSelectionPanel", (0, 0), (1280, 720), [image("Wall", raycast=False)], [
-            label("Title", "Choose a level", (0, 250), (900, 100), 64, "#7a5cc4ff"),
+            spoken(label("Title", "Choose a level", (0, 250), (900, 100), 64, "#7a5cc4ff")),
+            speaker("SpeakerButton", (270, 252), "/Canvas/LevelSelectionPanel/Title"),
             node("Levels", (0, 0), (1200, 260), [], buttons),
             button("BackButton", "Back", (-500, -290), (200, 80), [click, call(ls, "BackToMain")],
                    color="#ffa726ff"),
@@ -254,30 +261,13 @@ def main_menu():
         canvas(objs)]})
 
 
-# ---------------------------------------------------------------- placeholder gameplay
-
-def gameplay():
-    roots = []
-    gap = 240
-    x0 = -gap * (LEVEL_COUNT - 1) / 2
-    for i in range(LEVEL_COUNT):
-        roots.append(node("Level%d" % (i + 1), (x0 + gap * i, 0), (220, 300), [image("Panel")], [
-            label("Title", "Level %d" % (i + 1), (0, 90), (200, 60), 40, INK),
-            label("Soon", "Coming soon", (0, 10), (200, 60), 28, INK),
-            button("MenuButton", "Menu", (0, -90), (180, 80),
-                   [call("/Links#SceneLink", "Load", "MainMenu")], color="#ffa726ff")]))
-    write("gameplay.json", {"name": "Gameplay", "assets": ASSET_FILES, "objects": [
-        camera(), links_object(),
-        canvas([node("Background", (0, 0), (1280, 720), [image("Wall", raycast=False)]),
-                node("Levels", (0, 0), (1280, 400), [], roots)])]})
-
-
 # ---------------------------------------------------------------- appearance
 
 def appearance():
     sm = "/Manager#SelectionManager"
     objs = [
-        label("Title", "Pick a coat for your doctor", (0, 290), (1000, 90), 52, "#7a5cc4ff"),
+        spoken(label("Title", "Pick a coat for your doctor", (0, 290), (1000, 90), 52, "#7a5cc4ff")),
+        speaker("SpeakerButton", (380, 292), "/Canvas/Title"),
         button("LeftButton", "<", (-380, 0), (120, 120), [call(sm, "ButtonPressed", "Left")],
                color="#42a5f5ff", font=70),
         button("RightButton", ">", (380, 0), (120, 120), [call(sm, "ButtonPressed", "Right")],
@@ -293,7 +283,8 @@ def appearance():
                color="#ffa726ff"),
         node("NoVideoPanel", (0, 0), (1280, 720), [image("Fade", "#00000099")], [
             node("Box", (0, 0), (640, 320), [image("Panel")], [
-                label("Text", "No video right now. Try again later!", (0, 50), (580, 140), 36, INK),
+                spoken(label("Text", "No video right now. Try again later!", (0, 50), (580, 140), 36, INK)),
+                speaker("SpeakerButton", (290, 130), "/Canvas/NoVideoPanel/Box/Text"),
                 button("OkButton", "OK", (0, -90), (200, 80),
                        [call("/Canvas/NoVideoPanel", "SetActive", False)], color="#66bb6aff")])],
              active=False),
@@ -338,10 +329,10 @@ def patch_home():
 
 if __name__ == "__main__":
     write_assets()
+    sound_switches.write_assets()
     consent()
     splash()
     main_menu()
-    gameplay()
     appearance()
     patch_home()
     write_build_list()

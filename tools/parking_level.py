@@ -8,12 +8,15 @@ tools/gameplay_scene.py adds what this module returns. What it relies on:
 
   ASSET_FILES           asset files (under assets/) the level needs
   OFFSET                [x, y, z]: where the street sits, away from the school
-  level_root(name, parent="/Levels", hud="/Canvas")
+  level_root(name, parent="/Levels", hud="/Canvas", player=None, other_camera=None)
                         the level's root object (inactive; its level script,
                         spawn point child "Spawn", the street and its props).
                         `parent` is the path of the object the root goes
                         under, `hud` the path of the HUD canvas that
-                        hud_objects() go under.
+                        hud_objects() go under; `player` (the doctor, held
+                        still while the robot drives: both read the stick
+                        axes) and `other_camera` (the school's camera,
+                        switched off while the street's shows) if given.
   hud_objects()         the level's controls and mini-map for the HUD canvas
                         (inactive until the level's start switches them on),
                         for the root made by the last level_root() call
@@ -216,6 +219,10 @@ def _vehicle():
         {"type": "Rigidbody", "mass": 1, "useGravity": True, "angularDrag": 0},
         _box((1.4, 1.5, 1.0), (0, 0.76, 0)),
         {"type": "CommuteRobotController", "speed": 250, "rotationSpeed": 750, "lerpTime": 2},
+        # The engine hums while standing and revs while driving or turning.
+        {"type": "AudioSource", "clip": "EngineIdle", "loop": True, "playOnAwake": True, "volume": 0.25},
+        {"type": "GenericAudioController", "m_MovementAudio": v + "#AudioSource", "m_EngineIdling": "EngineIdle",
+         "m_EngineDriving": "EngineDriving", "m_PitchRange": 0.1},
         {"type": "PlayerTriggerController", "garbageTriggername": PICKUP, "triggerSound": "Chime",
          "garbagePath": level + "/Pickups",
          "eventToInvoke": [_call(level + "/ParkingSpot/Beacon", "SetActive", True)]}], [
@@ -245,7 +252,11 @@ def _vehicle():
     ] + wheels)
 
 
-def level_root(name, parent="/Levels", hud="/Canvas"):
+def level_root(name, parent="/Levels", hud="/Canvas", player=None, other_camera=None):
+    """`player`: the path of the doctor, held still (its body kinematic)
+    while the robot drives, since both read the same stick axes.
+    `other_camera`: the path of the school's camera, switched off while the
+    street's own camera shows the level (no need to draw both)."""
     level = parent.rstrip("/") + "/" + name
     _paths["level"], _paths["hud"] = level, hud
     v = level + "/" + VEHICLE
@@ -260,6 +271,10 @@ def level_root(name, parent="/Levels", hud="/Canvas"):
         _call(creator, "CreateMiniMapItem", level + "/ParkingSpot"),
     ] + [_call(creator, "CreateMiniMapItem", "%s/Pickups/%s%d" % (level, PICKUP, i)) for i in range(1, len(PICKUPS) + 1)]
     start.append(_call(v + "/Arrow#LookAtParkingArrow", "SetTarget"))
+    if player:
+        start.append(_call(player + "#Rigidbody", "SetKinematic", True))
+    if other_camera:
+        start.append(_call(other_camera, "SetActive", False))
     complete = [_call(controls, "SetActive", False), _call(mini_map, "SetActive", False)]
     spot = _spot()
     # Lights up over the spot once every box is on board.
@@ -339,7 +354,7 @@ def hud_objects():
 def test_scene():
     """The level on its own with the HUD pieces it needs, for the scenario
     tests/scenarios/parking.scn (the layout of tests/scenarios/levels_visit.json)."""
-    root = level_root("Parking")
+    root = level_root("Parking", player="/Doctor", other_camera="/SchoolCamera")
     hud = hud_objects()
     panel = lambda name, kids=(), comps=(): _node(name, (0, 0), (1280, 720), comps, kids, active=False)  # noqa: E731
     text = lambda name, pos, size: _node(name, pos, size, [{"type": "Text", "raycastTarget": False}])  # noqa: E731
@@ -382,6 +397,11 @@ def test_scene():
         {"name": "Canvas", "position": [640, 360, 0], "components": [
             {"type": "RectTransform", "size": [1280, 720]}, {"type": "Canvas"}], "children": canvas_children},
         {"name": "Levels", "children": [root]},
+        # The school's camera and the doctor, who reads the same stick.
+        {"name": "SchoolCamera", "position": [0, 12, -20], "components": [{"type": "Camera"}]},
+        {"name": "Doctor", "position": [OFFSET[0] - 6, 0.1, -3], "components": [
+            {"type": "Rigidbody", "useGravity": False},
+            {"type": "CharacterController", "cameraTransform": "/SchoolCamera"}]},
     ]}
 
 

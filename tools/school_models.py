@@ -18,13 +18,18 @@ all, whatever their size:
           HandLeft/Right    (`Animator.leftArm` / `rightArm`: see ARMS)
       HipLeft/Right         the legs, swung by the walk
 
-The controller "Person" has a float `Speed` (the character controller
-writes the metres a second it walks) and the triggers `Happy`, `Sit`,
-`Lie` and `Stand`: Idle and Walk follow the speed; Happy jumps and waves
-once and goes back to Idle; Sit and Lie hold until `Stand`. Levels pull
-the triggers with `Animator.SetTrigger` (or `Play("Sit")`). Lying, the
-person lies on its back at bed height, its head toward its own back (-z):
-staged on a bed facing the foot end, the head rests on the pillow.
+The controller "SchoolPerson" has a float `Speed` (the character controller or
+a follower's navigation agent writes the metres a second it walks) and the
+booleans `Sit`, `Lie`, `Fall`, `Happy` and `canDefib`, so staging zones
+(`SetAnimationParentAndPosition.animationString`) and
+`Animator.SetBoolTrue/SetBoolFalse` drive them: Idle and Walk follow the
+speed; Sit, Lie (on a bed) and Fall (collapsed on the floor: the
+emergency) hold while their flag is on; Happy jumps and waves, again
+and again while the flag stays on (`Play("Happy")` for one jump); canDefib
+(the nurse's defibrillator push, pulsed by `DefibNusrseAnimator`) plays the
+push once. Lying, the person lies on its back at bed height, its head
+toward its own back (-z): staged on a bed facing the foot end, the head
+rests on the pillow.
 """
 import json
 import os
@@ -62,13 +67,27 @@ ARMS = {
 }
 
 
+ROUND = ("sphere", "capsule", "cylinder", "cone", "lathe")
+
+
 def part(name, shape, size, position=(0, 0, 0), parent="", material=0, **more):
     p = {"name": name, "shape": shape, "size": [round(v, 4) for v in size],
          "position": [round(v, 4) for v in position], "material": material}
     if parent:
         p["parent"] = parent
+    if shape in ROUND and "segments" not in more:
+        # Small round parts (eyes, hands, pickets) look as round with fewer
+        # steps: a school full of people stays within a phone's triangles.
+        across = max(size[0], size[2])
+        p["segments"] = 6 if across < 0.12 else 8 if across < 0.25 else 12 if across < 0.7 else 16
     p.update(more)
     return p
+
+
+def model_name(name):
+    """Every model of this file is called "School..." so that a scene can
+    load it next to the other model files without two models of one name."""
+    return name if name.startswith("School") else "School" + name
 
 
 # ---------------------------------------------------------------- people
@@ -148,7 +167,7 @@ def person(name, s, skin, top, bottom, hair, style, extra="SchoolCross", head=1.
     if dress:
         parts.append(part("Skirt", "lathe", (0.66 * s, 0.42 * s, 0.48 * s), (0, -0.5 * s, 0), "Body", TOP,
                           profile=[[0.5, 0], [0.42, 0.6], [0.36, 1.0]]))
-    return {"kind": "model", "name": name, "materials": mats, "parts": parts}
+    return {"kind": "model", "name": model_name(name), "materials": mats, "parts": parts}
 
 
 PEOPLE = [
@@ -192,7 +211,7 @@ def rest(t):
     cross-fade from any state ends in a clean pose."""
     return [(p, "localEulerAngles." + a, [[0, v], [t, v]]) for p, a, v in [
         (SL, "x", 0), (SR, "x", 0), (SL, "z", -6), (SR, "z", 6), (EL, "x", 0), (ER, "x", 0),
-        (HL, "x", 0), (HR, "x", 0), ("Root", "x", 0), (B, "x", 0)]] + [
+        (HL, "x", 0), (HR, "x", 0), (HL, "z", 0), (HR, "z", 0), ("Root", "x", 0), (B, "x", 0)]] + [
         ("Root", "localPosition.y", [[0, 0], [t, 0]]), ("Root", "localPosition.z", [[0, 0], [t, 0]])]
 
 
@@ -239,26 +258,54 @@ def clips():
         ("Root", "localPosition.z", [[0, 0.55], [3, 0.55]]),
         (B, "x", [[0, 0], [1.5, 3], [3, 0]]),
     ])
-    out = [clip("PersonIdle", 2, idle), clip("PersonWalk", 0.8, walk), clip("PersonHappy", 1.6, happy, loop=False),
-           clip("PersonSit", 1, sit), clip("PersonLie", 3, lie)]
+    # Collapsed on the floor (the emergency): on its back on the ground,
+    # arms out to the sides.
+    fallen = replace(rest(3), [
+        ("Root", "x", [[0, -90], [3, -90]]),
+        ("Root", "py", [[0, 0.14], [3, 0.14]]),
+        ("Root", "pz", [[0, 0.55], [3, 0.55]]),
+        (SL, "z", [[0, -70], [3, -70]]), (SR, "z", [[0, 70], [3, 70]]),
+        (HL, "z", [[0, -8], [3, -8]]), (HR, "z", [[0, 8], [3, 8]]),
+    ])
+    defib = replace(rest(1.2), [
+        (B, "x", [[0, 0], [0.3, 18], [0.5, 22], [0.9, 18], [1.2, 0]]),
+        (SL, "x", [[0, 0], [0.3, -70], [0.5, -80], [0.9, -70], [1.2, 0]]),
+        (SR, "x", [[0, 0], [0.3, -70], [0.5, -80], [0.9, -70], [1.2, 0]]),
+        (SL, "z", [[0, -6], [0.3, 12], [1.2, -6]]), (SR, "z", [[0, 6], [0.3, -12], [1.2, 6]]),
+        (EL, "x", [[0, 0], [0.3, -20], [0.5, -5], [0.9, -20], [1.2, 0]]),
+        (ER, "x", [[0, 0], [0.3, -20], [0.5, -5], [0.9, -20], [1.2, 0]]),
+    ])
+    out = [clip("SchoolPersonIdle", 2, idle), clip("SchoolPersonDefib", 1.2, defib, loop=False), clip("SchoolPersonWalk", 0.8, walk), clip("SchoolPersonHappy", 1.6, happy, loop=False),
+           clip("SchoolPersonSit", 1, sit), clip("SchoolPersonLie", 3, lie),
+           clip("SchoolPersonFallen", 3, fallen)]
     return out
 
 
 def controller():
-    def trig(name, to, duration=0.15, src="Any"):
-        return {"from": src, "to": to, "conditions": [{"parameter": name, "mode": "if"}], "duration": duration}
-    return {"kind": "animatorController", "name": "Person",
+    def when(to, duration, *conds, src="Any"):
+        return {"from": src, "to": to, "duration": duration,
+                "conditions": [{"parameter": p, "mode": "if" if on else "ifNot"} for p, on in conds]}
+    return {"kind": "animatorController", "name": "SchoolPerson",
             "parameters": [{"name": "Speed", "type": "float"}, {"name": "Grounded", "type": "bool", "default": True},
-                           {"name": "Happy", "type": "trigger"}, {"name": "Sit", "type": "trigger"},
-                           {"name": "Lie", "type": "trigger"}, {"name": "Stand", "type": "trigger"}],
+                           {"name": "Happy", "type": "bool"}, {"name": "Sit", "type": "bool"},
+                           {"name": "Lie", "type": "bool"}, {"name": "Fall", "type": "bool"},
+                           {"name": "canDefib", "type": "bool"}],
             "defaultState": "Idle",
-            "states": [{"name": "Idle", "clip": "PersonIdle"}, {"name": "Walk", "clip": "PersonWalk"},
-                       {"name": "Happy", "clip": "PersonHappy"}, {"name": "Sit", "clip": "PersonSit"},
-                       {"name": "Lie", "clip": "PersonLie"}],
+            "states": [{"name": "Idle", "clip": "SchoolPersonIdle"}, {"name": "Walk", "clip": "SchoolPersonWalk"},
+                       {"name": "Happy", "clip": "SchoolPersonHappy"}, {"name": "Sit", "clip": "SchoolPersonSit"},
+                       {"name": "Lie", "clip": "SchoolPersonLie"}, {"name": "Fallen", "clip": "SchoolPersonFallen"},
+                       {"name": "Defib", "clip": "SchoolPersonDefib"}],
             "transitions": [
-                trig("Happy", "Happy", 0.1), trig("Sit", "Sit", 0.25), trig("Lie", "Lie", 0.3),
-                trig("Stand", "Idle", 0.25, "Sit"), trig("Stand", "Idle", 0.3, "Lie"),
+                when("Defib", 0.15, ("canDefib", True)),
+                when("Fallen", 0.35, ("Fall", True)),
+                when("Lie", 0.3, ("Lie", True), ("Fall", False)),
+                when("Sit", 0.25, ("Sit", True), ("Lie", False), ("Fall", False)),
+                when("Happy", 0.1, ("Happy", True), ("Sit", False), ("Lie", False), ("Fall", False)),
+                when("Idle", 0.3, ("Lie", False), src="Lie"),
+                when("Idle", 0.4, ("Fall", False), src="Fallen"),
+                when("Idle", 0.25, ("Sit", False), src="Sit"),
                 {"from": "Happy", "to": "Idle", "hasExitTime": True, "exitTime": 1, "duration": 0.2},
+                {"from": "Defib", "to": "Idle", "hasExitTime": True, "exitTime": 1, "duration": 0.2},
                 {"from": "Idle", "to": "Walk", "duration": 0.15,
                  "conditions": [{"parameter": "Speed", "mode": "greater", "threshold": 0.15}]},
                 {"from": "Walk", "to": "Idle", "duration": 0.2,
@@ -269,7 +316,7 @@ def controller():
 # ---------------------------------------------------------------- props
 
 def model(name, materials, parts):
-    return {"kind": "model", "name": name, "materials": materials, "parts": parts}
+    return {"kind": "model", "name": model_name(name), "materials": materials, "parts": parts}
 
 
 def props():
@@ -282,6 +329,10 @@ def props():
         part("BallRight", "sphere", (0.6, 0.6, 0.6), (0, 1.5, 0), "PostRight", 1),
         part("Arch", "roundedBox", (4.7, 0.45, 0.35), (0, 2.85, 0), "", 2, radius=0.15),
         part("Sign", "roundedBox", (2.0, 0.6, 0.12), (0, 0.05, -0.22), "Arch", 3, radius=0.1),
+        part("SignCrossA", "box", (0.36, 0.1, 0.02), (-0.55, 0, -0.07), "Sign", 0),
+        part("SignCrossB", "box", (0.1, 0.36, 0.02), (-0.55, 0, -0.07), "Sign", 0),
+        part("SignHeart", "sphere", (0.3, 0.3, 0.02), (0, 0, -0.07), "Sign", 0),
+        part("SignBook", "roundedBox", (0.34, 0.26, 0.02), (0.55, 0, -0.07), "Sign", 2, radius=0.03),
     ]))
     # One fence panel, 2 m wide: rails and pickets with round tops.
     pickets = [part("Picket%d" % i, "capsule", (0.14, 1.1, 0.08), (-0.8 + 0.4 * i, 0.55, 0), "", 0) for i in range(5)]
@@ -346,20 +397,25 @@ def props():
         part("Line2", "roundedBox", (0.9, 0.05, 0.02), (0.15, 0.05, -0.08), "Frame", 2, radius=0.02),
         part("Heart", "sphere", (0.25, 0.25, 0.02), (1.1, -0.2, -0.08), "Frame", 4),
     ]))
-    # A door frame for a gap 1.8 m wide, 2.4 m high, in a wall 0.3 m thick
-    # (the frame stands in the gap's plane, x across).
-    out.append(model("DoorFrame", ["SchoolDoor", "SchoolWallTrim"], [
-        part("JambLeft", "roundedBox", (0.16, 2.4, 0.4), (-0.98, 1.2, 0), radius=0.05),
-        part("JambRight", "roundedBox", (0.16, 2.4, 0.4), (0.98, 1.2, 0), radius=0.05),
-        part("Lintel", "roundedBox", (2.12, 0.2, 0.4), (0, 2.45, 0), "", 0, radius=0.05),
-        part("Sign", "roundedBox", (0.7, 0.28, 0.06), (0, 0.3, -0.22), "Lintel", 1, radius=0.06),
-    ]))
-    # An open door leaf: hinged at its left edge, swung back against the wall.
-    out.append(model("DoorLeaf", ["SchoolDoor", "SchoolYellow", "SchoolGlass"], [
-        part("Leaf", "roundedBox", (0.9, 2.3, 0.06), (0.45, 1.15, 0), radius=0.03),
-        part("Knob", "sphere", (0.09, 0.09, 0.09), (0.33, -0.1, 0.05), "Leaf", 1),
-        part("Window", "roundedBox", (0.45, 0.5, 0.02), (0, 0.55, 0.03), "Leaf", 2, radius=0.05),
-    ]))
+    # Door frames for a gap 2.2 m wide in a wall 0.3 m thick (the frame
+    # stands in the gap's plane, x across), each with a round badge lying
+    # on its lintel that the camera sees from above: a red cross for the
+    # sick bay, a book for the classroom, a star for the front door.
+    def frame(name, badge, marks):
+        return model(name, ["SchoolDoor", badge, "SchoolRed", "SchoolBlue", "SchoolYellow", "SchoolWhite"], [
+            part("JambLeft", "roundedBox", (0.16, 2.4, 0.4), (-1.02, 1.2, 0), radius=0.05),
+            part("JambRight", "roundedBox", (0.16, 2.4, 0.4), (1.02, 1.2, 0), radius=0.05),
+            part("Lintel", "roundedBox", (2.2, 0.2, 0.4), (0, 2.45, 0), "", 0, radius=0.05),
+            part("Badge", "cylinder", (0.9, 0.08, 0.9), (0, 0.14, 0), "Lintel", 1),
+        ] + marks)
+    out.append(frame("DoorFrameSickBay", "SchoolWhite", [
+        part("CrossA", "box", (0.5, 0.05, 0.16), (0, 0.05, 0), "Badge", 2),
+        part("CrossB", "box", (0.16, 0.05, 0.5), (0, 0.05, 0), "Badge", 2)]))
+    out.append(frame("DoorFrameClassroom", "SchoolYellow", [
+        part("Book", "roundedBox", (0.46, 0.06, 0.34), (0, 0.05, 0), "Badge", 3, radius=0.03),
+        part("Page", "box", (0.03, 0.07, 0.34), (0, 0.05, 0), "Badge", 5)]))
+    out.append(frame("DoorFrame", "SchoolBlue", [
+        part("Star", "sphere", (0.4, 0.08, 0.4), (0, 0.05, 0), "Badge", 4)]))
     # The sick bay's examination chair (`chair`): padded seat and back.
     out.append(model("ExamChair", ["SchoolBlue", "SchoolMetal", "SchoolWhite"], [
         part("Base", "cylinder", (0.6, 0.08, 0.6), (0, 0.04, 0), "", 1),

@@ -20,6 +20,14 @@ changed apart. What the levels rely on:
   follow_camera(name, target_path)
                         the camera that follows the doctor
 
+Added to that: CHARACTER_KINDS (the kinds character() knows: "Nurse",
+"Teacher", "Child" to "Child4"), PROPS (paths of the props levels switch),
+STAGING (paths of the spots staging puts characters at, facing the right
+way),
+character(..., follow=PATH, following=True) for a child that walks after
+the doctor, doctor(..., path=PATH) when the doctor is not at the top level,
+and follow_camera(..., position=P) to start the camera over another spawn.
+
 The plan, seen from above (x east, z north; metres):
 
       z=13  +-----------------+----+-----------------+
@@ -35,18 +43,27 @@ The plan, seen from above (x east, z north; metres):
       z=-13 ----fence-------[ gate ]-------fence-----
             x=-14          x=-2  x=2              x=14
 
-Walls are 2.6 m high with no roof, and the follow camera looks down from
-high behind the doctor, so the doctor stays in sight in every room. Door
+Walls are 2.6 m high with no roof, the walls the camera looks over (the
+rooms' south walls, the front) only 0.9 m, and the follow camera looks down
+from high behind the doctor, so the doctor stays in sight everywhere. Door
 gaps are 2.2 m wide: the doctor and a follower pass side by side. Every
 wall, fence and big piece of furniture is a solid box collider, so walking
 is blocked by it, and the navigation mesh of the followers is built from
 those same static colliders (nothing else is needed for `NavMeshAgent` /
 `FollowTarget`).
 
-A character's Animator uses the controller "Person" (tools/school_models.py):
-`SetTrigger("Happy")` jumps and waves once, `"Sit"` / `"Lie"` hold until
-`"Stand"`; its `Speed` follows the doctor's controller. Staging a patient on
-the bed: put it at ANCHORS["bed"] facing -z (yaw 180) and pull "Lie".
+A character's Animator uses the controller "SchoolPerson" (tools/school_models.py):
+the booleans "Sit", "Lie", "Fall" (collapsed on the floor) and "Happy"
+(staging zones set them through
+`SetAnimationParentAndPosition.animationString`), "canDefib" (the nurse's
+push), and `Speed`, written by the doctor's controller or a follower's
+agent. Staging a patient on the bed: put it at ANCHORS["bed"] facing -z
+(yaw 180) with "Lie" on; on the examination chair: ANCHORS["chair"], yaw
+180, "Sit" on.
+
+PROPS names the objects of the props levels switch (the game manager's
+`chair` and `defib`, ...): world_objects() puts them at the scene's top
+level.
 
 `python3 tools/school_world.py` writes tests/scenarios/school_walk.json, the
 world with the doctor, the camera and a joystick, for the walking scenario;
@@ -58,7 +75,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from school_models import ARMS  # noqa: E402  (the arm parts' paths)
+from school_models import ARMS, model_name  # noqa: E402  (the arm parts' paths, model names)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -86,9 +103,41 @@ ANCHORS = {
     "sickbay_entry": [2, 0, 4],
     "yard_bench": [-8, 0, -8],
     "swing": [5, 0, -9.5],
+    # Added: where a patient stands for an examination (on the scale's
+    # platform; facing the X-ray panel, yaw 90) and where the doctor stands
+    # beside the bed.
+    "on_scale": [6, 0.1, 10],
+    "xray_patient": [10.3, 0, 7],
+    "bed_side": [8.9, 0, 10],
+}
+
+# Paths of the props levels refer to, with world_objects() at the top level.
+PROPS = {
+    "chair": "/ExamChair",
+    "defib": "/Defibrillator",
+    "bed": "/SickBed",
+    "scale": "/Scale",
+    "xray": "/XRayStand",
+    "board": "/Board",
+    "gate": "/Gate",
+}
+
+# Where staging (`SetAnimationParentAndPosition.newPosition`) puts a
+# character, facing the right way: children of "/Spots", not of the props,
+# because levels switch props off (the chair and the defibrillator) and a
+# child parented to one would vanish with it. A follower staged there needs
+# its `FollowTarget` and `NavMeshAgent` switched off first (SetEnabled).
+STAGING = {
+    "bed": "/Spots/OnBed",          # with "Lie" on
+    "chair": "/Spots/OnChair",      # with "Sit" on
+    "scale": "/Spots/OnScale",
+    "xray": "/Spots/AtXRay",
+    "desk": "/Spots/AtDesk",        # with "Sit" on
+    "teacher": "/Spots/ByBoard",
 }
 
 WALL_HEIGHT = 2.6
+LOW_WALL = 0.9
 WALL = 0.3
 DOOR = 2.2
 
@@ -128,13 +177,13 @@ def _block(name, center, size, material, solid=True):
 def _prop(name, model, position, yaw=0, collider=None):
     """A model; collider: (center relative to the prop, size) of a solid box
     in the prop's own axes, or None for a prop one walks through or stands at."""
-    comps = [{"type": "ModelRenderer", "model": model}]
+    comps = [{"type": "ModelRenderer", "model": model_name(model)}]
     if collider:
         comps.append({"type": "BoxCollider", "center": list(collider[0]), "size": list(collider[1])})
     return _obj(name, position, comps, rotation=[0, yaw, 0] if yaw else None)
 
 
-def _wall(name, a, b, gaps=()):
+def _wall(name, a, b, gaps=(), height=WALL_HEIGHT):
     """A straight wall from a to b (x, z), along x or along z, with door gaps
     (centre along the wall, width). Returns the solid segments."""
     (x0, z0), (x1, z1) = a, b
@@ -155,24 +204,25 @@ def _wall(name, a, b, gaps=()):
         p0, p1 = p0 - (WALL / 2 if p0 == lo else 0), p1 + (WALL / 2 if p1 == hi else 0)
         mid, length = (p0 + p1) / 2, p1 - p0
         if along_x:
-            center, size = [mid, WALL_HEIGHT / 2, z0], [length, WALL_HEIGHT, WALL]
+            center, size = [mid, height / 2, z0], [length, height, WALL]
         else:
-            center, size = [x0, WALL_HEIGHT / 2, mid], [WALL, WALL_HEIGHT, length]
+            center, size = [x0, height / 2, mid], [WALL, height, length]
         seg = _block("%s%d" % (name, i + 1), center, size, "SchoolWall")
-        # A bright band along the top, drawn only.
+        # A bright band along the top, drawn only; its top a centimetre
+        # above the wall's, so the two never fight over the same pixels.
         band = [size[0] + 0.04, 0.22, size[2] + 0.04]
-        seg["children"] = [_obj("Trim", [0, 0.5 - 0.11 / WALL_HEIGHT, 0],
+        seg["children"] = [_obj("Trim", [0, 0.5 - 0.1 / height, 0],
                                 [{"type": "MeshRenderer", "mesh": "box", "material": "SchoolWallTrim"}],
                                 scale=[band[0] / size[0], band[1] / size[1], band[2] / size[2]])]
         out.append(seg)
     return out
 
 
-def _door(name, center, across_x):
+def _door(name, center, across_x, frame="DoorFrame"):
     """A door frame standing in a gap (no leaf: a doorway always open, so
     nobody is ever shut in)."""
     yaw = 0 if across_x else 90
-    return _obj(name, [center[0], 0, center[1]], [{"type": "ModelRenderer", "model": "DoorFrame"}],
+    return _obj(name, [center[0], 0, center[1]], [{"type": "ModelRenderer", "model": model_name(frame)}],
                 rotation=[0, yaw, 0] if yaw else None)
 
 
@@ -195,19 +245,21 @@ def _walls():
     w += _wall("WallNorth", (-BX, ROOMS_N), (BX, ROOMS_N))
     w += _wall("WallWest", (-BX, ROOMS_S), (-BX, ROOMS_N))
     w += _wall("WallEast", (BX, ROOMS_S), (BX, ROOMS_N))
-    w += _wall("ClassroomSouth", (-BX, ROOMS_S), (-CX, ROOMS_S))
-    w += _wall("SickBaySouth", (CX, ROOMS_S), (BX, ROOMS_S))
+    # The walls the camera looks over are low, so the doctor stays in
+    # sight right up to them (a doll's house cut open at the front).
+    w += _wall("ClassroomSouth", (-BX, ROOMS_S), (-CX, ROOMS_S), height=LOW_WALL)
+    w += _wall("SickBaySouth", (CX, ROOMS_S), (BX, ROOMS_S), height=LOW_WALL)
     w += _wall("CorridorWest", (-CX, PORCH_S), (-CX, ROOMS_N), [(CLASS_DOOR_Z, DOOR)])
     w += _wall("CorridorEast", (CX, PORCH_S), (CX, ROOMS_N), [(SICK_DOOR_Z, DOOR)])
-    w += _wall("Entrance", (-CX, PORCH_S), (CX, PORCH_S), [(0, DOOR)])
+    w += _wall("Entrance", (-CX, PORCH_S), (CX, PORCH_S), [(0, DOOR)], height=LOW_WALL)
     return w
 
 
 def _doors():
     return [
         _door("EntranceDoor", (0, PORCH_S), True),
-        _door("ClassroomDoor", (-CX, CLASS_DOOR_Z), False),
-        _door("SickBayDoor", (CX, SICK_DOOR_Z), False),
+        _door("ClassroomDoor", (-CX, CLASS_DOOR_Z), False, "DoorFrameClassroom"),
+        _door("SickBayDoor", (CX, SICK_DOOR_Z), False, "DoorFrameSickBay"),
     ]
 
 
@@ -219,13 +271,13 @@ def _yard():
         x0, x1 = sx * GATE_HALF, sx * BX
         lo, hi = min(x0, x1), max(x0, x1)
         n = int((hi - lo) / 2)
-        panels = [_obj("Panel%d" % i, [lo + 1 + 2 * i, 0, 0], [{"type": "ModelRenderer", "model": "FencePanel"}])
+        panels = [_obj("Panel%d" % i, [lo + 1 + 2 * i, 0, 0], [{"type": "ModelRenderer", "model": model_name("FencePanel")}])
                   for i in range(n)]
         fence = _obj("Fence" + side, [0, 0, FENCE_Z], [], children=panels)
         out.append(fence)
         out.append(_box("FenceBar" + side, [(lo + hi) / 2, 0.75, FENCE_Z], [hi - lo, 1.5, 0.2]))
         n = int((ROOMS_S - FENCE_Z) / 2)
-        panels = [_obj("Panel%d" % i, [0, 0, FENCE_Z + 1 + 2 * i], [{"type": "ModelRenderer", "model": "FencePanel"}],
+        panels = [_obj("Panel%d" % i, [0, 0, FENCE_Z + 1 + 2 * i], [{"type": "ModelRenderer", "model": model_name("FencePanel")}],
                        rotation=[0, 90, 0]) for i in range(n)]
         out.append(_obj("FenceSide" + side, [sx * BX, 0, 0], [], children=panels))
         out.append(_box("FenceSideBar" + side, [sx * BX, 0.75, (FENCE_Z + ROOMS_S) / 2], [0.2, 1.5, ROOMS_S - FENCE_Z]))
@@ -234,7 +286,7 @@ def _yard():
     out.append(_box("GatePostEast", [2.1, 1.3, FENCE_Z], [0.5, 2.6, 0.5]))
     # Outside the gate: a hedge closes the little square in front of it.
     out.append(_obj("Hedge", [0, 0, FENCE_Z - 3], [], children=[
-        _obj("Bush%d" % i, [-4 + 1.6 * i, 0, 0], [{"type": "ModelRenderer", "model": "Bush"}]) for i in range(6)]))
+        _obj("Bush%d" % i, [-4 + 1.6 * i, 0, 0], [{"type": "ModelRenderer", "model": model_name("Bush")}]) for i in range(6)]))
     out.append(_box("HedgeBar", [0, 0.75, FENCE_Z - 3], [9, 1.5, 0.8]))
     out.append(_box("SquareWest", [-4.5, 0.75, FENCE_Z - 1.5], [0.4, 1.5, 3]))
     out.append(_box("SquareEast", [4.5, 0.75, FENCE_Z - 1.5], [0.4, 1.5, 3]))
@@ -264,7 +316,7 @@ def _classroom():
             if not (x == ANCHORS["desk_child"][0] and z == 5.65):
                 out.append(_prop("ChairB" + n, "SchoolChair", [x + 0.3, 0, z - 0.75]))
     out.append(_prop("Cubby", "Cubby", [-BX + 0.4, 0, 5], yaw=90, collider=((0, 0.55, 0), (2.0, 1.1, 0.45))))
-    out.append(_prop("ClassShelf", "Shelf", [-BX + 0.4, 0, 9], yaw=90, collider=((0, 0.9, 0), (1.6, 1.8, 0.4))))
+    out.append(_prop("ClassShelf", "Shelf", [-12, 0, ROOMS_N - 0.4], yaw=180, collider=((0, 0.9, 0), (1.6, 1.8, 0.4))))
     out.append(_prop("ClassPlant1", "Plant", [-BX + 0.6, 0, ROOMS_N - 0.6]))
     out.append(_prop("ClassPlant2", "Plant", [-CX - 0.6, 0, ROOMS_S + 0.6]))
     return out
@@ -278,7 +330,7 @@ def _sickbay():
         _prop("Scale", "Scale", a["scale"], yaw=180),
         _prop("XRayStand", "XRayStand", a["xray"], yaw=-90, collider=((0, 1.0, -0.1), (0.9, 2.0, 0.6))),
         _prop("Defibrillator", "Defibrillator", a["defib"], yaw=90),
-        _prop("SickShelf", "Shelf", [BX - 0.4, 0, 11.5], yaw=-90, collider=((0, 0.9, 0), (1.6, 1.8, 0.4))),
+        _prop("SickShelf", "Shelf", [12.2, 0, ROOMS_N - 0.4], yaw=180, collider=((0, 0.9, 0), (1.6, 1.8, 0.4))),
         _prop("Cabinet", "MedicineCabinet", [4.5, 0, ROOMS_N - 0.3], yaw=180),
         _prop("SickPlant1", "Plant", [BX - 0.6, 0, ROOMS_S + 0.6]),
         _prop("SickPlant2", "Plant", [CX + 0.6, 0, ROOMS_N - 0.6]),
@@ -302,15 +354,24 @@ def _lights():
     ]
 
 
+def _spots():
+    a = ANCHORS
+    spots = [("OnBed", a["bed"], 180), ("OnChair", [a["chair"][0], 0.02, a["chair"][2] - 0.05], 180),
+             ("OnScale", a["on_scale"], 180), ("AtXRay", a["xray_patient"], 90),
+             ("AtDesk", a["desk_child"], 0), ("ByBoard", a["teacher"], 180)]
+    return [_obj("Spots", [0, 0, 0], [], children=[_obj(n, p, [], rotation=[0, yaw, 0]) for n, p, yaw in spots])]
+
+
 def world_objects():
     """The static world. "SchoolLook" (its render settings) comes first, so
     put this list at the start of a scene's objects."""
-    return _lights() + _floors() + _walls() + _doors() + _yard() + _corridor() + _classroom() + _sickbay()
+    return (_lights() + _floors() + _walls() + _doors() + _yard() + _corridor() + _classroom() + _sickbay() +
+            _spots())
 
 
 def _person(name, model, position, yaw, extra=()):
-    comps = [{"type": "ModelRenderer", "model": model},
-             {"type": "Animator", "controller": "Person", "leftArm": ARMS["left"], "rightArm": ARMS["right"]}]
+    comps = [{"type": "ModelRenderer", "model": model_name(model)},
+             {"type": "Animator", "controller": "SchoolPerson", "leftArm": ARMS["left"], "rightArm": ARMS["right"]}]
     comps += list(extra)
     return _obj(name, position, comps, rotation=[0, yaw, 0] if yaw else None)
 
@@ -402,18 +463,18 @@ def picture_scenes():
         _obj("Camera", [g[0] + 2.2, 5.2, FENCE_Z - 7.5], [
             {"type": "Camera", "clearFlags": "solidColor", "backgroundColor": "#bfe9ff", "fieldOfView": 55}],
             rotation=[18, -8, 0]) | {"tag": "MainCamera"},
-        _posed("Doctor", "Doctor", [g[0] - 0.2, 0, FENCE_Z - 0.9], 170, "PersonIdle"),
-        _posed("Child3", "Friend", [g[0] + 1.2, 0, g[2] + 1.2], 215, "PersonHappy"),
-        _posed("Child4", "Swinger", ANCHORS["playground"], 210, "PersonIdle"),
-        _posed("Teacher", "Teacher", [g[0] - 2.6, 0, g[2] + 2.2], 160, "PersonIdle"),
+        _posed("Doctor", "Doctor", [g[0] - 0.2, 0, FENCE_Z - 0.9], 170, "SchoolPersonIdle"),
+        _posed("Child3", "Friend", [g[0] + 1.2, 0, g[2] + 1.2], 215, "SchoolPersonHappy"),
+        _posed("Child4", "Swinger", ANCHORS["playground"], 210, "SchoolPersonIdle"),
+        _posed("Teacher", "Teacher", [g[0] - 2.6, 0, g[2] + 2.2], 160, "SchoolPersonIdle"),
     ]
     b, c = ANCHORS["bed"], ANCHORS["chair"]
     sick = world_objects() + [
         cam([8, 8.5, -0.5], 48),
-        _posed("Doctor", "Doctor", [7.2, 0, 8.3], 20, "PersonIdle"),
-        _posed("Nurse", "Nurse", ANCHORS["nurse"], 150, "PersonIdle"),
-        _posed("Child2", "Patient", [b[0], 0, b[2]], 180, "PersonLie"),
-        _posed("Child", "Sitter", [c[0], 0.02, c[2] - 0.05], 180, "PersonSit"),
+        _posed("Doctor", "Doctor", [8.6, 0, 8.2], 35, "SchoolPersonIdle"),
+        _posed("Nurse", "Nurse", ANCHORS["nurse"], 150, "SchoolPersonIdle"),
+        _posed("Child2", "Patient", [b[0], 0, b[2]], 180, "SchoolPersonLie"),
+        _posed("Child", "Sitter", [c[0], 0.02, c[2] - 0.05], 180, "SchoolPersonSit"),
     ]
     return {"school.json": {"name": "SchoolGate", "assets": ASSET_FILES, "objects": gate},
             "school_sickbay.json": {"name": "SchoolSickBay", "assets": ASSET_FILES, "objects": sick}}

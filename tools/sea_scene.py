@@ -216,8 +216,12 @@ def shark():
         {"type": "ModelRenderer", "model": "Shark"},
         {"type": "Animator", "controller": "HammerheadMoves"},
         {"type": "Hammerhead"}] + smbs, [
-        # The Shark model's nose points along -z.
-        obj("Hammer", (0, 0.68, -1.45), [{"type": "ModelRenderer", "model": "SharkHammer"}])],
+        # The model's "Body" part made here (at the part's own place), so the
+        # hammer can ride on it: the model builds its other parts round it.
+        # In the body's frame the nose is +y and up is +z.
+        obj("Body", (0, 0.6, 0), [{"type": "ModelPartRenderer", "model": "Shark", "part": 0, "material": "SharkGrey"}], [
+            obj("Hammer", (0, 1.22, 0.1), [{"type": "ModelRenderer", "model": "SharkHammer"}],
+                rotation=(90, 0, 0))], rotation=(-90, 0, 0))],
         rotation=(0, 110, 0), scale=(1.8, 1.8, 1.8))
 
 

@@ -7,6 +7,7 @@
 #include "levels/kelvaro_game_manager.h"
 #include "levels/level_complete_test_trigger.h"
 #include "levels/level_end_trigger.h"
+#include "levels/level_hand_back.h"
 #include "levels/level_info.h"
 #include "levels/level_start.h"
 #include "levels/message.h"
@@ -38,6 +39,7 @@ void RegisterLevels() {
   TypeOf<FadeTrigger>();
   TypeOf<EnableObjectsAfterFade>();
   TypeOf<timming>();
+  TypeOf<LevelHandBack>();
 }
 
 }  // namespace game

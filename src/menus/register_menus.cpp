@@ -10,8 +10,12 @@
 #include "menus/selection_manager.h"
 #include "menus/sound_handler_gameplay.h"
 #include "menus/sound_manager.h"
+#include "menus/sound_settings.h"
+#include "menus/sound_switch.h"
 #include "menus/splash.h"
 #include "menus/splash_screen.h"
+#include "menus/spoken_line.h"
+#include "platform/core/system.h"
 #include "platform/reflect/builder.h"
 
 namespace game {
@@ -30,6 +34,10 @@ void RegisterMenus() {
   TypeOf<SelectionManager>();
   TypeOf<ParentalGatePanel>();
   TypeOf<ParentalGate>();
+  TypeOf<SpokenLine>();
+  TypeOf<SoundSwitch>();
+  // The sound switches and the music's ducking apply in every scene.
+  engine::SystemRegistry::Get().Add<SoundSettings>(engine::GameSystemOrder(0));
 }
 
 }  // namespace game

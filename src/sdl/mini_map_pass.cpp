@@ -1,6 +1,6 @@
 // The mini-map on the HUD: a round map in its rectangle with an icon for
 // every visible mini-map item, centred on the map's target and turned with
-// it. An item whose icon is "area" is drawn as the ground it covers (its
+// it (a map that turns marks north on its rim). An item whose icon is "area" is drawn as the ground it covers (its
 // object's world scale in x and z: a road slab shows as the road), under
 // the icons and cut at the rim. Drawn in canvas order right after the map's own picture (so panels
 // opened later cover it); a map without a picture gets a plain disc, drawn
@@ -140,6 +140,18 @@ void DrawMiniMap(DrawContext& ctx, const engine::MiniMap& map, const engine::Can
     if (p.Length() > room) p = p * (room / p.Length());
     Vec2 dir = map.HeadingOnMap(where.EulerAngles().y);
     Icon(tris, item->icon, center + p, dir, size, WithAlpha(item->iconColor, a));
+  }
+  // A map that turns shows where north is: a small red mark on the rim.
+  if (map.rotateWithTarget && target) {
+    const Vec2 north = map.HeadingOnMap(0), side{north.y, -north.x};
+    const Vec2 tip = center + north * (radius * 0.98f), base = center + north * (radius * 0.8f);
+    const float w = radius * 0.09f;
+    FillContour(
+        std::vector<Vec2>{base - side * w, base + side * w, tip},
+        [&](Vec2) {
+          return Color{0.9f, 0.2f, 0.2f, alpha};
+        },
+        tris);
   }
   if (tris.empty()) return;
   RectMapping mapping(ctx, *rt, canvas);

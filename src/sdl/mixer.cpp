@@ -12,6 +12,10 @@ void Mixer::Render(const engine::AudioMix& mix, float* out, int frames, int chan
     for (const auto& s : mix.sounds) present |= Key{s.source, s.playCount} == it->first;
     it = present ? std::next(it) : voices_.erase(it);
   }
+  // The first block takes the gains as they are; later ones glide to them.
+  engine::BusGains to = mix.busGain;
+  for (float& g : to) g = std::isfinite(g) ? std::clamp(g, 0.0f, 1.0f) : 0.0f;
+  const engine::BusGains from = gainsKnown_ ? gains_ : to;
   for (const engine::PlayingSound& s : mix.sounds) {
     if (!s.samples || s.samples->empty() || s.sampleRate <= 0) continue;
     const std::vector<float>& data = *s.samples;
@@ -31,6 +35,8 @@ void Mixer::Render(const engine::AudioMix& mix, float* out, int frames, int chan
     if (v.finished) continue;
     const double step = std::clamp(double(s.pitch), 0.0, 8.0) * s.sampleRate / rate_;
     const float gain = std::clamp(s.volume, 0.0f, 1.0f);
+    const int bus = std::clamp(engine::BusIndex(s.bus), 0, engine::kAudioBusCount - 1);
+    const float busFrom = from[size_t(bus)], busTo = to[size_t(bus)];
     for (int f = 0; f < frames; ++f) {
       if (v.position >= length) {
         if (!s.loop) {
@@ -42,10 +48,15 @@ void Mixer::Render(const engine::AudioMix& mix, float* out, int frames, int chan
       size_t i = size_t(v.position);
       double frac = v.position - double(i);
       float a = data[i], b = i + 1 < data.size() ? data[i + 1] : (s.loop ? data[0] : 0.0f);
-      float sample = float(a + (b - a) * frac) * gain;
+      const float busGain = busFrom + (busTo - busFrom) * float(f + 1) / float(frames);
+      float sample = float(a + (b - a) * frac) * gain * busGain;
       for (int c = 0; c < channels; ++c) out[f * channels + c] += sample;
       v.position += step;
     }
+  }
+  if (frames > 0) {
+    gains_ = to;
+    gainsKnown_ = true;
   }
   for (int i = 0; i < frames * channels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }

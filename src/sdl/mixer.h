@@ -17,9 +17,12 @@ class Mixer {
 
   // Adds `frames` frames of `channels` interleaved samples (the same
   // signal on every channel) to `out`, which the caller has zeroed, and
-  // clamps to [-1, 1].
+  // clamps to [-1, 1]. Each sound is scaled by its bus gain; a change of
+  // gain glides over the block, so muting or ducking never clicks.
   void Render(const engine::AudioMix& mix, float* out, int frames, int channels);
   size_t ActiveVoices() const { return voices_.size(); }
+  // The bus gains reached at the end of the last block.
+  const engine::BusGains& BusGains() const { return gains_; }
 
  private:
   struct Voice {
@@ -30,6 +33,8 @@ class Mixer {
   using Key = std::pair<uint64_t, uint64_t>;  // source, play count
   int rate_;
   std::map<Key, Voice> voices_;
+  engine::BusGains gains_{1, 1, 1};
+  bool gainsKnown_ = false;
 };
 
 }  // namespace sdlfront

@@ -40,4 +40,14 @@ expect 1 "sideways.scn:1: 'sideways' is not down|up" run --assets "$assets" "$tm
 expect 1 "empty.scn:1: the script has no commands" run --assets "$assets" "$tmp/empty.scn"
 expect 1 "is a directory, not a script" run --assets "$assets" "$tmp"
 
+# doctor demo, and doctor run with several scripts, play each as if alone:
+# a level chosen in an earlier script (level 2) does not decide which level
+# a later one starts.
+mkdir -p "$tmp/demo"
+cp "$(dirname "$0")/../scenarios/levels_visit.json" "$tmp/demo/visit.json"
+printf 'errors allowed\nprefs int UnlockedLevels 3\nload MainMenu\nframes 1\nclick /Canvas/MainMenuPanel/PlayButton\nclick /Canvas/LevelSelectionPanel/Levels/Level2\nframes 2\n' >"$tmp/demo/a_choose.scn"
+printf 'load visit.json\nframes 1\nexpect text /Canvas/Objective/Text "Say hello to the teacher"\n' >"$tmp/demo/b_visit.scn"
+expect 0 "2 level script(s), 0 did not play through" demo --assets "$assets" "$tmp/demo"
+expect 0 "b_visit.scn: passed" run --assets "$assets" "$tmp/demo/a_choose.scn" "$tmp/demo/b_visit.scn"
+
 exit $failed

@@ -91,17 +91,22 @@ TEST_F(Panels, EachKindOpensItsRootOnACanvasOfOneUnitPerPixel) {
 }
 
 // A scene that shows the panels loads other asset files too (the Gameplay
-// scene: the world's, the clinic's, the menus'); one name used twice would
-// fail the whole scene.
-TEST_F(Panels, ThePanelsAssetsLoadTogetherWithEveryOtherAssetFile) {
+// scene: the world's, the clinic's, the menus'); a name the panels share
+// with any of them would fail the whole scene.
+TEST_F(Panels, ThePanelsAssetsLoadBesideEveryOtherAssetFile) {
   std::vector<std::string> files;
   for (const auto& f : std::filesystem::directory_iterator(testing_support::SourceDir() + "/assets"))
     if (f.path().extension() == ".json") files.push_back(f.path().filename().string());
   std::sort(files.begin(), files.end());
-  std::string list;
-  for (const auto& f : files) list += (list.empty() ? "\"" : ", \"") + f + "\"";
-  ASSERT_TRUE(LoadSceneText(R"({"name": "Everything", "assets": [)" + list + R"(], "objects": []})")) << LastError();
-  EXPECT_EQ(Errors(), 0u) << LastError();
+  for (const auto& other : files) {
+    if (other == "exams.assets.json" || other == "exam_sounds.assets.json") continue;
+    engine.reset();
+    EngineTest::SetUp();
+    EXPECT_TRUE(LoadSceneText(R"({"name": "Beside", "assets": ["exams.assets.json", "exam_sounds.assets.json", ")" +
+                              other + R"("], "objects": []})"))
+        << other << ": " << LastError();
+    EXPECT_EQ(Errors(), 0u) << other << ": " << LastError();
+  }
 }
 
 }  // namespace

@@ -65,11 +65,11 @@ TEST_F(Screens, SplashScreenWithNoWaitStillShowsEveryText) {
 TEST_F(Screens, SplashResetsTheTimeScaleAndLoadsItsScene) {
   E().GetTime().SetTimeScale(0);
   ASSERT_TRUE(LoadSceneText(R"({"name": "Splashy", "objects": [
-      {"name": "S", "components": [{"type": "Splash", "levelName": "Gameplay"}], "children": [
+      {"name": "S", "components": [{"type": "Splash", "levelName": "Appearance"}], "children": [
         {"name": "Bar", "components": [{"type": "RectTransform"}, {"type": "Slider"}]}]}]})"));
   Frames(10);
   EXPECT_EQ(E().GetTime().TimeScale(), 1.0f);
-  EXPECT_EQ(E().Scenes().ActiveScene()->Name(), "Gameplay");
+  EXPECT_EQ(E().Scenes().ActiveScene()->Name(), "Appearance");
 }
 
 // Main menu ------------------------------------------------------------

@@ -150,6 +150,37 @@ TEST_F(GlWorldTest, FogDarkensWithDistance) {
   EXPECT_NEAR(farPx.r, 255 * 0.26, 14) << Show(farPx);
 }
 
+// The sea's water: a thick fog whose colour is 60 % opaque tints a far red
+// wall towards blue but never hides it, on both paths; an opaque fog of the
+// same thickness does.
+TEST_F(GlWorldTest, ASeeThroughFogTintsInsteadOfHiding) {
+  struct Case {
+    float alpha;
+    int red, blue;
+  } cases[] = {{0.6f, 102, 153}, {1, 0, 255}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.alpha);
+    ASSERT_TRUE(
+        Load(Camera("Eye", kLookingAhead) + ", " + Box("Far", "Red", R"("position": [0, 0, 14], "scale": [8, 8, 1])"),
+             R"(, "fog": true, "fogColor": [0, 0, 1, )" + std::to_string(c.alpha) + R"(], "fogDensity": 1.5)"));
+    Draw();
+    const SDL_Color gl = At({640, 360});
+    EXPECT_NEAR(gl.r, c.red, 12) << Show(gl);
+    EXPECT_NEAR(gl.b, c.blue, 12) << Show(gl);
+    sdlfront::Offscreen soft(1280, 720, sdlfront::OffscreenKind::Software);
+    ASSERT_TRUE(soft.Ok());
+    {
+      sdlfront::FrameRenderer painter(soft.Renderer(), *text);
+      painter.Render(E(), sdlfront::Letterbox::Fit(1280, 720));
+      soft.Finish();
+    }
+    const SDL_Color sw = soft.PixelAtReference({640, 360});
+    EXPECT_NEAR(sw.r, c.red, 12) << Show(sw);
+    EXPECT_NEAR(sw.b, c.blue, 12) << Show(sw);
+  }
+  text->ReleaseTextures();
+}
+
 TEST_F(GlWorldTest, SeeThroughBoxBlendsOverAnOpaqueOne) {
   // Listed first, so it is drawn over what is behind it only by sorting.
   ASSERT_TRUE(Load(Camera("Eye", kLookingAhead) + ", " + Box("Glass", "HalfRed", R"("position": [0, 0, 5])") + ", " +

@@ -72,4 +72,20 @@ TEST_F(MiniMapDraw, AnAreaShowsTheGroundItCoversCutAtTheRim) {
   EXPECT_FALSE(IsRed(At(670, 360))) << "beside the slab";
 }
 
+TEST_F(MiniMapDraw, TheSoftwarePathDrawsTheSameMap) {
+  Load(R"(, "rotateWithTarget": true)", R"({"type": "CanvasGroup", "alpha": 1})");
+  Find("/Robot")->GetTransform().SetEulerAngles({0, 90, 0});
+  sdlfront::Offscreen soft(1280, 720, sdlfront::OffscreenKind::Software);
+  ASSERT_TRUE(soft.Ok()) << soft.Why();
+  {
+    sdlfront::FrameRenderer painter(soft.Renderer(), *text);
+    EXPECT_FALSE(painter.DrawsWithGl());
+    Frames(1);
+    painter.Render(E(), sdlfront::Letterbox::Fit(1280, 720));
+    soft.Finish();
+  }
+  EXPECT_TRUE(IsRed(soft.PixelAtReference({640, 410})));  // facing east: east is up
+  EXPECT_FALSE(IsRed(soft.PixelAtReference({690, 360})));
+}
+
 }  // namespace

@@ -90,3 +90,27 @@ TEST(MixerTest, ARestartedSourceStartsOver) {
 }
 
 }  // namespace
+
+TEST(MixerTest, BusGainsScaleTheirSoundsAndGlideWhenTheyChange) {
+  sdlfront::Mixer m(100);
+  engine::AudioMix mix;
+  mix.frame = 1;
+  mix.sounds.push_back(Sound(std::vector<float>(20, 0.5f), 1, 1, true));  // music
+  mix.sounds[0].bus = engine::AudioBus::Music;
+  mix.sounds.push_back(Sound(std::vector<float>(20, 0.2f), 1, 1, true));  // speech
+  mix.sounds[1].source = 2;
+  mix.sounds[1].bus = engine::AudioBus::Speech;
+  mix.busGain = {1, 0.5f, 1};
+  auto out = Render(m, mix, 4);
+  EXPECT_NEAR(out[0], 0.5f * 0.5f + 0.2f, 1e-5f) << "the first block takes the gains as they are";
+  // Music muted: the gain glides to 0 over the block instead of jumping.
+  mix.frame = 2;
+  mix.busGain = {1, 0, 1};
+  out = Render(m, mix, 4);
+  EXPECT_NEAR(out[0], 0.5f * 0.375f + 0.2f, 1e-5f);
+  EXPECT_NEAR(out[2 * 2], 0.5f * 0.125f + 0.2f, 1e-5f);
+  EXPECT_NEAR(out[3 * 2], 0.2f, 1e-5f);
+  EXPECT_FLOAT_EQ(m.BusGains()[1], 0.0f);
+  out = Render(m, mix, 4);
+  EXPECT_NEAR(out[0], 0.2f, 1e-5f) << "muted music stays silent";
+}

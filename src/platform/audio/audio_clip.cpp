@@ -221,6 +221,13 @@ void AudioClip::OnLoaded(ReadContext& ctx) {
   if (!Generate(&error)) ctx.Error(error);
 }
 
+bool AudioClip::SetSamples(std::vector<float> samples) {
+  if (samples.empty() || samples.size() > size_t(kMaxSeconds * kSampleRate)) return false;
+  samples_ = std::make_shared<const std::vector<float>>(std::move(samples));
+  fromFile_ = true;
+  return true;
+}
+
 const std::vector<float>& AudioClip::Samples() const {
   static const std::vector<float> kEmpty;
   return samples_ ? *samples_ : kEmpty;

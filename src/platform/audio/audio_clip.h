@@ -52,6 +52,9 @@ class AudioClip : public Asset {
   // Builds the samples from the fields; false (and `error`) when the
   // description is invalid, leaving the clip empty.
   bool Generate(std::string* error = nullptr);
+  // Takes samples made elsewhere (a recorded line read by code); false
+  // when there are none or more than the longest clip allows.
+  bool SetSamples(std::vector<float> samples);
 
   float Length() const { return float(SampleCount()) / kSampleRate; }
   size_t SampleCount() const { return samples_ ? samples_->size() : 0; }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/audio/audio_bus.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
@@ -22,12 +23,15 @@ struct PlayingSound {
   float volume = 1;  // 0 when muted
   float pitch = 1;
   bool loop = false;
+  AudioBus bus = AudioBus::Sound;
   Vec3 position;  // world position of the source
 };
 
 struct AudioMix {
   uint64_t frame = 0;
   std::vector<PlayingSound> sounds;
+  // The mixer scales every sound by its bus gain (0 silences the bus).
+  BusGains busGain{1, 1, 1};
   bool hasListener = false;
   Vec3 listenerPosition;
 };

@@ -15,6 +15,7 @@ void AudioSource::Reflect(TypeBuilder<AudioSource>& b) {
       .Field("loop", &AudioSource::loop)
       .Field("playOnAwake", &AudioSource::playOnAwake)
       .Field("mute", &AudioSource::mute)
+      .Field("bus", &AudioSource::bus)
       .Property("time", &AudioSource::PlaybackTime, &AudioSource::SetPlaybackTime)
       .Handler("Play", &AudioSource::Play)
       .Handler("Stop", &AudioSource::Stop)

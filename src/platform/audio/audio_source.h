@@ -4,6 +4,7 @@
 // seconds. Disabling the source stops it; with playOnAwake it starts
 // again each time it is enabled.
 #pragma once
+#include "platform/audio/audio_bus.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/object.h"
 #include "platform/scene/component.h"
@@ -21,6 +22,8 @@ class AudioSource : public Component {
   bool loop = false;
   bool playOnAwake = true;
   bool mute = false;
+  // Which of the mixer's buses carries it (music, sound or speech).
+  AudioBus bus = AudioBus::Sound;
 
   void OnEnable() override;
   void OnDisable() override;

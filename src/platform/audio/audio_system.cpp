@@ -1,6 +1,7 @@
 #include "platform/audio/audio_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
@@ -61,10 +62,25 @@ std::vector<PlayingSound> AudioSystem::PlayingSources() const {
     p.volume = s->mute ? 0 : std::clamp(s->volume, 0.0f, 1.0f);
     p.pitch = std::max(0.0f, s->pitch);
     p.loop = s->loop;
+    p.bus = s->bus;
     p.position = s->GetTransform().Position();
     out.push_back(std::move(p));
   }
   return out;
+}
+
+void AudioSystem::SetBusGain(AudioBus bus, float gain) {
+  const int i = BusIndex(bus);
+  if (i < 0 || i >= kAudioBusCount) return;
+  gains_[size_t(i)] = std::isfinite(gain) ? std::clamp(gain, 0.0f, 1.0f) : 0.0f;
+}
+
+bool AudioSystem::IsBusPlaying(AudioBus bus) const {
+  for (const auto& r : sources_) {
+    const AudioSource* s = r.Get();
+    if (s && s->bus == bus && s->IsPlaying() && s->clip) return true;
+  }
+  return false;
 }
 
 AudioListener* AudioSystem::Listener() const {
@@ -77,6 +93,7 @@ AudioMix AudioSystem::Snapshot() const {
   AudioMix m;
   m.frame = engine_.GetTime().FrameCount();
   m.sounds = PlayingSources();
+  m.busGain = gains_;
   if (AudioListener* l = Listener()) {
     m.hasListener = true;
     m.listenerPosition = l->GetTransform().Position();

@@ -34,6 +34,13 @@ class AudioSystem : public System {
   AudioMix Snapshot() const;
   AudioListener* Listener() const;
 
+  // The gain the mixer gives a bus, 0..1 (1 at start). Published with the
+  // next snapshot.
+  void SetBusGain(AudioBus bus, float gain);
+  float BusGain(AudioBus bus) const { return gains_[size_t(BusIndex(bus))]; }
+  // Whether any source of the bus is playing now.
+  bool IsBusPlaying(AudioBus bus) const;
+
   // Any thread: the snapshot published at the end of the last frame
   // (empty before the first frame).
   std::shared_ptr<const AudioMix> LatestMix() const;
@@ -42,6 +49,7 @@ class AudioSystem : public System {
   Engine& engine_;
   std::vector<Ref<AudioSource>> sources_;
   std::vector<Ref<AudioListener>> listeners_;
+  BusGains gains_{1, 1, 1};
   mutable std::mutex publishMutex_;
   std::shared_ptr<const AudioMix> published_ = std::make_shared<AudioMix>();
 };

@@ -11,7 +11,8 @@
 namespace engine {
 
 void AxisControl::Reflect(TypeBuilder<AxisControl>& b) {
-  b.Field("onPress", &AxisControl::onPress)
+  b.Field("pressedScale", &AxisControl::pressedScale)
+      .Field("onPress", &AxisControl::onPress)
       .Field("onRelease", &AxisControl::onRelease)
       .Handler("Release", &AxisControl::Release);
 }
@@ -41,6 +42,7 @@ void AxisControl::Release() { LetGo(true); }
 
 void AxisControl::LetGo(bool notify) {
   const bool wasHeld = held_;
+  if (wasHeld) GetTransform().SetLocalScale(restScale_);
   held_ = false;
   pointer_ = -1;
   Input& in = GetEngine().GetInput();
@@ -65,6 +67,8 @@ bool AxisControl::ClaimsPress(Vec2 p) const {
 void AxisControl::OnClaimedDown(PointerEventData& data) {
   held_ = true;
   pointer_ = data.pointerId;
+  restScale_ = GetTransform().LocalScale();
+  GetTransform().SetLocalScale(restScale_ * pressedScale);
   pressOrder_ = ++presses_;
   Follow(data.position);
   WriteAxes(GetEngine().GetInput());

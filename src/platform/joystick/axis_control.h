@@ -20,6 +20,10 @@ class AxisControl : public Component, public IPointerClaimer {
  public:
   static void Reflect(TypeBuilder<AxisControl>& b);
 
+  // While held the control shrinks to this much of its size, so a child
+  // sees it go down under the thumb; 1 keeps it as it is (the steering
+  // wheel, whose picture turns instead). Pedals: 0.92.
+  float pressedScale = 1;
   Event onPress;  // a finger took hold of the control
   // The finger lifted (or Release was called). Hiding the control lets go
   // too, but quietly: what the event calls may be going away with it.
@@ -59,6 +63,7 @@ class AxisControl : public Component, public IPointerClaimer {
   void LetGo(bool notify);
   bool held_ = false;
   int pointer_ = -1;
+  Vec3 restScale_{1, 1, 1};
   unsigned long long pressOrder_ = 0;
   static inline unsigned long long presses_ = 0;
 };

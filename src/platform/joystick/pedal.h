@@ -15,6 +15,8 @@ class Pedal : public AxisControl {
  public:
   static void Reflect(TypeBuilder<Pedal>& b);
 
+  Pedal() { pressedScale = 0.92f; }
+
   std::string axis = "Vertical";
   float value = 1;  // the axis while held, -1..1
 

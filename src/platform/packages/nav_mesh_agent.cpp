@@ -35,6 +35,7 @@ void NavMeshAgent::OnEnable() {
 void NavMeshAgent::OnDisable() {
   if (auto* s = GetEngine().GetSystem<NavigationSystem>()) s->Remove(*this);
   velocity_ = {};
+  TellAnimator();  // switched off mid-stride, the character stops walking
 }
 
 bool NavMeshAgent::SetDestination(Vec3 p) {

@@ -113,6 +113,20 @@ TEST_F(DriveControlsTest, AHeldPedalOutlastsTheKeysAndTheKeysDriveWithoutIt) {
   EXPECT_EQ(H(), 1);
 }
 
+TEST_F(DriveControlsTest, AHeldPedalShrinksUnderTheThumbAndComesBack) {
+  const engine::Vec3 rest = go->GetTransform().LocalScale();
+  Finger(PointerEventType::Down, 1, 1100, 150);
+  EXPECT_NEAR(go->GetTransform().LocalScale().x, rest.x * 0.92f, 1e-5f);
+  Finger(PointerEventType::Down, 2, 1100, 150);  // a second finger changes nothing
+  EXPECT_NEAR(go->GetTransform().LocalScale().x, rest.x * 0.92f, 1e-5f);
+  Finger(PointerEventType::Up, 1, 1100, 150);
+  EXPECT_EQ(go->GetTransform().LocalScale(), rest);
+  Finger(PointerEventType::Up, 2, 1100, 150);
+  Finger(PointerEventType::Down, 1, 1100, 150);
+  Find("/Canvas/Go")->SetActive(false);
+  EXPECT_EQ(go->GetTransform().LocalScale(), rest);
+}
+
 TEST_F(DriveControlsTest, HidingTheControlsLetsGo) {
   Finger(PointerEventType::Down, 1, 1100, 150);
   Finger(PointerEventType::Down, 2, 280, 150);

@@ -177,6 +177,14 @@ TEST_F(Navigation, AnAgentTellsItsAnimatorHowFastItWalks) {
       EXPECT_EQ(a->GetFloat("Speed"), 0);
       EXPECT_EQ(a->CurrentStateName(), "Idle");
     }
+    if (*c.parameter) {
+      // Switched off mid-stride (a staged follower), it stops walking.
+      agent->SetEnabled(false);
+      Frames(30);
+      EXPECT_EQ(a->GetFloat("Speed"), 0);
+      EXPECT_EQ(a->CurrentStateName(), "Idle");
+      agent->SetEnabled(true);
+    }
     Frames(60 * 6);
     EXPECT_NEAR(agent->GetTransform().Position().x, 5, 0.1f) << "arrived";
     EXPECT_EQ(a->GetFloat("Speed"), 0);

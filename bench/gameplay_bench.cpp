@@ -1,0 +1,157 @@
+// The "Gameplay" scene with every level root: how many 60 Hz frames its
+// asynchronous load takes until the chosen level is playable (from the menu,
+// as a player's choice does it), and the frame time of its two busiest
+// levels headless and drawn with OpenGL ES at 1280 x 720: the check-up (the
+// doctor walking, Mia walking after the doctor on the navigation mesh, the
+// HUD) and the street (the robot driving among its pedestrians).
+//   build/default/bench/bench_gameplay_bench
+// Counters: frames_to_playable (load), objects (scene size); the times are
+// per frame.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "foundation/active_scene_manager.h"
+#include "foundation/singleton_rules.h"
+#include "game/register.h"
+#include "levels/kelvaro_game_manager.h"
+#include "menus/level_selection_manager.h"
+#include "platform/runtime/engine.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/scene/scene_object.h"
+#ifdef DOCTOR_HAVE_SDL
+#include "sdl/frame_renderer.h"
+#include "sdl/offscreen.h"
+#include "sdl/text_renderer.h"
+#endif
+
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+
+std::unique_ptr<engine::Engine> MakeEngine() {
+  static bool registered = [] {
+    game::RegisterGameTypes();
+    return true;
+  }();
+  (void)registered;
+  engine::EngineOptions o;
+  o.memorySettings = true;
+  o.echoLog = false;
+  o.assetsDir = std::string(DOCTOR_SOURCE_DIR) + "/assets";
+  return std::make_unique<engine::Engine>(o);
+}
+
+template <class List>
+size_t CountObjects(const List& objects) {
+  size_t n = 0;
+  for (const auto& o : objects) n += 1 + CountObjects(o->Children());
+  return n;
+}
+
+bool Playable() {
+  return singleton::IsRegistered(KelvaroGameManager::instance) &&
+         singleton::IsRegistered(ActiveSceneManager::instance) && ActiveSceneManager::instance->currentScene;
+}
+
+// Loads "Gameplay" behind the running main menu; frames until playable,
+// or -1 when it never gets there.
+int LoadFromMenu(engine::Engine& e, int level) {
+  LevelSelectionManager::selectedLevelNumber = level;
+  if (!e.Scenes().LoadSceneNow("MainMenu")) return -1;
+  e.Step(kDt);
+  e.Scenes().LoadSceneAsync("Gameplay");
+  for (int frames = 1; frames <= 600; ++frames) {
+    e.Step(kDt);
+    if (Playable()) return frames;
+  }
+  return -1;
+}
+
+void BM_GameplayLoadAsync(benchmark::State& state) {
+  auto e = MakeEngine();
+  int frames = 0;
+  for (auto _ : state) {
+    frames = LoadFromMenu(*e, 0);
+    if (frames < 0) {
+      state.SkipWithError("Gameplay never became playable");
+      return;
+    }
+  }
+  state.counters["frames_to_playable"] = frames;
+}
+BENCHMARK(BM_GameplayLoadAsync)->Unit(benchmark::kMillisecond);
+
+// A level under way: objective confirmed, the stick (or the street's
+// pedal) held. The check-up also has Mia walking after the doctor.
+std::unique_ptr<engine::Engine> LevelUnderWay(int level) {
+  auto e = MakeEngine();
+  if (LoadFromMenu(*e, level) < 0) return nullptr;
+  KelvaroGameManager::instance->ObjectiveOK();
+  e->Advance(9, kDt);  // info message, then the level objective (time scale 0)
+  KelvaroGameManager::instance->ObjectiveOK();
+  if (level == 0) {
+    engine::SceneObject* mia = e->Scenes().ActiveScene()->FindByPath("/Levels/Level1/Mia");
+    if (!mia) return nullptr;
+    for (const auto& c : mia->Components()) c->SetEnabled(true);
+  }
+  e->GetInput().SetAxis("Vertical", 1);
+  e->GetInput().SetAxis("Horizontal", 0.3f);
+  e->Advance(1, kDt);
+  return e;
+}
+
+void Headless(benchmark::State& state, int level) {
+  auto e = LevelUnderWay(level);
+  if (!e) {
+    state.SkipWithError("the level did not start");
+    return;
+  }
+  for (auto _ : state) e->Step(kDt);
+  state.counters["objects"] = double(CountObjects(e->Scenes().ActiveScene()->Roots()));
+}
+
+void BM_CheckUpLevelHeadless(benchmark::State& state) { Headless(state, 0); }
+void BM_StreetLevelHeadless(benchmark::State& state) { Headless(state, 5); }
+BENCHMARK(BM_CheckUpLevelHeadless)->Unit(benchmark::kMicrosecond)->MinTime(2);
+BENCHMARK(BM_StreetLevelHeadless)->Unit(benchmark::kMicrosecond)->MinTime(2);
+
+#ifdef DOCTOR_HAVE_SDL
+void DrawnGl(benchmark::State& state, int level) {
+  setenv("LP_NUM_THREADS", "2", 0);
+  sdlfront::TextRenderer text;
+  sdlfront::Offscreen screen(1280, 720, sdlfront::OffscreenKind::Gl);
+  if (!screen.Ok()) {
+    state.SkipWithError(("no offscreen frame: " + screen.Why()).c_str());
+    return;
+  }
+  auto e = LevelUnderWay(level);
+  if (!e) {
+    state.SkipWithError("the level did not start");
+    return;
+  }
+  auto frame = std::make_unique<sdlfront::FrameRenderer>(screen.Renderer(), text);
+  const auto box = sdlfront::Letterbox::Fit(1280, 720);
+  for (auto _ : state) {
+    e->Step(kDt);
+    frame->Render(*e, box);
+    screen.Finish();
+  }
+  state.counters["gl"] = frame->DrawsWithGl() ? 1 : 0;
+  state.counters["triangles"] = double(frame->Stats().worldTriangles);
+  frame.reset();
+  e.reset();
+  text.ReleaseTextures();
+}
+void BM_CheckUpLevelDrawnGl(benchmark::State& state) { DrawnGl(state, 0); }
+void BM_StreetLevelDrawnGl(benchmark::State& state) { DrawnGl(state, 5); }
+BENCHMARK(BM_CheckUpLevelDrawnGl)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_StreetLevelDrawnGl)->Unit(benchmark::kMillisecond)->MinTime(2);
+#endif
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,965 @@
+#!/usr/bin/env python3
+"""Writes the "Gameplay" scene (assets/scenes/gameplay.json), its assets
+(assets/gameplay.assets.json) and the scenario scripts that play each level
+(tests/scenarios/gameplay_*.scn).
+
+The scene is assembled from the modules that own its parts:
+  school_world.py    the school, its sick bay, the doctor, the characters
+  exam_panels.py     the examination panels (a simple "Done" panel stands in
+                     for a kind it does not build yet)
+  parking_level.py   the street's parking level, when it has one
+  sound_switches.py  the music and sound switches on the pause panel
+This file adds the HUD, the five school levels with their story, and the
+hand-back from a module to the level being played.
+
+Run it after the menus' generator:
+    python3 tools/clinic_scenes.py && python3 tools/menu_scenes.py && python3 tools/gameplay_scene.py
+"""
+import inspect
+import json
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import exam_panels  # noqa: E402
+import parking_level  # noqa: E402
+import school_world  # noqa: E402
+import sound_switches  # noqa: E402
+from build_list import write_build_list  # noqa: E402
+from clinic_scenes import ROOT, button, call, gate_panel, gated, image, label, node, write  # noqa: E402
+from gameplay_levels import LEVEL_COUNT, PARKING_ROOT, SCHOOL_LEVELS, has_parking_level  # noqa: E402
+from menu_scenes import RATE_LINK, progress_slider, slider_ref, sound_manager  # noqa: E402
+
+A = school_world.ANCHORS
+INK = "#3a2a5cff"
+WHITE = "#ffffffff"
+GREEN = "#66bb6aff"
+ORANGE = "#ffa726ff"
+BLUE = "#42a5f5ff"
+RED = "#ef5350ff"
+
+GM = "/Manager#KelvaroGameManager"
+MODULES = "/Modules#ModulesManager"
+HUD = "/Hud#SliderAndMessageManager"
+CAMERA = "/Main Camera"
+DOCTOR = "/Doctor"
+ASSET_FILES = ["ui.assets.json", "audio.assets.json", "clinic.assets.json", "sounds.assets.json",
+               "gameplay.assets.json"]
+
+# ---------------------------------------------------------------- examinations
+
+# Each examination the levels use, the module kinds that can serve it (the
+# first that the panels build wins), and the level script's custom event
+# its hand-back fires. A level fills the events of the examinations it uses.
+EXAMS = [
+    # role, candidate kinds, title of the stand-in panel
+    ("weigh", ["WEIGHT"], "Weighing"),
+    ("blood", ["BLOODTEST"], "Blood test"),
+    ("pressure", ["BLOODPRESSURE"], "Blood pressure"),
+    ("xray", ["FULLBODYXRAY", "KNEEXRAY", "CHESTXRAY"], "X-ray"),
+    ("heart", ["ECG", "CPR"], "Heart check"),
+    ("report", ["MRI", "SECURITYCAM"], "Patient report"),
+]
+SLOT = {role: i for i, (role, _, _) in enumerate(EXAMS)}
+
+
+def exam_kind(role):
+    kinds = next(k for r, k, _ in EXAMS if r == role)
+    return next((k for k in kinds if k in exam_panels.KINDS), kinds[0])
+
+
+def root_name(role):
+    return role.capitalize() + "Module"
+
+
+def root_path(role):
+    return "/Canvas/" + root_name(role)
+
+
+def hand_back_path(role):
+    return "/Canvas/HandBacks/" + role.capitalize() + "Done"
+
+
+def stand_in_root(kind, name, title, fade_path):
+    """A module root of our own for a kind the panels do not build yet: one
+    big friendly button that hands back through the same fade object."""
+    return node(name, (0, 0), (1280, 720), [{"type": "ModuleType", "kind": kind}, {"type": "ModuleParent"}], [
+        node("Panel", (0, 0), (1280, 720), [image("Fade", "#00000088"),
+                                            {"type": "EnableScreenSpaceOverlayOnDisable"}], [
+            node("Box", (0, 20), (720, 420), [image("Panel")], [
+                label("Title", title, (0, 110), (660, 100), 60, INK),
+                node("Picture", (0, -10), (130, 130), [image("Star", raycast=False)]),
+            ]),
+            button("Done", "Done", (0, -250), (320, 120), [call(fade_path, "SetActive", True)], color=GREEN,
+                   font=56),
+        ])], active=False)
+
+
+TOUCH_TYPES = ("Button", "InputField", "Dropdown", "Toggle")
+MIN_TOUCH = 64
+
+
+def at_least_finger_size(obj):
+    """Grows any touch target of a panel under 64 px on a side to 64, the
+    size a small finger hits (the touch-size check holds every scene to it);
+    a panel that already meets it is left as it is."""
+    comps = obj.get("components", [])
+    if any(c["type"] in TOUCH_TYPES for c in comps):
+        for c in comps:
+            if c["type"] == "RectTransform" and "size" in c:
+                c["size"] = [max(MIN_TOUCH, v) for v in c["size"]]
+    for child in obj.get("children", []):
+        at_least_finger_size(child)
+    return obj
+
+
+def module_roots():
+    roots, hand_backs = [], []
+    for role, _, title in EXAMS:
+        kind = exam_kind(role)
+        fade = hand_back_path(role)
+        if kind in exam_panels.KINDS:
+            root = at_least_finger_size(exam_panels.module_root(kind, root_name(role), fade, "/Canvas"))
+        else:
+            root = stand_in_root(kind, root_name(role), title, fade)
+        roots.append(root)
+        hand_backs.append(node(fade.rsplit("/", 1)[1], (0, 0), (10, 10), [
+            {"type": "LevelHandBack", "customEvent": SLOT[role], "closeObjects": [root_path(role)]}], active=False))
+    return roots, hand_backs
+
+
+def hold(x, y, seconds):
+    return ["press %d,%d" % (x, y), "wait %g" % seconds, "release"]
+
+
+# How a child finishes each panel, by the points and times the panels keep
+# (tools/exam_panels.py); each ends once the panel has handed back.
+PANEL_STEPS = {
+    "WEIGHT": hold(640, 250, 2.2) + ["wait 2.2"],
+    "BLOODPRESSURE": (hold(1040, 220, 1) + ["wait 0.2"]) * 3 + ["wait 6.2"],
+    "BLOODTEST": ["drag 260,380 to 820,520", "release", "wait 1.2", "click 1040,520", "wait 0.2",
+                  "click 1040,520", "wait 3"] + hold(1040, 200, 12.2) + ["wait 2.2"],
+    "FULLBODYXRAY": hold(1100, 290, 0.6) + hold(990, 170, 2.2) + ["click 440,75", "wait 0.1"],
+    "CPR": ["wait 1", "click 310,400", "wait 1.8", "click 310,400", "wait 1.8", "click 310,400", "wait 1.6",
+            "click 960,420", "wait 3.2"],
+    "MRI": hold(920, 110, 6.2) + ["wait 3.7"],
+}
+
+
+def finish_exam(role):
+    """Scenario lines that finish an examination by input."""
+    kind = exam_kind(role)
+    head = ["# the examination: %s (%s)" % (role, kind), "expect active %s false" % STICK]
+    if kind in exam_panels.KINDS:
+        return head + PANEL_STEPS[kind]
+    return head + ["wait 1.5", "click %s/Panel/Done" % root_path(role)]
+
+
+# ---------------------------------------------------------------- assets
+
+def write_assets():
+    assets = [
+        # Shown for four seconds, then the box fades out and switches off.
+        {"kind": "animationClip", "name": "HudMessageIn", "length": 4.0, "loop": False,
+         "events": [{"time": 4.0, "function": "FadeOutAndDisableMessage"}], "curves": [
+            {"path": "", "component": "RectTransform", "property": "localScale.x", "keys": [[0, 0.7], [0.3, 1]]},
+            {"path": "", "component": "RectTransform", "property": "localScale.y", "keys": [[0, 0.7], [0.3, 1]]},
+            {"path": "", "component": "Image", "property": "color.a", "keys": [[0, 0], [0.3, 1]]},
+            {"path": "Text", "component": "Text", "property": "color.a", "keys": [[0, 0], [0.3, 1]]}]},
+        {"kind": "animationClip", "name": "HudMessageOut", "length": 0.5, "loop": False, "curves": [
+            {"path": "", "component": "Image", "property": "color.a", "keys": [[0, 1], [0.5, 0]]},
+            {"path": "Text", "component": "Text", "property": "color.a", "keys": [[0, 1], [0.5, 0]]}]},
+        {"kind": "animatorController", "name": "HudMessage",
+         "parameters": [{"name": "FadeIn", "type": "bool", "default": True}],
+         "defaultState": "In",
+         "states": [{"name": "In", "clip": "HudMessageIn"}, {"name": "Out", "clip": "HudMessageOut"}],
+         "transitions": [
+             {"from": "In", "to": "Out", "conditions": [{"parameter": "FadeIn", "mode": "ifNot"}]},
+             {"from": "Out", "to": "In", "conditions": [{"parameter": "FadeIn", "mode": "if"}]}]},
+        {"kind": "material", "name": "ZoneGlow", "color": [1, 0.84, 0.31, 1]},
+    ]
+    with open(os.path.join(ROOT, "assets", "gameplay.assets.json"), "w") as f:
+        json.dump({"assets": assets}, f, indent=1)
+        f.write("\n")
+
+
+# ---------------------------------------------------------------- the HUD
+
+def panel(name, title, buttons, box=(760, 420), extra=(), active=False, color="#00000099"):
+    return node(name, (0, 0), (1280, 720), [image("Fade", color)], [
+        node("Box", (0, 0), box, [image("Panel")], [
+            label("Title", title, (0, box[1] / 2 - 80), (box[0] - 60, 100), 56, INK)] + list(extra) + buttons)],
+        active=active)
+
+
+def joystick():
+    return node("Stick", (-470, -190), (240, 240), [image("Circle", "#ffffff66"), {"type": "Joystick",
+                                                                                   "handle": "/Canvas/Stick/Handle"}],
+                [node("Handle", (0, 0), (110, 110), [image("Circle", "#ffffffcc", raycast=False)])])
+
+
+def message_box():
+    # Below the top banner and the bars.
+    return node("Message", (0, 180), (820, 110), [
+        image("RoundedPanel", "#fffdf2ff"),
+        {"type": "Animator", "controller": "HudMessage"},
+        {"type": "Message"},
+        {"type": "OnEvent", "onEnable": [call("/Canvas/Message#Animator", "SetBoolTrue", "FadeIn")]},
+        {"type": "Button",
+         "onClick": [call("/Canvas/Message#Message", "FadeOutAndDisableMessage")]}],
+        [label("Text", "", (0, 0), (780, 100), 40, INK)], active=False)
+
+
+def objective_panel():
+    return node("Objective", (0, 0), (1280, 720), [image("Fade", "#00000066")], [
+        node("Box", (0, 30), (840, 420), [image("Panel")], [
+            node("Picture", (0, 140), (100, 100), [image("Star", raycast=False)]),
+            label("Text", "", (0, 15), (780, 150), 46, INK),
+            button("Ok", "OK", (0, -135), (260, 110), [call(GM, "ObjectiveOK")], color=GREEN, font=56)])],
+        active=False)
+
+
+def hud(level_talks, module_objs, hand_backs, extra_hud):
+    slider = slider_ref(progress_slider("Progress", (0, 280), (520, 36)), "/Canvas/Progress")
+    slider["active"] = False
+    # At the bottom: the panels keep the top strip for their titles.
+    timer = slider_ref(progress_slider("TimerBar", (40, -315), (560, 44)), "/Canvas/TimerBar")
+    timer["active"] = False
+    timer["children"].append(label("Label", "Hurry!", (-360, 0), (140, 44), 32, RED))
+    menu_calls = [call(GM, "BackToMenu")]
+    pause = panel("Pause", "Paused", [
+        button("Resume", "Play", (0, 40), (320, 110), [call(GM, "ResumeGame"),
+                                                      call("/Sounds#SoundHandlerGameplay",
+                                                           "PlayAllEnvironmentSounds", True)], color=GREEN, font=52),
+        button("Restart", "Again", (-180, -100), (260, 100), [call(GM, "Restart")], color=BLUE, font=44),
+        button("Menu", "Menu", (180, -100), (260, 100), menu_calls, color=ORANGE, font=44),
+        sound_switches.switches("Switches", (0, -200))], box=(760, 560))
+    rate = panel("RateUs", "Do you like the game?", [
+        label("Ask", "Ask a grown-up to rate it!", (0, 50), (700, 80), 36, INK),
+        gated(button("Rate", "Rate", (0, -50), (300, 100), [call(GM, "OpenLink", RATE_LINK),
+                                                            call("/Canvas/RateUs", "SetActive", False)],
+                     color=GREEN, font=48), "/Canvas/RateUs/Box/Rate"),
+        button("Later", "Later", (-170, -170), (260, 90), [call(GM, "CloseRateUs"),
+                                                            call("/Canvas/RateUs", "SetActive", False)],
+               color=BLUE, font=40),
+        button("No", "No", (170, -170), (260, 90), [call(GM, "RateUSNoButton"),
+                                                     call("/Canvas/RateUs", "SetActive", False)],
+               color=ORANGE, font=40)], box=(780, 500))
+    complete = panel("Complete", "Well done!", [
+        node("Stars", (0, 40), (300, 100), [], [
+            node("Star%d" % i, (-110 + 110 * i, 0), (90, 90), [image("Star", raycast=False)]) for i in range(3)]),
+        button("Next", "Next", (0, -80), (320, 110), [call(GM, "Nextlevel")], color=GREEN, font=52),
+        button("Restart", "Again", (-180, -200), (240, 90), [call(GM, "Restart")], color=BLUE, font=40),
+        button("Menu", "Menu", (180, -200), (240, 90), menu_calls, color=ORANGE, font=40)], box=(760, 560))
+    complete["components"].append({"type": "AudioSource", "clip": "LevelCompleteJingle", "playOnAwake": False})
+    failed = panel("Failed", "Oh no! Try again?", [
+        node("Picture", (0, 30), (120, 120), [image("Star", "#b0bec5ff", raycast=False)]),
+        button("Restart", "Again", (-170, -120), (280, 110), [call(GM, "Restart")], color=GREEN, font=48),
+        button("Menu", "Menu", (170, -120), (280, 110), menu_calls, color=ORANGE, font=48)], box=(760, 460))
+    failed["components"].append({"type": "AudioSource", "clip": "LevelFailedJingle", "playOnAwake": False})
+    ad_timer = node("AdTimer", (0, 0), (1280, 720), [image("Fade", "#00000066")], [
+        label("Text", "", (0, 0), (900, 120), 60, WHITE)], active=False)
+    loading = node("Loading", (0, 0), (1280, 720), [image("Fade", "#7a5cc4f0")], [
+        label("Text", "Loading...", (0, 0), (600, 120), 60, WHITE)], active=False)
+    fade = node("Fade", (0, 0), (1280, 720), [image("WhiteRect", "#fff4e0ff", raycast=False),
+                                              {"type": "ImageFade", "image": "/Canvas/Fade#Image",
+                                               "waitBeforeFade": 0.3, "fadeTime": 0.8}], active=False)
+    pause_button = button("PauseButton", "II", (560, 250), (110, 110), [call(GM, "PauseGame")], color=BLUE,
+                          font=52)
+    # The panels sit directly on the canvas, under the pause button.
+    return [joystick()] + extra_hud + module_objs + [
+        pause_button, slider, timer, message_box(),
+        node("Talks", (0, 0), (1280, 720), [], level_talks),
+        node("HandBacks", (0, 0), (10, 10), [], hand_backs),
+        fade, objective_panel(), pause, rate, complete, failed, ad_timer, loading, gate_panel()]
+
+
+# ---------------------------------------------------------------- conversations
+
+PORTRAITS = {"Teacher": "#ce93d8ff", "Nurse": "#80cbc4ff", "Doctor": "#90caf9ff", "Ben": "#ffab91ff"}
+
+
+def portrait(name, who, pos):
+    """A round portrait in the character's colour with its name under it."""
+    return node(name, pos, (150, 150), [image("Circle", PORTRAITS[who], raycast=False)], [
+        node("Face", (0, 5), (100, 100), [image("Star", "#ffffffcc", raycast=False)]),
+        label("Name", who, (0, -95), (200, 40), 30, INK)])
+
+
+def talk(level, lady, guard, lines, on_complete):
+    """A member conversation: `lady` and `guard` are who sits in the two
+    speaker slots (any character's portrait in either); `lines` alternate,
+    starting with the Lady slot."""
+    base = "/Canvas/Talks/%s" % level
+    members = []
+    for slot, who, side in (("Lady", lady, -1), ("Guard", guard, 1)):
+        mine = lines[0::2] if slot == "Lady" else lines[1::2]
+        other = "Guard" if slot == "Lady" else "Lady"
+        members.append({"member_Name": slot, "member_Image": "%s/Panel/%sPic#Image" % (base, slot),
+                        "member_Image_Sprite": "Circle",
+                        "member_Text_Image": "%s/Panel/%sBubble" % (base, slot),
+                        "member_Text_Box": "%s/Panel/%sBubble/Text#Text" % (base, slot),
+                        "member_Dialogues": [{"conversationMembersEnum": other, "member_Dialogue_Text": t}
+                                             for t in mine]})
+
+    # The speaker's portrait beside one bubble above the bottom edge, clear
+    # of the stick (bottom left) and of Next and Skip (right).
+    def side(slot, who, x):
+        return [portrait(slot + "Pic", who, (-280 if x < 0 else 420, -230)),
+                node(slot + "Bubble", (70, -230), (540, 150), [image("RoundedPanel", "#ffffffee", raycast=False)],
+                     [label("Text", "", (0, 0), (500, 130), 40, INK)])]
+    return node(level, (0, 0), (1280, 720), [
+        {"type": "DialogueManager", "ConversationUI": base + "/Panel", "Next_Button": base + "/Panel/Next#Button",
+         "Skip_Button": base + "/Panel/Skip#Button", "OnCompleteEvent": on_complete,
+         "conversation_Members_List": members}], [
+        node("Panel", (0, 0), (1280, 720), [], side("Lady", lady, -1) + side("Guard", guard, 1) + [
+            button("Next", "Next", (460, 30), (220, 100), [], color=GREEN, font=44),
+            button("Skip", "Skip", (460, 150), (180, 90), [], color=ORANGE, font=36)], active=False)],
+        active=False)
+
+
+def choice_talk(level, first, second, on_complete):
+    """The two-speaker panel with its two choice buttons: "Ask more" hears
+    the next line, "Help now" ends the talk."""
+    base = "/Canvas/Talks/%s" % level
+    return node(level, (0, 0), (1280, 720), [
+        {"type": "DialogeManage",
+         "player1": {"PlayerIcon": base + "/Player1#Image", "Dialoges": first},
+         "player2": {"PlayerIcon": base + "/Player2#Image", "Dialoges": second},
+         "textField": base + "/Bubble/Text#Text", "normalColor": "#ffffffff", "darkColor": "#8a8a8aff",
+         "TalkScale": [1.1, 1.1, 1], "ListenScale": [0.9, 0.9, 1],
+         "Nextbtn": base + "/Ask", "skipbtn": base + "/Help", "OnComplete": on_complete}], [
+        portrait("Player1", "Doctor", (-280, -230)),
+        portrait("Player2", "Ben", (420, -230)),
+        node("Bubble", (70, -230), (540, 150), [image("RoundedPanel", "#ffffffee", raycast=False)],
+             [label("Text", "", (0, 0), (500, 130), 40, INK)]),
+        button("Ask", "Ask more", (-170, 20), (280, 100), [call(base + "/Ask#btnmanage", "NextDialoge")],
+               color=BLUE, font=40),
+        button("Help", "Help now", (170, 20), (280, 100), [call(base + "/Help#btnmanage", "Skip")],
+               color=GREEN, font=40)], active=False)
+
+
+def with_relay(obj):
+    obj["components"].append({"type": "btnmanage"})
+    return obj
+
+
+# ---------------------------------------------------------------- levels
+
+def at(anchor, dy=0.0):
+    p = A[anchor]
+    return [p[0], p[1] + dy, p[2]]
+
+
+def has(obj, ctype):
+    return any(c["type"] == ctype for c in obj.get("components", []))
+
+
+def patient(kind, name, anchor, follows=False, yaw=0):
+    """A child of the level: stands at the anchor, and when `follows` is set
+    walks after the doctor once the level switches its follower on."""
+    if follows and "follow" in inspect.signature(school_world.character).parameters:
+        c = school_world.character(kind, name, at(anchor), yaw, follow=DOCTOR, following=False)
+    else:
+        c = school_world.character(kind, name, at(anchor), yaw)
+    c.setdefault("components", [])
+    if follows and not has(c, "FollowTarget"):
+        c["components"].append({"type": "NavMeshAgent", "speed": 3, "stoppingDistance": 1.3})
+        c["components"].append({"type": "FollowTarget", "player": DOCTOR, "enabled": False})
+    return c
+
+
+def spot(name, anchor, yaw=0):
+    return {"name": name, "position": at(anchor), "rotation": [0, yaw, 0]}
+
+
+def zone(level_path, name, anchor, size=(3.5, 2, 3.5), active=True, **info):
+    """A step zone the doctor walks into, with a glowing ring on the floor
+    that shows a child where to go; the ring goes out when the zone fires."""
+    path = "%s/%s" % (level_path, name)
+    li = {"type": "LevelInfo", "triggerObjectName": "Doctor"}
+    li.update(info)
+    li["objectsToDisable"] = li.get("objectsToDisable", []) + [path + "/Marker"]
+    ring = {"name": "Marker", "position": [0, -0.97, 0], "scale": [size[0] * 0.5, 0.02, size[2] * 0.5],
+            "components": [{"type": "MeshRenderer", "mesh": "cylinder", "material": "ZoneGlow"}],
+            "children": [{"name": "Beacon", "position": [0, 120, 0], "scale": [0.35, 25, 0.35],
+                          "components": [{"type": "MeshRenderer", "mesh": "sphere", "material": "ZoneGlow"}]}]}
+    return {"name": name, "active": active, "position": at(anchor, 1), "components": [
+        {"type": "BoxCollider", "size": list(size), "isTrigger": True}, li], "children": [ring]}
+
+
+def stage(name, who_path, where_path):
+    """Staging: the patient becomes a child of the spot, exactly on it. The
+    characters' poses are triggers ("Sit", "Lie", "Stand"), which the
+    level pulls with `pose` beside the staging."""
+    return {"name": name, "components": [
+        {"type": "SetAnimationParentAndPosition", "objectToAnimate": who_path, "newPosition": where_path,
+         "setAnimation": False}]}
+
+
+def pose(path, obj, trigger):
+    return [call(path + "#Animator", "SetTrigger", trigger)] if has(obj, "Animator") else []
+
+
+def follow(path, on):
+    return [call(path + "#NavMeshAgent", "SetEnabled", on), call(path + "#FollowTarget", "SetEnabled", on)]
+
+
+def happy(path, obj):
+    """The patient jumps and waves once its examination is over."""
+    return pose(path, obj, "Stand") + pose(path, obj, "Happy")
+
+
+def show_objective(text):
+    return [call(GM, "SetObjectiveText", text), call("/Canvas/Objective", "SetActive", True)]
+
+
+STICK = "/Canvas/Stick"
+
+
+def open_exam(role):
+    # The stick goes while a panel is open: it would claim the presses in
+    # its corner before the panel sees them.
+    return [call(STICK, "SetActive", False), call(MODULES, "EnableModule", exam_kind(role))]
+
+
+def events(**by_role):
+    """The level script's custom events, one per examination; a hand-back
+    gives the stick back first (a next examination may take it again)."""
+    ev = [[] for _ in EXAMS]
+    for role, calls in by_role.items():
+        ev[SLOT[role]] = [call(STICK, "SetActive", True)] + calls
+    return ev
+
+
+class Level:
+    """One level root and what its scenario does, written side by side."""
+
+    def __init__(self, index, name, objective, info, goal, done, spawn):
+        self.index, self.name = index, name
+        self.path = "/Levels/" + name
+        self.objective, self.info, self.goal, self.done = objective, info, goal, done
+        self.spawn = spawn
+        self.children = [dict(spot("Spawn", spawn), rotation=[0, 0, 0]),
+                         {"name": "Start", "components": [
+                             {"type": "LevelStart", "StartEvnt": [call(GM, "SetPlayerPosition")]}]}]
+        self.script = {}
+        self.talk = None
+        self.steps = []  # scenario lines after the start objective is confirmed
+
+    def on_start(self, calls):
+        """More calls for the level's first frame (after the doctor is placed)."""
+        self.children[1]["components"][0]["StartEvnt"] += calls
+
+    def root(self):
+        comp = {"type": "Mission", "infoMessageText": self.info, "levelObjectiveText": self.goal,
+                "levelCompleteNotificationText": self.done}
+        comp.update(self.script)
+        return {"name": self.name, "active": False, "components": [comp], "children": self.children}
+
+
+def point(p):
+    """A waypoint: an anchor's name, or (x_anchor, z_anchor) for the point
+    with the first anchor's x and the second's z (a corridor's line at a
+    door's height); None when the world has no such anchors."""
+    if isinstance(p, tuple):
+        if p[0] in A and p[1] in A:
+            return [A[p[0]][0], 0, A[p[1]][2]]
+        return None
+    return A.get(p)
+
+
+# The ways through the school, door by door; points the world does not
+# have are left out, so a simpler world walks straighter.
+INSIDE = "entrance"
+ROUTES = {
+    ("gate", "classroom"): ["gate", INSIDE, "corridor", ("corridor", "classroom_door"), "classroom_door",
+                            "classroom"],
+    ("classroom", "sickbay"): ["classroom", "classroom_door", ("corridor", "classroom_door"),
+                               ("corridor", "sickbay_entry"), "sickbay_entry", "sickbay_door", "sickbay"],
+    ("corridor", "sickbay"): ["corridor", ("corridor", "sickbay_entry"), "sickbay_entry", "sickbay_door",
+                              "sickbay"],
+    ("playground", "sickbay"): ["playground", (INSIDE, "playground"), INSIDE, "corridor",
+                                ("corridor", "sickbay_entry"), "sickbay_entry", "sickbay_door", "sickbay"],
+    ("corridor", "playground"): ["corridor", INSIDE, (INSIDE, "playground"), "playground"],
+    ("sickbay", "bed"): ["sickbay", "bed"],
+}
+
+
+def run_speed():
+    doc = school_world.doctor("Doctor", [0, 0, 0], CAMERA)
+    cc = next(c for c in doc["components"] if c["type"] == "CharacterController")
+    return cc.get("runSpeed", 4.5)  # the controller's default
+
+
+def walk(frm, to):
+    """Scenario lines that walk the doctor from one place to another by the
+    stick's axes, as a child pushes it: a full push toward each waypoint in
+    turn (the stick is read relative to the camera's heading), then let go."""
+    cam = school_world.follow_camera("Main Camera", DOCTOR)
+    yaw = math.radians(cam.get("rotation", [0, 0, 0])[1])
+    points = [q for q in (point(p) for p in ROUTES[(frm, to)]) if q is not None]
+    lines = ["# walk from %s to %s" % (frm, to)]
+    for a, b in zip(points, points[1:]):
+        dx, dz = b[0] - a[0], b[2] - a[2]
+        d = math.hypot(dx, dz)
+        if d < 1e-6:
+            continue
+        # World direction into the camera's frame (x right, y forward).
+        h = dx * math.cos(yaw) - dz * math.sin(yaw)
+        v = dx * math.sin(yaw) + dz * math.cos(yaw)
+        lines += ["axis Horizontal %.4f" % (h / d), "axis Vertical %.4f" % (v / d),
+                  "wait %.2f" % (d / run_speed()), "axis Horizontal 0", "axis Vertical 0", "wait 0.4"]
+    return lines
+
+
+def level_check_up():
+    lv = Level(0, "Level1", "Morning check-up!", "A new school day!",
+               "Walk to the classroom", "Mia is fine!", "gate")
+    mia = patient("Child", "Mia", "desk_child", follows=True)
+    mp = lv.path + "/Mia"
+    lv.children += [
+        mia, spot("ScaleSpot", "scale"),
+        stage("OnScale", mp, lv.path + "/ScaleSpot"),
+        zone(lv.path, "Classroom", "classroom", canUpdatePosition=False, enableFadeImage=False,
+             nextObjective="Take Mia to the sick bay", objectsToEnable=[lv.path + "/SickBay"],
+             canInvokeEvent=True, eventToInvoke=follow(mp, True)),
+        zone(lv.path, "SickBay", "sickbay", active=False, enableObjective=False,
+             updatePosition=lv.path + "/OnScale#SetAnimationParentAndPosition",
+             canInvokeEvent=True, eventToInvoke=follow(mp, False) + open_exam("weigh")),
+    ]
+    lv.talk = talk("Level1Talk", "Teacher", "Doctor",
+                   ["Good morning, doctor!", "Good morning!", "Mia needs a check-up."], [])
+    lv.script = {
+        "eventOnLevelStart": [call("/Canvas/Talks/Level1Talk", "SetActive", True)],
+        "customEvents": events(
+            weigh=happy(mp, mia) + show_objective("Now write Mia's report") + open_exam("report"),
+            report=[call(lv.path + "#Mission", "MissionComplete")])}
+    lv.steps = (talk_through(lv.talk, 3, "gameplay_level1_talk") + walk("gate", "classroom") +
+                expect_objective("Take Mia to the sick bay") +
+                walk("classroom", "sickbay") + ["expect active %s true" % root_path("weigh")] + finish_exam("weigh") +
+                ["wait 0.2", "expect text /Canvas/Objective/Box/Text \"Now write Mia's report\"",
+                 "click /Canvas/Objective/Box/Ok", "expect active %s true" % root_path("report")] +
+                finish_exam("report"))
+    return lv
+
+
+def level_tummy():
+    lv = Level(1, "Level2", "Ben has a tummy ache", "Ben does not feel well.",
+               "Talk to Ben", "Ben feels better!", "classroom")
+    ben = patient("Child2", "Ben", "desk_child", follows=True)
+    bp = lv.path + "/Ben"
+    talk_path = "/Canvas/Talks/Level2Talk"
+    lv.children += [
+        ben, spot("ChairSpot", "chair", 180),
+        stage("OnChair", bp, lv.path + "/ChairSpot"),
+        zone(lv.path, "SickBay", "sickbay", active=False, enableObjective=False,
+             updatePosition=lv.path + "/OnChair#SetAnimationParentAndPosition",
+             canInvokeEvent=True,
+             eventToInvoke=follow(bp, False) + pose(bp, ben, "Sit") + [call(GM, "EnableChair")] + open_exam("blood")),
+    ]
+    lv.talk = choice_talk("Level2Talk", ["Hello Ben. What is wrong?", "Let's test your blood."],
+                          ["My tummy hurts.", "OK, doctor!"],
+                          [call(talk_path, "SetActive", False), call(lv.path + "/SickBay", "SetActive", True)] +
+                          follow(bp, True) + show_objective("Take Ben to the sick bay"))
+    for b in lv.talk["children"]:
+        if b["name"] in ("Ask", "Help"):
+            with_relay(b)
+    lv.script = {
+        "eventOnLevelStart": [call(talk_path, "SetActive", True)],
+        "customEvents": events(blood=happy(bp, ben) + [call(lv.path + "#Mission", "MissionComplete")])}
+    lv.steps = ["click /Canvas/Objective/Box/Ok", "wait 1.1", "shot gameplay_level2_talk",
+                "expect text %s/Bubble/Text \"Hello Ben. What is wrong?\"" % talk_path,
+                "click %s/Ask" % talk_path, "wait 1.1",
+                "expect text %s/Bubble/Text \"My tummy hurts.\"" % talk_path,
+                "click %s/Help" % talk_path, "expect active %s false" % talk_path,
+                "click /Canvas/Objective/Box/Ok"] + \
+        walk("classroom", "sickbay") + \
+        ["expect active %s true" % root_path("blood")] + finish_exam("blood")
+    return lv
+
+
+def level_dizzy():
+    lv = Level(2, "Level3", "Dizzy at sport", "Leo feels dizzy.",
+               "Help Leo", "Leo can play again!", "playground")
+    leo = patient("Child", "Leo", "playground", follows=True)
+    lp = lv.path + "/Leo"
+    lv.children += [
+        leo, spot("ChairSpot", "chair", 180), spot("BedSpot", "bed", 180),
+        stage("OnChair", lp, lv.path + "/ChairSpot"),
+        stage("OnBed", lp, lv.path + "/BedSpot"),
+        zone(lv.path, "SickBay", "sickbay", active=False, enableObjective=False,
+             updatePosition=lv.path + "/OnChair#SetAnimationParentAndPosition",
+             canInvokeEvent=True, eventToInvoke=follow(lp, False) + pose(lp, leo, "Sit") + [call(GM, "EnableChair")] +
+             open_exam("pressure")),
+        zone(lv.path, "Bed", "bed", size=(2.5, 2, 2.5), active=False, enableObjective=False, canUpdatePosition=False,
+             enableFadeImage=False, canInvokeEvent=True,
+             eventToInvoke=pose(lp, leo, "Happy") + [call(lv.path + "#Mission", "MissionComplete")]),
+    ]
+    lv.talk = talk("Level3Talk", "Teacher", "Doctor",
+                   ["Doctor! Leo feels dizzy.", "I will help him.", "Thank you!"],
+                   [call(lv.path + "/SickBay", "SetActive", True)] + follow(lp, True) +
+                   show_objective("Take Leo to the sick bay"))
+    lv.script = {
+        "eventOnLevelStart": [call("/Canvas/Talks/Level3Talk", "SetActive", True)],
+        "customEvents": events(pressure=[call(lv.path + "/OnBed#SetAnimationParentAndPosition",
+                                              "UpdatePositionAndAnimation")] + pose(lp, leo, "Lie") +
+                               [call(lv.path + "/Bed", "SetActive", True)] + show_objective("Let Leo rest on the bed"))}
+    lv.steps = (talk_through(lv.talk, 3) + ["click /Canvas/Objective/Box/Ok"] +
+                walk("playground", "sickbay") + ["expect active %s true" % root_path("pressure")] + finish_exam("pressure") +
+                ["wait 0.2", "expect text /Canvas/Objective/Box/Text \"Let Leo rest on the bed\"",
+                 "click /Canvas/Objective/Box/Ok", "expect active %s true" % STICK] + walk("sickbay", "bed"))
+    return lv
+
+
+def level_fall():
+    lv = Level(3, "Level4", "Zoe fell down", "Zoe is in the playground.",
+               "Find Zoe in the playground", "Zoe's bump is fine!", "corridor")
+    zoe = patient("Child2", "Zoe", "playground", follows=True)
+    zp = lv.path + "/Zoe"
+    lv.children += [
+        zoe, spot("XraySpot", "xray"),
+        stage("AtXray", zp, lv.path + "/XraySpot"),
+        zone(lv.path, "Playground", "playground", canUpdatePosition=False, enableFadeImage=False,
+             nextObjective="Take Zoe to the X-ray", objectsToEnable=[lv.path + "/SickBay"],
+             canInvokeEvent=True, eventToInvoke=follow(zp, True)),
+        zone(lv.path, "SickBay", "sickbay", active=False, enableObjective=False,
+             updatePosition=lv.path + "/AtXray#SetAnimationParentAndPosition",
+             canInvokeEvent=True, eventToInvoke=follow(zp, False) + [call(GM, "EnableStature")] + open_exam("xray")),
+    ]
+    lv.talk = talk("Level4Talk", "Teacher", "Doctor",
+                   ["Zoe fell in the playground!", "Is she hurt?", "She has a bump."], [])
+    lv.script = {
+        "eventOnLevelStart": [call("/Canvas/Talks/Level4Talk", "SetActive", True)],
+        "customEvents": events(xray=happy(zp, zoe) + [call(lv.path + "#Mission", "MissionComplete")])}
+    lv.steps = (["click /Canvas/Objective/Box/Ok", "click /Canvas/Talks/Level4Talk/Panel/Skip", "expect active /Canvas/Talks/Level4Talk false"] +
+                walk("corridor", "playground") + expect_objective("Take Zoe to the X-ray") +
+                walk("playground", "sickbay") + ["expect active %s true" % root_path("xray")] + finish_exam("xray"))
+    return lv
+
+
+EMERGENCY_SECONDS = 45
+
+
+def level_emergency():
+    lv = Level(4, "Level5", "Emergency! Be quick!", "Hurry, doctor!",
+               "Run to the sick bay", "You saved Max!", "corridor")
+    mx = patient("Child3" if "Child3" in getattr(school_world, "CHARACTER_KINDS", []) else "Child", "Max", "bed",
+                 yaw=180)
+    mp = lv.path + "/Max"
+    lv.on_start(pose(mp, mx, "Lie"))
+    lv.children += [
+        mx,
+        {"name": "Clock", "components": [{"type": "timming", "TimeSlider": "/Canvas/TimerBar#Slider",
+                                          "count": EMERGENCY_SECONDS}]},
+        zone(lv.path, "SickBay", "sickbay", enableObjective=False, canUpdatePosition=False,
+             canInvokeEvent=True, eventToInvoke=[call(GM, "EnableDefib")] + open_exam("heart")),
+    ]
+    lv.talk = talk("Level5Talk", "Nurse", "Doctor", ["Help! Max fell over!", "I am coming!"], [])
+    lv.script = {
+        "eventOnLevelStart": [call("/Canvas/Talks/Level5Talk", "SetActive", True),
+                              call("/Canvas/TimerBar", "SetActive", True)],
+        # A won level must not fail while the completion delay and the ad
+        # countdown run: the clock stops with the win.
+        "eventOnLevelComplete": [call(lv.path + "/Clock", "SetActive", False),
+                                 call("/Canvas/TimerBar", "SetActive", False)],
+        "customEvents": events(heart=happy(mp, mx) + [call(lv.path + "#Mission", "MissionComplete")])}
+    lv.steps = (talk_through(lv.talk, 2) + walk("corridor", "sickbay") +
+                ["expect active %s true" % root_path("heart")] + finish_exam("heart") +
+                ["frames 2", "expect active %s/Clock false" % lv.path])
+    return lv
+
+
+def talk_through(t, lines, picture=None):
+    """Next through every line of a member conversation."""
+    base = "/Canvas/Talks/" + t["name"]
+    out = ["click /Canvas/Objective/Box/Ok", "expect active %s/Panel true" % base]
+    if picture:
+        out.append("shot " + picture)
+    for _ in range(lines):
+        out.append("click %s/Panel/Next" % base)
+    out.append("expect active %s false" % base)
+    return out
+
+
+def expect_objective(text):
+    return ["wait 3.6", "expect text /Canvas/Objective/Box/Text \"%s\"" % text, "click /Canvas/Objective/Box/Ok"]
+
+
+LEVEL_BUILDERS = [level_check_up, level_tummy, level_dizzy, level_fall, level_emergency]
+assert len(LEVEL_BUILDERS) == SCHOOL_LEVELS
+
+
+# ---------------------------------------------------------------- the scene
+
+def world_prop(objects, names, parent=""):
+    """The path of the first object of the world with one of the names."""
+    for o in objects:
+        path = parent + "/" + o["name"]
+        if o["name"] in names:
+            return path
+        found = world_prop(o.get("children", []), names, path)
+        if found:
+            return found
+    return None
+
+
+def scene(levels):
+    world = school_world.world_objects()
+    cam = school_world.follow_camera("Main Camera", DOCTOR)
+    doc = school_world.doctor("Doctor", at(levels[0].spawn), CAMERA)
+    staff = [school_world.character("Teacher", "Teacher", at("teacher"), 180),
+             school_world.character("Nurse", "Nurse", at("nurse"), 180)]
+    roots = [lv.root() for lv in levels]
+    spawns = [lv.path + "/Spawn" for lv in levels]
+    objectives = [lv.objective for lv in levels]
+    scripts = [lv.path for lv in levels]
+    extra_hud = []
+    parking_fields = {}
+    if has_parking_level():
+        street = parking_level.level_root(PARKING_ROOT, "/Levels", "/Canvas")
+        # The robot is driven, not the doctor: the walking stick and the
+        # doctor go for this level, and the boxes fill the HUD's bar.
+        street.setdefault("children", []).append({"name": "SchoolHudOff", "components": [
+            {"type": "LevelStart", "StartEvnt": [call("/Canvas/Stick", "SetActive", False),
+                                                  call(DOCTOR, "SetActive", False),
+                                                  call("/Canvas/Progress", "SetActive", True)]}]})
+        roots.append(street)
+        scripts.append("/Levels/" + PARKING_ROOT)
+        spawns.append("/Levels/%s/Spawn" % PARKING_ROOT)
+        objectives.append(parking_level.objective)
+        extra_hud = list(parking_level.hud_objects())
+        # The street's controls and door, where the gameplay manager shows
+        # and hides them, found by their names.
+        for field, name, objs, parent in (
+                ("controllerButtons", "DriveControls", extra_hud, "/Canvas"),
+                ("incinerationButton", "IncinerationButton", extra_hud, "/Canvas"),
+                ("compressionButton", "CompressionButton", extra_hud, "/Canvas"),
+                ("wareHouseDoor", "WareHouseDoor", [roots[-1]], "/Levels")):
+            found = world_prop(objs, [name], parent)
+            if found:
+                parking_fields[field] = found
+    module_objs, hand_backs = module_roots()
+    # The camera that draws the HUD while a panel is open: the panels' own
+    # (one world unit a reference pixel), else the doctor's.
+    cameras = []
+    module_camera = CAMERA
+    if hasattr(exam_panels, "module_camera"):
+        cameras.append(exam_panels.module_camera("ModuleCamera"))
+        module_camera = "/ModuleCamera"
+    manager = {"type": "KelvaroGameManager", "objectivePanel": "/Canvas/Objective", "pausePanel": "/Canvas/Pause",
+               "levelCompletePanel": "/Canvas/Complete", "rateUsPanel": "/Canvas/RateUs",
+               "levelCompleteNextButton": "/Canvas/Complete/Box/Next", "levelFailedPanel": "/Canvas/Failed",
+               "fadeImage": "/Canvas/Fade", "loadingImage": "/Canvas/Loading", "adTimerPanel": "/Canvas/AdTimer",
+               "adTimerText": "/Canvas/AdTimer/Text#Text", "levelObjective": "/Canvas/Objective",
+               "objectiveText": "/Canvas/Objective/Box/Text#Text", "Scenes": scripts, "spawnPoints": spawns,
+               "totalLevels": len(scripts) - 1, "objectives": objectives, "player": DOCTOR,
+               "enableObjective": True}
+    manager.update(parking_fields)
+    props = []
+    for field, names in (("chair", ["ExamChair", "Chair"]), ("defib", ["Defibrillator", "Defib"])):
+        # The sick bay's chair and defibrillator come with the world; until
+        # they do, empty stand-ins at their places take the switches.
+        manager[field] = world_prop(world, names) or "/" + names[-1]
+        if not world_prop(world, names):
+            props.append({"name": names[-1], "position": at(field)})
+    birds = {"name": "Birds", "position": at("playground"), "components": [
+        {"type": "AudioSource", "clip": "SchoolBirds", "loop": True, "playOnAwake": True, "volume": 0.5}]}
+    # The world first: its render settings lead the scene.
+    objects = world + [cam] + cameras + [
+        doc, *staff, *props, sound_manager(),
+        {"name": "Sounds", "components": [{"type": "SoundHandlerGameplay", "gameplayBGM": "GameplayMusic",
+                                           "triggerSound": "Chime", "environmentAudioSources": ["/Sounds/Birds"]}],
+         "children": [birds]},
+        {"name": "Scene", "components": [{"type": "ActiveSceneManager"}]},
+        {"name": "Manager", "components": [manager]},
+        {"name": "Hud", "components": [
+            {"type": "ObjectiveSetter", "objectivePanel": "/Canvas/Objective",
+             "objectiveText": "/Canvas/Objective/Box/Text#Text"},
+            {"type": "SliderAndMessageManager", "sliderFillRate": 0.2, "fillSlider": "/Canvas/Progress#Slider",
+             "message": "/Canvas/Message", "messageText": "/Canvas/Message/Text#Text"}]},
+        {"name": "Modules", "components": [
+            {"type": "ModulesManager", "hudCanvas": "/Canvas#Canvas", "camera": module_camera + "#Camera",
+             "moduleType": [root_path(role) for role, _, _ in EXAMS]}]},
+        {"name": "Levels", "children": roots},
+        {"name": "Canvas", "layer": 5, "position": [640, 360, 0],
+         "components": [{"type": "RectTransform", "size": [1280, 720]}, {"type": "Canvas", "renderMode": "overlay"}],
+         "children": hud([lv.talk for lv in levels], module_objs, hand_backs, extra_hud)},
+    ]
+    assets = []
+    for a in ASSET_FILES + school_world.ASSET_FILES + exam_panels.ASSET_FILES + parking_level.ASSET_FILES + \
+            sound_switches.ASSET_FILES:
+        if a not in assets:
+            assets.append(a)
+    return {"name": "Gameplay", "assets": assets, "objects": objects}
+
+
+# ---------------------------------------------------------------- scenarios
+
+SCENARIOS = os.path.join(ROOT, "tests", "scenarios")
+HEADER = "# Written by tools/gameplay_scene.py from the level's story; edit that and run it again.\n"
+
+
+# Where a window draws the test ad's close button (top right): a press
+# there closes the ad in a window and lands on the open panel's backdrop
+# when headless, so one script plays both ways.
+CLOSE_AD = "click 1214,654"
+
+
+def from_menu(level_index, unlocked):
+    """Start-up with a stored consent answer, then the level's button in the
+    main menu's level selection."""
+    return ["prefs int TermsShown 1", "prefs int userConsent 1", "prefs int UnlockedLevels %d" % unlocked,
+            "load Consent", "wait 8", "expect scene MainMenu",
+            "click /Canvas/MainMenuPanel/PlayButton",
+            "click /Canvas/LevelSelectionPanel/Levels/Level%d" % (level_index + 1),
+            "wait 2", "expect scene Gameplay"]
+
+
+def opening(lv):
+    """The frozen start objective, the info message 3 s after OK and the
+    objective panel with the start event 5 s later."""
+    return ["expect timescale 0.0001",
+            "expect text /Canvas/Objective/Box/Text \"%s\"" % lv.objective,
+            "click /Canvas/Objective/Box/Ok", "expect timescale 1",
+            "wait 2.9", "expect active /Canvas/Message false",
+            "wait 0.2", "expect text /Canvas/Message/Text \"%s\"" % lv.info,
+            "wait 4.7", "expect active /Canvas/Objective false",
+            "wait 0.4", "expect active /Canvas/Objective true", "expect timescale 0",
+            "expect text /Canvas/Objective/Box/Text \"%s\"" % lv.goal]
+
+
+def ending(lv, last):
+    lines = ["frames 2", "expect text /Canvas/Message/Text \"%s\"" % lv.done,
+             "wait 4.8", "expect active /Canvas/Complete false", "expect active /Canvas/AdTimer false",
+             "wait 0.7"]
+    if lv.index >= 2:
+        lines += ["expect active /Canvas/RateUs true", "expect active /Canvas/AdTimer false",
+                  "click /Canvas/RateUs/Box/Later", "expect active /Canvas/RateUs false"]
+    lines += ["expect active /Canvas/AdTimer true", "expect text /Canvas/AdTimer/Text \"SHOWING AD IN: 3s\"",
+              "wait 1", "expect text /Canvas/AdTimer/Text \"SHOWING AD IN: 2s\"",
+              "wait 1", "expect text /Canvas/AdTimer/Text \"SHOWING AD IN: 1s\"",
+              "wait 1.1", "expect active /Canvas/AdTimer false",
+              "expect active /Canvas/Complete true", "expect timescale 0",
+              "expect active /Canvas/Complete/Box/Next %s" % ("false" if last else "true"),
+              "expect pref int UnlockedLevels %d" % (lv.index + 1 if last else lv.index + 2),
+              "expect log \"ZELT: HandleInterstitialOpened event received\"", CLOSE_AD]
+    return lines
+
+
+def write_scenario(name, comment, lines):
+    with open(os.path.join(SCENARIOS, name), "w") as f:
+        f.write(HEADER)
+        for c in comment.strip().splitlines():
+            f.write("# " + c.strip() + "\n")
+        f.write("\n".join(lines) + "\n")
+
+
+def write_scenarios(levels):
+    last = LEVEL_COUNT - 1
+    for lv in levels:
+        steps = list(lv.steps)
+        # The picture of the level: after its first walk, the doctor in the
+        # world with the HUD around.
+        first_walk = next(i for i, line in enumerate(steps) if line.startswith("# walk"))
+        steps.insert(first_walk + 4, "shot gameplay_level%d" % (lv.index + 1))
+        exam_at = next(i for i, line in enumerate(steps) if line.startswith("# the examination"))
+        wait_at = next(i for i in range(exam_at, len(steps)) if steps[i].startswith("wait"))
+        steps.insert(wait_at + 1, "shot gameplay_level%d_exam" % (lv.index + 1))
+        lines = from_menu(lv.index, lv.index + 1) + opening(lv) + steps + ending(lv, lv.index == last)
+        lines.insert(lines.index(CLOSE_AD) + 1, "shot gameplay_level%d_complete" % (lv.index + 1))
+        if lv.index < last:
+            # Next level: a fresh "Gameplay" with the following level chosen.
+            nxt = levels[lv.index + 1] if lv.index + 1 < len(levels) else None
+            lines += ["click /Canvas/Complete/Box/Next", "expect timescale 1",
+                      "wait 0.5", "expect scene Gameplay", "expect timescale 0.0001",
+                      "expect exists %s false" % lv.path]
+            if nxt:
+                lines += ["expect exists %s true" % nxt.path,
+                          "expect text /Canvas/Objective/Box/Text \"%s\"" % nxt.objective]
+        write_scenario("gameplay_level%d.scn" % (lv.index + 1),
+                       "Level %d (%s) from its button in the level selection to the level-complete panel:\n"
+                       "the objective, the talk, the walk, the examinations, the ad countdown." %
+                       (lv.index + 1, lv.objective), lines)
+    em = levels[4]
+    # The timer started with the level: the start objective (almost frozen),
+    # 8 s to the objective panel, then the clock runs while nobody walks.
+    write_scenario("gameplay_timer_fails.scn", """
+        The emergency level fails once when its clock runs out: the failed
+        panel with its sound, the countdown and the video ad, never the
+        level-complete panel; buttons and effects sound again afterwards.""",
+                   from_menu(em.index, em.index + 1) + opening(em) + talk_through(em.talk, 2) + [
+                       "wait %.1f" % (EMERGENCY_SECONDS - 8 - 1.5), "expect logcount \"Level Failed For Time Over\" 0",
+                       "wait 1.5", "expect logcount \"Level Failed For Time Over\" 1",
+                       "expect active /Canvas/Failed true", "shot gameplay_failed", "expect timescale 0",
+                       "expect active /Canvas/AdTimer true", "wait 3.1", "expect active /Canvas/AdTimer false",
+                       "expect active /Canvas/Complete false",
+                       "expect logcount \"Level Failed For Time Over\" 1",
+                       "expect pref int UnlockedLevels 5", CLOSE_AD,
+                       "expect field /SoundManager/Efx#AudioSource.volume 0",
+                       "click /Canvas/Failed/Box/Menu", "frames 2", "expect scene MainMenu",
+                       "expect field /SoundManager/Efx#AudioSource.volume 1"])
+    if has_parking_level():
+        write_parking_scenario()
+    first = levels[0]
+    write_scenario("gameplay_pause.scn", """
+        Pausing stops the playground's birds and asks for the pause ad; Play
+        goes on; Again and Next reload "Gameplay" with fresh managers while the
+        sound manager of the menu is kept.""",
+                   from_menu(first.index, 2) + [
+                       "click /Canvas/Objective/Box/Ok", "wait 1",
+                       "expect logcount \"ZELT: HandleInterstitialOpened event received\" 0",
+                       "click /Canvas/PauseButton", "expect active /Canvas/Pause true", "expect timescale 0",
+                       "expect field /Sounds/Birds#AudioSource.time 0",
+                       "wait 0.5", "expect logcount \"ZELT: HandleInterstitialOpened event received\" 1", CLOSE_AD,
+                       "shot gameplay_pause",
+                       "click /Canvas/Pause/Box/Resume", "expect timescale 1", "expect active /Canvas/Pause false",
+                       "click /Canvas/PauseButton", "click /Canvas/Pause/Box/Restart", "expect timescale 1",
+                       "wait 0.5", "expect scene Gameplay",
+                       "expect timescale 0.0001", "expect text /Canvas/Objective/Box/Text \"%s\"" % first.objective,
+                       "expect exists /Levels/Level1 true", "expect exists /Levels/Level2 false"])
+
+
+def write_parking_scenario():
+    """The street's level from its button: the same thumbs as the street's
+    own script (tests/scenarios/parking.scn), in the whole Gameplay scene."""
+    index = SCHOOL_LEVELS
+    street = "/Levels/" + PARKING_ROOT
+    lines = from_menu(index, index + 1) + [
+        "expect timescale 0.0001", "expect text /Canvas/Objective/Box/Text \"%s\"" % parking_level.objective,
+        "click /Canvas/Objective/Box/Ok", "expect active /Canvas/Stick false", "expect active /Doctor false",
+        "wait 3.1", "expect text /Canvas/Message/Text \"%s\"" % parking_level.INFO,
+        "wait 5", "expect text /Canvas/Objective/Box/Text \"%s\"" % parking_level.LEVEL_OBJECTIVE,
+        "click /Canvas/Objective/Box/Ok", "expect active /Canvas/DriveControls true",
+        # The right thumb on the forward pedal, the left one steering round
+        # the parked car and back, then the robot coasts into the spot.
+        "touch down 2 /Canvas/DriveControls/Forward", "wait 4.5",
+        "touch down 1 /Canvas/DriveControls/Steering", "touch move 1 235,170", "wait 0.5",
+        "touch move 1 170,170", "wait 0.3", "touch move 1 105,170", "wait 0.5", "touch move 1 170,170",
+        "touch up 1", "wait 1", "shot gameplay_parking", "wait 1",
+        "expect active %s/ParkingSpot/Beacon true" % street,
+        "wait 0.75", "touch up 2", "wait 2",
+        "expect active %s/ParkingSpot/ParkedGlow true" % street, "wait 1",
+        "expect active /Canvas/DriveControls false"]
+    done = Level(index, PARKING_ROOT, parking_level.objective, parking_level.INFO, parking_level.LEVEL_OBJECTIVE,
+                 parking_level.DONE, "gate")
+    lines += ending(done, index == LEVEL_COUNT - 1)[1:]
+    write_scenario("gameplay_parking.scn", """
+        The street's parking level from its button in the level selection:
+        the robot driven by two thumbs to the green spot, the level-complete
+        panel after the rate-us question and the countdown.""", lines)
+
+
+# ---------------------------------------------------------------- main
+
+def main():
+    levels = [b() for b in LEVEL_BUILDERS]
+    write_assets()
+    write("gameplay.json", scene(levels))
+    write_scenarios(levels)
+    write_build_list()
+
+
+if __name__ == "__main__":
+    main()
