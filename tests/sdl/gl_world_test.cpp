@@ -234,7 +234,8 @@ TEST_F(GlWorldTest, StripedTextureShowsBothColoursOnABox) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.model);
     ASSERT_TRUE(Load(Camera("Eye", R"("position": [0, 0, -6])") + R"(, {"name": "Banner", "components": [
-      {"type": "ModelRenderer", "model": ")" + c.model + R"("}]})"));
+      {"type": "ModelRenderer", "model": ")" +
+                     c.model + R"("}]})"));
     Draw();
     for (auto [x, red] : c.redAt) {
       SCOPED_TRACE(x);
