@@ -106,8 +106,12 @@ engine::Mesh FlatMesh(const MeshData& data) {
   return m;
 }
 
-// Drawn with its texture: a model part whose material has a pattern.
-bool Textured(const WorldItem& it) { return it.texture && it.mesh; }
+// Drawn with its texture: a model part whose material has a pattern. A
+// one-colour texture is its mean colour exactly, so such parts stay in
+// the batch.
+bool Textured(const WorldItem& it) {
+  return it.texture && it.mesh && it.texture->pattern != engine::TexturePattern::Solid;
+}
 
 struct Placed {
   const WorldItem* item;
