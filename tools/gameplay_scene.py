@@ -30,6 +30,7 @@ from build_list import write_build_list  # noqa: E402
 from clinic_scenes import ROOT, button, call, gate_panel, gated, image, label, node, write  # noqa: E402
 from gameplay_levels import LEVEL_COUNT, PARKING_ROOT, SCHOOL_LEVELS, has_parking_level  # noqa: E402
 from menu_scenes import RATE_LINK, progress_slider, slider_ref, sound_manager  # noqa: E402
+from sound_switches import speaker, spoken  # noqa: E402
 
 A = school_world.ANCHORS
 INK = "#3a2a5cff"
@@ -186,10 +187,11 @@ def write_assets():
 
 # ---------------------------------------------------------------- the HUD
 
-def panel(name, title, buttons, box=(760, 420), extra=(), active=False, color="#00000099"):
+def panel(name, title, buttons, box=(760, 420), extra=(), active=False, color="#00000099", read_aloud=False):
+    title_label = label("Title", title, (0, box[1] / 2 - 80), (box[0] - 60, 100), 56, INK)
     return node(name, (0, 0), (1280, 720), [image("Fade", color)], [
-        node("Box", (0, 0), box, [image("Panel")], [
-            label("Title", title, (0, box[1] / 2 - 80), (box[0] - 60, 100), 56, INK)] + list(extra) + buttons)],
+        node("Box", (0, 0), box, [image("Panel")], [spoken(title_label) if read_aloud else title_label] +
+             list(extra) + buttons)],
         active=active)
 
 
@@ -208,14 +210,16 @@ def message_box():
         {"type": "OnEvent", "onEnable": [call("/Canvas/Message#Animator", "SetBoolTrue", "FadeIn")]},
         {"type": "Button",
          "onClick": [call("/Canvas/Message#Message", "FadeOutAndDisableMessage")]}],
-        [label("Text", "", (0, 0), (780, 100), 40, INK)], active=False)
+        [spoken(label("Text", "", (-40, 0), (700, 100), 40, INK)),
+         speaker("SpeakerButton", (360, 0), "/Canvas/Message/Text")], active=False)
 
 
 def objective_panel():
     return node("Objective", (0, 0), (1280, 720), [image("Fade", "#00000066")], [
         node("Box", (0, 30), (840, 420), [image("Panel")], [
             node("Picture", (0, 140), (100, 100), [image("Star", raycast=False)]),
-            label("Text", "", (0, 15), (780, 150), 46, INK),
+            spoken(label("Text", "", (0, 15), (780, 150), 46, INK)),
+            speaker("SpeakerButton", (390, 180), "/Canvas/Objective/Box/Text"),
             button("Ok", "OK", (0, -135), (260, 110), [call(GM, "ObjectiveOK")], color=GREEN, font=56)])],
         active=False)
 
@@ -236,7 +240,7 @@ def hud(level_talks, module_objs, hand_backs, extra_hud):
         button("Menu", "Menu", (180, -100), (260, 100), menu_calls, color=ORANGE, font=44),
         sound_switches.switches("Switches", (0, -200))], box=(760, 560))
     rate = panel("RateUs", "Do you like the game?", [
-        label("Ask", "Ask a grown-up to rate it!", (0, 50), (700, 80), 36, INK),
+        spoken(label("Ask", "Ask a grown-up to rate it!", (0, 50), (700, 80), 36, INK)),
         gated(button("Rate", "Rate", (0, -50), (300, 100), [call(GM, "OpenLink", RATE_LINK),
                                                             call("/Canvas/RateUs", "SetActive", False)],
                      color=GREEN, font=48), "/Canvas/RateUs/Box/Rate"),
@@ -251,12 +255,14 @@ def hud(level_talks, module_objs, hand_backs, extra_hud):
             node("Star%d" % i, (-110 + 110 * i, 0), (90, 90), [image("Star", raycast=False)]) for i in range(3)]),
         button("Next", "Next", (0, -80), (320, 110), [call(GM, "Nextlevel")], color=GREEN, font=52),
         button("Restart", "Again", (-180, -200), (240, 90), [call(GM, "Restart")], color=BLUE, font=40),
-        button("Menu", "Menu", (180, -200), (240, 90), menu_calls, color=ORANGE, font=40)], box=(760, 560))
+        button("Menu", "Menu", (180, -200), (240, 90), menu_calls, color=ORANGE, font=40)], box=(760, 560),
+        read_aloud=True)
     complete["components"].append({"type": "AudioSource", "clip": "LevelCompleteJingle", "playOnAwake": False})
     failed = panel("Failed", "Oh no! Try again?", [
         node("Picture", (0, 30), (120, 120), [image("Star", "#b0bec5ff", raycast=False)]),
         button("Restart", "Again", (-170, -120), (280, 110), [call(GM, "Restart")], color=GREEN, font=48),
-        button("Menu", "Menu", (170, -120), (280, 110), menu_calls, color=ORANGE, font=48)], box=(760, 460))
+        button("Menu", "Menu", (170, -120), (280, 110), menu_calls, color=ORANGE, font=48)], box=(760, 460),
+        read_aloud=True)
     failed["components"].append({"type": "AudioSource", "clip": "LevelFailedJingle", "playOnAwake": False})
     ad_timer = node("AdTimer", (0, 0), (1280, 720), [image("Fade", "#00000066")], [
         label("Text", "", (0, 0), (900, 120), 60, WHITE)], active=False)
@@ -308,7 +314,7 @@ def talk(level, lady, guard, lines, on_complete):
     def side(slot, who, x):
         return [portrait(slot + "Pic", who, (-280 if x < 0 else 420, -230)),
                 node(slot + "Bubble", (70, -230), (540, 150), [image("RoundedPanel", "#ffffffee", raycast=False)],
-                     [label("Text", "", (0, 0), (500, 130), 40, INK)])]
+                     [spoken(label("Text", "", (0, 0), (500, 130), 40, INK))])]
     return node(level, (0, 0), (1280, 720), [
         {"type": "DialogueManager", "ConversationUI": base + "/Panel", "Next_Button": base + "/Panel/Next#Button",
          "Skip_Button": base + "/Panel/Skip#Button", "OnCompleteEvent": on_complete,
@@ -333,7 +339,7 @@ def choice_talk(level, first, second, on_complete):
         portrait("Player1", "Doctor", (-280, -230)),
         portrait("Player2", "Ben", (420, -230)),
         node("Bubble", (70, -230), (540, 150), [image("RoundedPanel", "#ffffffee", raycast=False)],
-             [label("Text", "", (0, 0), (500, 130), 40, INK)]),
+             [spoken(label("Text", "", (0, 0), (500, 130), 40, INK))]),
         button("Ask", "Ask more", (-170, 20), (280, 100), [call(base + "/Ask#btnmanage", "NextDialoge")],
                color=BLUE, font=40),
         button("Help", "Help now", (170, 20), (280, 100), [call(base + "/Help#btnmanage", "Skip")],
@@ -389,26 +395,43 @@ def zone(level_path, name, anchor, size=(3.5, 2, 3.5), active=True, **info):
         {"type": "BoxCollider", "size": list(size), "isTrigger": True}, li], "children": [ring]}
 
 
-def stage(name, who_path, where_path):
-    """Staging: the patient becomes a child of the spot, exactly on it. The
-    characters' poses are triggers ("Sit", "Lie", "Stand"), which the
-    level pulls with `pose` beside the staging."""
-    return {"name": name, "components": [
-        {"type": "SetAnimationParentAndPosition", "objectToAnimate": who_path, "newPosition": where_path,
-         "setAnimation": False}]}
+def staging_spot(lv, key, anchor, yaw=0):
+    """Where staging puts a character: the world's own spot (facing the
+    right way, kept apart from the props levels switch off), else a spot of
+    the level at the anchor."""
+    spots = getattr(school_world, "STAGING", {})
+    if key in spots:
+        return spots[key]
+    name = key.capitalize() + "Spot"
+    lv.children.append(spot(name, anchor, yaw))
+    return lv.path + "/" + name
 
 
-def pose(path, obj, trigger):
-    return [call(path + "#Animator", "SetTrigger", trigger)] if has(obj, "Animator") else []
+def stage(name, who_path, where_path, who_obj, flag=None):
+    """Staging: the patient becomes a child of the spot, exactly on it, and
+    takes the pose `flag` (a boolean of its animator) when it has one."""
+    s = {"type": "SetAnimationParentAndPosition", "objectToAnimate": who_path, "newPosition": where_path,
+         "setAnimation": False}
+    if flag and has(who_obj, "Animator"):
+        s.update({"setAnimation": True, "animator": who_path + "#Animator", "animationString": flag,
+                  "EnableAnimation": True})
+    return {"name": name, "components": [s]}
+
+
+def pose(path, obj, flag, on=True):
+    if not has(obj, "Animator"):
+        return []
+    return [call(path + "#Animator", "SetBoolTrue" if on else "SetBoolFalse", flag)]
+
+
+def happy(path, obj, was=None):
+    """The patient cheers once its examination is over (out of the pose it
+    was in)."""
+    return (pose(path, obj, was, False) if was else []) + pose(path, obj, "Happy")
 
 
 def follow(path, on):
     return [call(path + "#NavMeshAgent", "SetEnabled", on), call(path + "#FollowTarget", "SetEnabled", on)]
-
-
-def happy(path, obj):
-    """The patient jumps and waves once its examination is over."""
-    return pose(path, obj, "Stand") + pose(path, obj, "Happy")
 
 
 def show_objective(text):
@@ -520,8 +543,8 @@ def level_check_up():
     mia = patient("Child", "Mia", "desk_child", follows=True)
     mp = lv.path + "/Mia"
     lv.children += [
-        mia, spot("ScaleSpot", "scale"),
-        stage("OnScale", mp, lv.path + "/ScaleSpot"),
+        mia,
+        stage("OnScale", mp, staging_spot(lv, "scale", "scale", 180), mia),
         zone(lv.path, "Classroom", "classroom", canUpdatePosition=False, enableFadeImage=False,
              nextObjective="Take Mia to the sick bay", objectsToEnable=[lv.path + "/SickBay"],
              canInvokeEvent=True, eventToInvoke=follow(mp, True)),
@@ -552,12 +575,12 @@ def level_tummy():
     bp = lv.path + "/Ben"
     talk_path = "/Canvas/Talks/Level2Talk"
     lv.children += [
-        ben, spot("ChairSpot", "chair", 180),
-        stage("OnChair", bp, lv.path + "/ChairSpot"),
+        ben,
+        stage("OnChair", bp, staging_spot(lv, "chair", "chair", 180), ben, "Sit"),
         zone(lv.path, "SickBay", "sickbay", active=False, enableObjective=False,
              updatePosition=lv.path + "/OnChair#SetAnimationParentAndPosition",
              canInvokeEvent=True,
-             eventToInvoke=follow(bp, False) + pose(bp, ben, "Sit") + [call(GM, "EnableChair")] + open_exam("blood")),
+             eventToInvoke=follow(bp, False) + [call(GM, "EnableChair")] + open_exam("blood")),
     ]
     lv.talk = choice_talk("Level2Talk", ["Hello Ben. What is wrong?", "Let's test your blood."],
                           ["My tummy hurts.", "OK, doctor!"],
@@ -568,7 +591,7 @@ def level_tummy():
             with_relay(b)
     lv.script = {
         "eventOnLevelStart": [call(talk_path, "SetActive", True)],
-        "customEvents": events(blood=happy(bp, ben) + [call(lv.path + "#Mission", "MissionComplete")])}
+        "customEvents": events(blood=happy(bp, ben, "Sit") + [call(lv.path + "#Mission", "MissionComplete")])}
     lv.steps = ["click /Canvas/Objective/Box/Ok", "wait 1.1", "shot gameplay_level2_talk",
                 "expect text %s/Bubble/Text \"Hello Ben. What is wrong?\"" % talk_path,
                 "click %s/Ask" % talk_path, "wait 1.1",
@@ -586,16 +609,16 @@ def level_dizzy():
     leo = patient("Child", "Leo", "playground", follows=True)
     lp = lv.path + "/Leo"
     lv.children += [
-        leo, spot("ChairSpot", "chair", 180), spot("BedSpot", "bed", 180),
-        stage("OnChair", lp, lv.path + "/ChairSpot"),
-        stage("OnBed", lp, lv.path + "/BedSpot"),
+        leo,
+        stage("OnChair", lp, staging_spot(lv, "chair", "chair", 180), leo, "Sit"),
+        stage("OnBed", lp, staging_spot(lv, "bed", "bed", 180), leo, "Lie"),
         zone(lv.path, "SickBay", "sickbay", active=False, enableObjective=False,
              updatePosition=lv.path + "/OnChair#SetAnimationParentAndPosition",
-             canInvokeEvent=True, eventToInvoke=follow(lp, False) + pose(lp, leo, "Sit") + [call(GM, "EnableChair")] +
+             canInvokeEvent=True, eventToInvoke=follow(lp, False) + [call(GM, "EnableChair")] +
              open_exam("pressure")),
         zone(lv.path, "Bed", "bed", size=(2.5, 2, 2.5), active=False, enableObjective=False, canUpdatePosition=False,
              enableFadeImage=False, canInvokeEvent=True,
-             eventToInvoke=pose(lp, leo, "Happy") + [call(lv.path + "#Mission", "MissionComplete")]),
+             eventToInvoke=happy(lp, leo, "Lie") + [call(lv.path + "#Mission", "MissionComplete")]),
     ]
     lv.talk = talk("Level3Talk", "Teacher", "Doctor",
                    ["Doctor! Leo feels dizzy.", "I will help him.", "Thank you!"],
@@ -603,8 +626,9 @@ def level_dizzy():
                    show_objective("Take Leo to the sick bay"))
     lv.script = {
         "eventOnLevelStart": [call("/Canvas/Talks/Level3Talk", "SetActive", True)],
-        "customEvents": events(pressure=[call(lv.path + "/OnBed#SetAnimationParentAndPosition",
-                                              "UpdatePositionAndAnimation")] + pose(lp, leo, "Lie") +
+        "customEvents": events(pressure=pose(lp, leo, "Sit", False) +
+                               [call(lv.path + "/OnBed#SetAnimationParentAndPosition",
+                                     "UpdatePositionAndAnimation")] +
                                [call(lv.path + "/Bed", "SetActive", True)] + show_objective("Let Leo rest on the bed"))}
     lv.steps = (talk_through(lv.talk, 3) + ["click /Canvas/Objective/Box/Ok"] +
                 walk("playground", "sickbay") + ["expect active %s true" % root_path("pressure")] + finish_exam("pressure") +
@@ -619,8 +643,8 @@ def level_fall():
     zoe = patient("Child2", "Zoe", "playground", follows=True)
     zp = lv.path + "/Zoe"
     lv.children += [
-        zoe, spot("XraySpot", "xray"),
-        stage("AtXray", zp, lv.path + "/XraySpot"),
+        zoe,
+        stage("AtXray", zp, staging_spot(lv, "xray", "xray", 90), zoe),
         zone(lv.path, "Playground", "playground", canUpdatePosition=False, enableFadeImage=False,
              nextObjective="Take Zoe to the X-ray", objectsToEnable=[lv.path + "/SickBay"],
              canInvokeEvent=True, eventToInvoke=follow(zp, True)),
@@ -645,10 +669,11 @@ EMERGENCY_SECONDS = 45
 def level_emergency():
     lv = Level(4, "Level5", "Emergency! Be quick!", "Hurry, doctor!",
                "Run to the sick bay", "You saved Max!", "corridor")
-    mx = patient("Child3" if "Child3" in getattr(school_world, "CHARACTER_KINDS", []) else "Child", "Max", "bed",
-                 yaw=180)
+    # Collapsed on the sick bay's floor.
+    mx = patient("Child3" if "Child3" in getattr(school_world, "CHARACTER_KINDS", []) else "Child", "Max", "sickbay",
+                 yaw=90)
     mp = lv.path + "/Max"
-    lv.on_start(pose(mp, mx, "Lie"))
+    lv.on_start(pose(mp, mx, "Fall"))
     lv.children += [
         mx,
         {"name": "Clock", "components": [{"type": "timming", "TimeSlider": "/Canvas/TimerBar#Slider",
@@ -664,7 +689,7 @@ def level_emergency():
         # countdown run: the clock stops with the win.
         "eventOnLevelComplete": [call(lv.path + "/Clock", "SetActive", False),
                                  call("/Canvas/TimerBar", "SetActive", False)],
-        "customEvents": events(heart=happy(mp, mx) + [call(lv.path + "#Mission", "MissionComplete")])}
+        "customEvents": events(heart=happy(mp, mx, "Fall") + [call(lv.path + "#Mission", "MissionComplete")])}
     lv.steps = (talk_through(lv.talk, 2) + walk("corridor", "sickbay") +
                 ["expect active %s true" % root_path("heart")] + finish_exam("heart") +
                 ["frames 2", "expect active %s/Clock false" % lv.path])
@@ -718,12 +743,15 @@ def scene(levels):
     extra_hud = []
     parking_fields = {}
     if has_parking_level():
-        street = parking_level.level_root(PARKING_ROOT, "/Levels", "/Canvas")
-        # The robot is driven, not the doctor: the walking stick and the
-        # doctor go for this level, and the boxes fill the HUD's bar.
+        if "player" in inspect.signature(parking_level.level_root).parameters:
+            street = parking_level.level_root(PARKING_ROOT, "/Levels", "/Canvas", player=DOCTOR, other_camera=CAMERA)
+        else:
+            street = parking_level.level_root(PARKING_ROOT, "/Levels", "/Canvas")
+        # The robot is driven, not the doctor: the walking stick goes for
+        # this level (the street holds the doctor still), and the boxes fill
+        # the HUD's bar.
         street.setdefault("children", []).append({"name": "SchoolHudOff", "components": [
             {"type": "LevelStart", "StartEvnt": [call("/Canvas/Stick", "SetActive", False),
-                                                  call(DOCTOR, "SetActive", False),
                                                   call("/Canvas/Progress", "SetActive", True)]}]})
         roots.append(street)
         scripts.append("/Levels/" + PARKING_ROOT)
@@ -761,8 +789,10 @@ def scene(levels):
     for field, names in (("chair", ["ExamChair", "Chair"]), ("defib", ["Defibrillator", "Defib"])):
         # The sick bay's chair and defibrillator come with the world; until
         # they do, empty stand-ins at their places take the switches.
-        manager[field] = world_prop(world, names) or "/" + names[-1]
-        if not world_prop(world, names):
+        named = getattr(school_world, "PROPS", {}).get(field)
+        found = named if named and world_prop(world, [named.rsplit("/", 1)[1]]) else world_prop(world, names)
+        manager[field] = found or "/" + names[-1]
+        if not found:
             props.append({"name": names[-1], "position": at(field)})
     birds = {"name": "Birds", "position": at("playground"), "components": [
         {"type": "AudioSource", "clip": "SchoolBirds", "loop": True, "playOnAwake": True, "volume": 0.5}]}
@@ -928,7 +958,7 @@ def write_parking_scenario():
     street = "/Levels/" + PARKING_ROOT
     lines = from_menu(index, index + 1) + [
         "expect timescale 0.0001", "expect text /Canvas/Objective/Box/Text \"%s\"" % parking_level.objective,
-        "click /Canvas/Objective/Box/Ok", "expect active /Canvas/Stick false", "expect active /Doctor false",
+        "click /Canvas/Objective/Box/Ok", "expect active /Canvas/Stick false",
         "wait 3.1", "expect text /Canvas/Message/Text \"%s\"" % parking_level.INFO,
         "wait 5", "expect text /Canvas/Objective/Box/Text \"%s\"" % parking_level.LEVEL_OBJECTIVE,
         "click /Canvas/Objective/Box/Ok", "expect active /Canvas/DriveControls true",
