@@ -63,6 +63,7 @@ TEST(ShapeCache, WhatThisFrameDrewIsKeptEvenOverBudget) {
   const size_t each = size_t(side) * side * 4;
   const int n = int(ShapeCache::kMaxTextureBytes / each) + 4;
   std::vector<SDL_Texture*> drawn;
+  drawn.reserve(size_t(n));
   for (int i = 0; i < n; ++i)
     drawn.push_back(cache
                         .Get(screen.Renderer(), ShapeKey{uint64_t(10 + i), side, side, 0}, engine::Color::White(),

@@ -33,6 +33,7 @@ struct RenderLists : testing_support::EngineTest {
 TEST_F(RenderLists, MatchAFullWalkThroughEnablingMovingAndDestroying) {
   SceneObject* room = E().CreateObject("Room");
   std::vector<MeshRenderer*> meshes;
+  meshes.reserve(6);
   for (int i = 0; i < 6; ++i)
     meshes.push_back(E().CreateObject("M" + std::to_string(i), room)->AddComponent<MeshRenderer>());
   MeshRenderer* loose = E().CreateObject("Loose")->AddComponent<MeshRenderer>();
