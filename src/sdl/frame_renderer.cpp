@@ -20,8 +20,8 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, TextRenderer& text)
   std::string why;
   gl_ = GlWorld::Create(renderer_, &why);
   SDL_RendererInfo info{};
-  const bool glRenderer = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
-                          SDL_strncmp(info.name, "opengl", 6) == 0;
+  const bool glRenderer =
+      SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && SDL_strncmp(info.name, "opengl", 6) == 0;
   // On a GL renderer the world should draw with GL: say why it does not
   // (a shader that will not link, a driver error) rather than quietly
   // showing the software picture. Without GL the caller has said so.
