@@ -17,6 +17,7 @@
 #include "levels/custom_scene_manager.h"
 #include "levels/kelvaro_game_manager.h"
 #include "platform/input/input.h"
+#include "platform/packages/mini_map_item.h"
 #include "platform/packages/pedestrian.h"
 #include "platform/packages/population_generator.h"
 #include "platform/runtime/engine.h"
@@ -93,6 +94,36 @@ void BM_StreetHeadless(benchmark::State& state) {
   for (auto _ : state) e->Step(kDt);
 }
 BENCHMARK(BM_StreetHeadless)->Unit(benchmark::kMicrosecond)->MinTime(2);
+
+// What the drawn mini-map asks each frame, the icons to draw: found by
+// walking every object of the street (and its 200 pedestrians), as it once
+// was, against the items kept by enable/disable.
+void BM_StreetMiniMapItemsByWalk(benchmark::State& state) {
+  auto e = Street(state);
+  if (!e) return;
+  size_t n = 0;
+  for (auto _ : state) {
+    std::vector<engine::MiniMapItem*> out;
+    for (engine::MiniMapItem* i : e->FindObjectsOfType<engine::MiniMapItem>())
+      if (i->IsVisible()) out.push_back(i);
+    n = out.size();
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["items"] = double(n);
+}
+void BM_StreetMiniMapItemsKept(benchmark::State& state) {
+  auto e = Street(state);
+  if (!e) return;
+  size_t n = 0;
+  for (auto _ : state) {
+    auto out = engine::MiniMapItem::AllVisible(*e);
+    n = out.size();
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["items"] = double(n);
+}
+BENCHMARK(BM_StreetMiniMapItemsByWalk)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+BENCHMARK(BM_StreetMiniMapItemsKept)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
 #ifdef DOCTOR_HAVE_SDL
 void Drawn(benchmark::State& state, sdlfront::OffscreenKind kind) {

@@ -1,5 +1,8 @@
 #include "sdl/frame_renderer.h"
 
+#include <cstdio>
+#include <string>
+
 #include "platform/runtime/engine.h"
 #include "sdl/gl_world.h"
 #include "sdl/shape_cache.h"
@@ -13,7 +16,17 @@ using engine::Vec2;
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, TextRenderer& text)
     : renderer_(renderer), text_(text), shapes_(std::make_unique<ShapeCache>()) {
   const char* forced = SDL_getenv("DOCTOR_RENDER");
-  if (!forced || SDL_strcmp(forced, "software") != 0) gl_ = GlWorld::Create(renderer_);
+  if (forced && SDL_strcmp(forced, "software") == 0) return;
+  std::string why;
+  gl_ = GlWorld::Create(renderer_, &why);
+  SDL_RendererInfo info{};
+  const bool glRenderer =
+      SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && SDL_strncmp(info.name, "opengl", 6) == 0;
+  // On a GL renderer the world should draw with GL: say why it does not
+  // (a shader that will not link, a driver error) rather than quietly
+  // showing the software picture. Without GL the caller has said so.
+  if (!gl_ && glRenderer)
+    std::fprintf(stderr, "doctor: the GL world cannot be set up (%s); drawing the world in software\n", why.c_str());
 }
 
 FrameRenderer::~FrameRenderer() = default;

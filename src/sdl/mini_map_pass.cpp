@@ -161,9 +161,8 @@ void DrawMiniMap(DrawContext& ctx, const engine::MiniMap& map, const engine::Can
 }
 
 void DrawMiniMapsWithoutPicture(DrawContext& ctx) {
-  for (engine::MiniMap* m : ctx.engine.FindObjectsOfType<engine::MiniMap>())
-    if (m->IsActiveAndEnabled() && !m->Owner().GetComponent<engine::Graphic>())
-      DrawMiniMap(ctx, *m, engine::Canvas::RootOf(m->Owner()), true);
+  for (engine::MiniMap* m : engine::MiniMap::AllEnabled(ctx.engine))
+    if (!m->Owner().GetComponent<engine::Graphic>()) DrawMiniMap(ctx, *m, engine::Canvas::RootOf(m->Owner()), true);
 }
 
 }  // namespace sdlfront

@@ -258,9 +258,7 @@ void DrawUi(DrawContext& ctx) {
   if (!ui) return;
   ui->PlaceCanvases();
   // Mini-maps draw their icons right over their own picture.
-  std::vector<const engine::MiniMap*> maps;
-  for (const engine::MiniMap* m : ctx.engine.FindObjectsOfType<engine::MiniMap>())
-    if (m->IsActiveAndEnabled()) maps.push_back(m);
+  const auto maps = engine::MiniMap::AllEnabled(ctx.engine);
   for (const engine::UiDrawItem& item : ui->DrawList()) {
     DrawGraphic(ctx, item.graphic, item.canvas);
     if (maps.empty()) continue;

@@ -4,8 +4,21 @@
 
 #include "platform/reflect/builder.h"
 #include "platform/scene/transform.h"
+#include "platform/scene/walk_order.h"
 
 namespace engine {
+
+namespace {
+LiveComponents<MiniMap>& Live() {
+  static LiveComponents<MiniMap> live;
+  return live;
+}
+}  // namespace
+
+MiniMap::~MiniMap() { Live().Remove(this); }
+void MiniMap::OnEnable() { Live().Add(this); }
+void MiniMap::OnDisable() { Live().Remove(this); }
+std::vector<MiniMap*> MiniMap::AllEnabled(Engine& e) { return Live().InWalkOrder(e); }
 
 void MiniMap::Reflect(TypeBuilder<MiniMap>& b) {
   b.Field("target", &MiniMap::target)

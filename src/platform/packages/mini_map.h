@@ -2,6 +2,8 @@
 // draws `worldSize` units across around Center(), turned with the target
 // when `rotateWithTarget` is set.
 #pragma once
+#include <vector>
+
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene_object.h"
@@ -12,6 +14,12 @@ class MiniMap : public Component {
   ENGINE_COMPONENT(MiniMap, Component)
  public:
   static void Reflect(TypeBuilder<MiniMap>& b);
+  ~MiniMap() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  // The enabled maps of the loaded scenes in scene order, found from the
+  // maps kept by enable/disable, not by walking the scenes.
+  static std::vector<MiniMap*> AllEnabled(Engine& e);
 
   Ref<SceneObject> target;
   float worldSize = 100;

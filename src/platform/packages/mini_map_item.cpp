@@ -2,8 +2,21 @@
 
 #include "platform/reflect/builder.h"
 #include "platform/runtime/engine.h"
+#include "platform/scene/walk_order.h"
 
 namespace engine {
+
+namespace {
+LiveComponents<MiniMapItem>& Live() {
+  static LiveComponents<MiniMapItem> live;
+  return live;
+}
+}  // namespace
+
+MiniMapItem::~MiniMapItem() { Live().Remove(this); }
+void MiniMapItem::OnEnable() { Live().Add(this); }
+void MiniMapItem::OnDisable() { Live().Remove(this); }
+const std::vector<MiniMapItem*>& MiniMapItem::Enabled() { return Live().All(); }
 
 void MiniMapItem::Reflect(TypeBuilder<MiniMapItem>& b) {
   b.Field("target", &MiniMapItem::target)
@@ -23,8 +36,8 @@ Vec3 MiniMapItem::WorldPosition() const {
 
 std::vector<MiniMapItem*> MiniMapItem::AllVisible(Engine& e) {
   std::vector<MiniMapItem*> out;
-  for (MiniMapItem* i : e.FindObjectsOfType<MiniMapItem>())
-    if (i->IsVisible()) out.push_back(i);
+  for (MiniMapItem* i : Live().InWalkOrder(e))
+    if (i->visible) out.push_back(i);
   return out;
 }
 

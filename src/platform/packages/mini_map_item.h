@@ -16,6 +16,9 @@ class MiniMapItem : public Component {
   ENGINE_COMPONENT(MiniMapItem, Component)
  public:
   static void Reflect(TypeBuilder<MiniMapItem>& b);
+  ~MiniMapItem() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   Ref<Transform> target;
   std::string icon;  // the name of the icon's picture
@@ -29,7 +32,11 @@ class MiniMapItem : public Component {
   bool IsVisible() const { return visible && IsActiveAndEnabled(); }
   Vec3 WorldPosition() const;
 
+  // The visible items of the loaded scenes in scene order, found from the
+  // enabled items (kept by enable/disable), not by walking the scenes.
   static std::vector<MiniMapItem*> AllVisible(Engine& e);
+  // Every enabled item in existence, in any engine.
+  static const std::vector<MiniMapItem*>& Enabled();
 };
 
 }  // namespace engine

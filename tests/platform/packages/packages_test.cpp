@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "platform/packages/look_at_follower.h"
 #include "platform/packages/mini_map.h"
@@ -162,6 +163,62 @@ TEST_F(Packages, TheMiniMapFollowsItsTargetAndShowsOnlyVisibleItems) {
   visible = MiniMapItem::AllVisible(E());
   ASSERT_EQ(visible.size(), 1u);
   EXPECT_EQ(&visible[0]->Owner(), Find("/Shop"));
+}
+
+// The map's items are kept by enable/disable rather than found by walking
+// the scenes each frame: whatever is switched, moved, added or destroyed,
+// the kept list names what a walk would find, in the walk's order.
+TEST_F(Packages, TheMapsItemsAreThoseAWalkOfTheScenesWouldFindInItsOrder) {
+  ASSERT_TRUE(LoadSceneText(R"({"name": "T", "objects": [
+    {"name": "Map", "components": [{"type": "MiniMap"}]},
+    {"name": "A", "components": [{"type": "MiniMapItem"}, {"type": "MiniMapItem", "icon": "two"}],
+     "children": [{"name": "A1", "components": [{"type": "MiniMapItem"}]},
+                  {"name": "A2", "components": [{"type": "MiniMapItem"}]}]},
+    {"name": "B", "components": [{"type": "MiniMapItem", "visible": false}],
+     "children": [{"name": "B1", "components": [{"type": "MiniMapItem"}]}]},
+    {"name": "C", "active": false, "components": [{"type": "MiniMapItem"}]}]})"));
+  Frames(1);
+  auto walk = [&] {
+    std::vector<MiniMapItem*> out;
+    for (MiniMapItem* i : E().FindObjectsOfType<MiniMapItem>())
+      if (i->IsVisible()) out.push_back(i);
+    return out;
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"as loaded", [] {}},
+      {"an item switched off", [&] { At("/A/A1").GetComponent<MiniMapItem>()->SetEnabled(false); }},
+      {"and on again", [&] { At("/A/A1").GetComponent<MiniMapItem>()->SetEnabled(true); }},
+      {"an object switched off", [&] { At("/A").SetActive(false); }},
+      {"and on again, after the others", [&] { At("/A").SetActive(true); }},
+      {"an inactive object switched on", [&] { At("/C").SetActive(true); }},
+      {"a hidden item shown", [&] { At("/B").GetComponent<MiniMapItem>()->Show(); }},
+      {"an object moved under another", [&] { At("/A/A1").SetParent(&At("/C")); }},
+      {"an item added", [&] { At("/B").AddComponent<MiniMapItem>(); }},
+      {"an object made", [&] { E().Instantiate(At("/B")); }},
+      {"an item destroyed", [&] { E().Destroy(At("/A").GetComponent<MiniMapItem>()); }},
+      {"an object destroyed", [&] { E().Destroy(&At("/B")); }},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    Frames(1);
+    EXPECT_EQ(MiniMapItem::AllVisible(E()), walk()) << c.what;
+  }
+  EXPECT_EQ(MiniMap::AllEnabled(E()).size(), 1u);
+  At("/Map").GetComponent<MiniMap>()->SetEnabled(false);
+  EXPECT_TRUE(MiniMap::AllEnabled(E()).empty());
+  At("/Map").GetComponent<MiniMap>()->SetEnabled(true);
+  EXPECT_EQ(MiniMap::AllEnabled(E()).size(), 1u);
+
+  // Another scene in its place: nothing of the old one is kept.
+  EXPECT_FALSE(MiniMapItem::Enabled().empty());
+  ASSERT_TRUE(LoadSceneText(R"({"name": "U", "objects": [{"name": "Empty"}]})"));
+  Frames(1);
+  EXPECT_TRUE(MiniMapItem::Enabled().empty());
+  EXPECT_TRUE(MiniMapItem::AllVisible(E()).empty());
+  EXPECT_TRUE(MiniMap::AllEnabled(E()).empty());
 }
 
 TEST_F(Packages, TheMapPlacesPointsAroundItsTargetWithTheTargetsHeadingUp) {
