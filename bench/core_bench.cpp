@@ -79,6 +79,7 @@ BENCHMARK(BM_WholeFrameWith10kUpdates);
 
 void BM_Plain10kVirtualCalls(benchmark::State& state) {
   std::vector<std::unique_ptr<PlainBase>> items;
+  items.reserve(10000);
   for (int i = 0; i < 10000; ++i) items.push_back(std::make_unique<Plain>());
   for (auto _ : state) {
     for (auto& p : items) p->Update();

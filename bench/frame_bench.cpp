@@ -33,10 +33,10 @@ float gTime = 0;  // both sides read the frame time from here
    public:                                                             \
     static void Reflect(TypeBuilder<Name>&) {}                         \
     void Update() override {                                           \
-      y = base Sign amp * std::sin(speed * gTime + Phase);             \
+      y = base Sign amp * std::sin(speed * gTime + (Phase));           \
       if constexpr (Write) GetTransform().SetLocalPosition({x, y, 0}); \
     }                                                                  \
-    float base = Base, amp = 0.5f, speed = 2, x = 0, y = 0;            \
+    float base = (Base), amp = 0.5f, speed = 2, x = 0, y = 0;          \
   };
 BENCH_BEHAVIOUR(Bob, false, 1, +, 0)
 BENCH_BEHAVIOUR(Sway, false, 2, -, 1)

@@ -70,6 +70,7 @@ std::unique_ptr<engine::Engine> Street(benchmark::State& state) {
   // averaged over the pedestrians), so a run shows they do walk.
   auto people = gen.Spawned();
   std::vector<engine::Vec3> last;
+  last.reserve(people.size());
   for (auto* p : people) last.push_back(p->GetTransform().Position());
   double walked = 0;
   const int steps = 300;

@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libpng-dev fonts-dejavu-core fonts-sil-andika
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libtinygltf-dev
   xvfb xauth
-  clang clang-format
+  clang clang-format clang-tidy
   librecast-dev
   libvorbis-dev
   # tools/menu_sounds.py renders the tunes with these

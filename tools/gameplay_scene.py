@@ -30,7 +30,7 @@ from build_list import write_build_list  # noqa: E402
 from clinic_scenes import ROOT, button, call, gate_panel, gated, image, label, node, write  # noqa: E402
 from gameplay_levels import LEVEL_COUNT, PARKING_ROOT, SCHOOL_LEVELS, has_parking_level  # noqa: E402
 from menu_scenes import RATE_LINK, progress_slider, slider_ref, sound_manager  # noqa: E402
-from sound_switches import spoken  # noqa: E402
+from sound_switches import speaker, spoken  # noqa: E402
 
 A = school_world.ANCHORS
 INK = "#3a2a5cff"
@@ -187,10 +187,11 @@ def write_assets():
 
 # ---------------------------------------------------------------- the HUD
 
-def panel(name, title, buttons, box=(760, 420), extra=(), active=False, color="#00000099"):
+def panel(name, title, buttons, box=(760, 420), extra=(), active=False, color="#00000099", read_aloud=False):
+    title_label = label("Title", title, (0, box[1] / 2 - 80), (box[0] - 60, 100), 56, INK)
     return node(name, (0, 0), (1280, 720), [image("Fade", color)], [
-        node("Box", (0, 0), box, [image("Panel")], [
-            label("Title", title, (0, box[1] / 2 - 80), (box[0] - 60, 100), 56, INK)] + list(extra) + buttons)],
+        node("Box", (0, 0), box, [image("Panel")], [spoken(title_label) if read_aloud else title_label] +
+             list(extra) + buttons)],
         active=active)
 
 
@@ -209,7 +210,8 @@ def message_box():
         {"type": "OnEvent", "onEnable": [call("/Canvas/Message#Animator", "SetBoolTrue", "FadeIn")]},
         {"type": "Button",
          "onClick": [call("/Canvas/Message#Message", "FadeOutAndDisableMessage")]}],
-        [spoken(label("Text", "", (0, 0), (780, 100), 40, INK))], active=False)
+        [spoken(label("Text", "", (-40, 0), (700, 100), 40, INK)),
+         speaker("SpeakerButton", (360, 0), "/Canvas/Message/Text")], active=False)
 
 
 def objective_panel():
@@ -217,6 +219,7 @@ def objective_panel():
         node("Box", (0, 30), (840, 420), [image("Panel")], [
             node("Picture", (0, 140), (100, 100), [image("Star", raycast=False)]),
             spoken(label("Text", "", (0, 15), (780, 150), 46, INK)),
+            speaker("SpeakerButton", (390, 180), "/Canvas/Objective/Box/Text"),
             button("Ok", "OK", (0, -135), (260, 110), [call(GM, "ObjectiveOK")], color=GREEN, font=56)])],
         active=False)
 
@@ -237,7 +240,7 @@ def hud(level_talks, module_objs, hand_backs, extra_hud):
         button("Menu", "Menu", (180, -100), (260, 100), menu_calls, color=ORANGE, font=44),
         sound_switches.switches("Switches", (0, -200))], box=(760, 560))
     rate = panel("RateUs", "Do you like the game?", [
-        label("Ask", "Ask a grown-up to rate it!", (0, 50), (700, 80), 36, INK),
+        spoken(label("Ask", "Ask a grown-up to rate it!", (0, 50), (700, 80), 36, INK)),
         gated(button("Rate", "Rate", (0, -50), (300, 100), [call(GM, "OpenLink", RATE_LINK),
                                                             call("/Canvas/RateUs", "SetActive", False)],
                      color=GREEN, font=48), "/Canvas/RateUs/Box/Rate"),
@@ -252,12 +255,14 @@ def hud(level_talks, module_objs, hand_backs, extra_hud):
             node("Star%d" % i, (-110 + 110 * i, 0), (90, 90), [image("Star", raycast=False)]) for i in range(3)]),
         button("Next", "Next", (0, -80), (320, 110), [call(GM, "Nextlevel")], color=GREEN, font=52),
         button("Restart", "Again", (-180, -200), (240, 90), [call(GM, "Restart")], color=BLUE, font=40),
-        button("Menu", "Menu", (180, -200), (240, 90), menu_calls, color=ORANGE, font=40)], box=(760, 560))
+        button("Menu", "Menu", (180, -200), (240, 90), menu_calls, color=ORANGE, font=40)], box=(760, 560),
+        read_aloud=True)
     complete["components"].append({"type": "AudioSource", "clip": "LevelCompleteJingle", "playOnAwake": False})
     failed = panel("Failed", "Oh no! Try again?", [
         node("Picture", (0, 30), (120, 120), [image("Star", "#b0bec5ff", raycast=False)]),
         button("Restart", "Again", (-170, -120), (280, 110), [call(GM, "Restart")], color=GREEN, font=48),
-        button("Menu", "Menu", (170, -120), (280, 110), menu_calls, color=ORANGE, font=48)], box=(760, 460))
+        button("Menu", "Menu", (170, -120), (280, 110), menu_calls, color=ORANGE, font=48)], box=(760, 460),
+        read_aloud=True)
     failed["components"].append({"type": "AudioSource", "clip": "LevelFailedJingle", "playOnAwake": False})
     ad_timer = node("AdTimer", (0, 0), (1280, 720), [image("Fade", "#00000066")], [
         label("Text", "", (0, 0), (900, 120), 60, WHITE)], active=False)

@@ -13,6 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import menu_backdrop  # noqa: E402
 from build_list import write_build_list  # noqa: E402
 from gameplay_levels import LEVEL_COUNT  # noqa: E402
 import sound_switches  # noqa: E402
@@ -22,6 +23,8 @@ from clinic_scenes import (SCENES, ROOT, button, call, camera, canvas, gate_pane
 
 ASSET_FILES = ["ui.assets.json", "audio.assets.json", "clinic.assets.json", "menus.assets.json",
                "sounds.assets.json"] + sound_switches.ASSET_FILES
+# The main menu and the appearance screen show the school's doctor.
+DOCTOR_ASSET_FILES = ASSET_FILES + ["school.assets.json"]
 RATE_LINK = "market://details?id=com.pebblestudio.littledoctor"
 MORE_GAMES_LINK = "https://pebblestudio.example/games"
 INK = "#3a2a5cff"
@@ -54,6 +57,7 @@ def write_assets():
         {"kind": "material", "name": "DoctorCoat", "mainTexture": "CoatWhite"},
         {"kind": "material", "name": "DoctorSkin", "mainTexture": "Skin"},
         {"kind": "material", "name": "Stage", "color": [0.55, 0.8, 0.95, 1]},
+    ] + menu_backdrop.assets() + [
     ]
     with open(os.path.join(ROOT, "assets", "menus.assets.json"), "w") as f:
         json.dump({"assets": assets}, f, indent=1)
@@ -199,7 +203,7 @@ def main_menu():
     loading_bar = slider_ref(progress_slider("Slider", (0, -120), (700, 44)),
                              "/Canvas/LoadingImage/Slider")
     objs = [
-        node("Background", (0, 0), (1280, 720), [image("Sky", raycast=False)]),
+        node("Background", (0, 0), (1280, 720), []),  # the 3D backdrop shows through
         node("ConsentBackground", (0, 0), (10, 10), []),
         node("MainMenuPanel", (0, 0), (1280, 720), [], [
             label("Title", "Little Doctor", (0, 230), (1000, 130), 92, "#ff5c8aff"),
@@ -236,8 +240,11 @@ def main_menu():
         consent_panel("/Manager#UserConsentManager"),
         gate_panel(),
     ]
-    write("main_menu.json", {"name": "MainMenu", "assets": ASSET_FILES, "objects": [
-        camera(),
+    write("main_menu.json", {"name": "MainMenu", "assets": DOCTOR_ASSET_FILES, "objects": [
+        menu_backdrop.camera((0, 1.5, -6)),
+        *menu_backdrop.objects(),
+        # Beside the buttons, turned a little towards them.
+        menu_backdrop.doctor((-3.55, 0.2, -1.8), 160, "DoctorCoat", stage=1.0),
         sound_manager(),
         links_object(),
         {"name": "Manager", "components": [
@@ -282,17 +289,11 @@ def appearance():
                        [call("/Canvas/NoVideoPanel", "SetActive", False)], color="#66bb6aff")])],
              active=False),
     ]
-    doctor = {"name": "Doctor", "position": [0, 0, 0], "children": [
-        {"name": "Body", "position": [0, 1, 0], "scale": [0.8, 0.7, 0.6],
-         "components": [{"type": "MeshRenderer", "mesh": "capsule", "material": "DoctorCoat"}]},
-        {"name": "Head", "position": [0, 2.05, 0], "scale": [0.55, 0.55, 0.55],
-         "components": [{"type": "MeshRenderer", "mesh": "sphere", "material": "DoctorSkin"}]},
-        {"name": "Stage", "position": [0, 0, 0], "scale": [0.12, 1, 0.12],
-         "components": [{"type": "MeshRenderer", "mesh": "plane", "material": "Stage"}]}]}
-    write("appearance.json", {"name": "Appearance", "assets": ASSET_FILES, "objects": [
-        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 1.35, -3.4],
-         "components": [{"type": "Camera", "backgroundColor": "#ffe9f2ff", "clearFlags": "solidColor"}]},
-        {"name": "Light", "rotation": [35, 15, 0], "components": [{"type": "Light", "intensity": 1.3}]},
+    # Raised on its stage, so the doctor stands clear of the buttons below.
+    doctor = menu_backdrop.doctor((0, 0.35, 0), 180, "DoctorCoat")
+    write("appearance.json", {"name": "Appearance", "assets": DOCTOR_ASSET_FILES, "objects": [
+        menu_backdrop.camera((0, 1.35, -3.4)),
+        *menu_backdrop.objects(),
         doctor,
         sound_manager(),
         links_object(),

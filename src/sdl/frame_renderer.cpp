@@ -24,8 +24,8 @@ void FrameRenderer::Render(engine::Engine& e, const Letterbox& box) {
   DrawContext ctx{e, renderer_, painter, text_, *shapes_, box, stats_, gl_.get()};
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);  // the letterbox bars
-  SDL_Rect screen{int(box.offsetX + 0.5f), int(box.offsetY + 0.5f), int(1280 * box.scale + 0.5f),
-                  int(720 * box.scale + 0.5f)};
+  SDL_Rect screen{NearestPixel(box.offsetX), NearestPixel(box.offsetY), NearestPixel(1280 * box.scale),
+                  NearestPixel(720 * box.scale)};
   SDL_RenderSetClipRect(renderer_, &screen);
   DrawBackgroundAndWorld(ctx);
   DrawIkMarkers(ctx);

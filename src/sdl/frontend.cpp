@@ -39,7 +39,9 @@ bool LoadStart(engine::Engine& e, const std::string& asked, const char* who) {
 }
 
 engine::InputField* FocusedField(engine::Engine& e) {
-  for (engine::InputField* f : e.FindObjectsOfType<engine::InputField>())
+  auto* ui = e.GetSystem<engine::UiSystem>();
+  if (!ui) return nullptr;
+  for (engine::InputField* f : ui->InputFields())
     if (f->IsFocused()) return f;
   return nullptr;
 }
@@ -210,10 +212,12 @@ int PlayInWindow(const RunOptions& o) {
         frame.Render(e, box);
         SDL_RenderPresent(renderer);
         ++frames;
-        if (!vsync) {
-          double spent = std::chrono::duration<double>(Clock::now() - now).count();
-          if (spent < framePeriod) SDL_Delay(Uint32((framePeriod - spent) * 1000));
-        }
+        // A renderer that claims vsync but returns at once (SDL's offscreen
+        // driver, some compositors) would spin hundreds of frames a second
+        // and let the driver queue them up (over a GiB in a software-drawn
+        // window): pace those frames too.
+        double spent = std::chrono::duration<double>(Clock::now() - now).count();
+        if (spent < framePeriod * (vsync ? 0.5 : 1.0)) SDL_Delay(Uint32((framePeriod - spent) * 1000));
       }
       if (const char* png = SDL_getenv("DOCTOR_PLAY_SCREENSHOT"); png && *png) SaveWindowPng(renderer, png);
       if (o.verbose) {

@@ -10,11 +10,11 @@ using engine::Vec3;
 
 Mat4 Multiply(const Mat4& a, const Mat4& b) {
   Mat4 r{};
-  for (int c = 0; c < 4; ++c)
-    for (int row = 0; row < 4; ++row) {
+  for (size_t c = 0; c < 4; ++c)
+    for (size_t row = 0; row < 4; ++row) {
       float s = 0;
-      for (int k = 0; k < 4; ++k) s += a[size_t(k * 4 + row)] * b[size_t(c * 4 + k)];
-      r[size_t(c * 4 + row)] = s;
+      for (size_t k = 0; k < 4; ++k) s += a[k * 4 + row] * b[c * 4 + k];
+      r[c * 4 + row] = s;
     }
   return r;
 }

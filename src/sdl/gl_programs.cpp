@@ -7,10 +7,13 @@ namespace sdlfront {
 // it): flat faces carry their face's normal
 // at every corner, so they shade exactly as per pixel, and llvmpipe's
 // fragment work stays one colour lookup.
-const char* const kWorldVertex = R"(#version 300 es
+// A textured draw (TEXTURED defined) keeps the light and the fog apart,
+// so the texture's colour is lit and then fogged like the corner colour.
+const char* const kWorldVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
 uniform mat4 uViewModel;
 uniform mat4 uProjection;
 uniform mat3 uNormal;
@@ -21,32 +24,55 @@ uniform vec3 uAmbient;
 uniform vec4 uFog;  // rgb, density (0: no fog)
 uniform float uFogMost;  // the most of the fog's colour a far surface takes (the fog colour's alpha)
 uniform bool uTwoSided;
+uniform vec4 uUvTransform;  // scale, offset
 out vec4 vFront;
 out vec4 vBack;
+#ifdef TEXTURED
+out vec2 vUv;
+out float vClear;  // how much of the surface shows through the fog
+#endif
+vec3 Lit(vec3 base, vec3 n) { return base * min(vec3(1.0), uAmbient + uLight * max(0.0, dot(n, uToLight))); }
 vec3 Shade(vec3 base, vec3 n, float fog) {
-  vec3 c = base * min(vec3(1.0), uAmbient + uLight * max(0.0, dot(n, uToLight)));
-  return mix(uFog.rgb, c, max(fog, 1.0 - uFogMost));
+  return mix(uFog.rgb, Lit(base, n), max(fog, 1.0 - uFogMost));
 }
 void main() {
   vec4 v = uViewModel * vec4(aPosition, 1.0);
   vec3 n = normalize(uNormal * aNormal);
   vec4 base = uColor * aColor;
   float fog = uFog.a > 0.0 ? clamp(exp(-uFog.a * length(v.xyz)), 0.0, 1.0) : 1.0;
+#ifdef TEXTURED
+  vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+  vClear = max(fog, 1.0 - uFogMost);
+  vFront = vec4(Lit(base.rgb, n), base.a);
+  vBack = uTwoSided ? vec4(Lit(base.rgb, -n), base.a) : vFront;
+#else
   vFront = vec4(Shade(base.rgb, n, fog), base.a);
   vBack = uTwoSided ? vec4(Shade(base.rgb, -n, fog), base.a) : vFront;
+#endif
   gl_Position = uProjection * v;
 }
 )";
 
-const char* const kWorldFragment = R"(#version 300 es
+const char* const kWorldFragment = R"(
 precision mediump float;
 in vec4 vFront;
 in vec4 vBack;
 out vec4 outColor;
+#ifdef TEXTURED
+in vec2 vUv;
+in float vClear;
+uniform sampler2D uTexture;
+uniform highp vec4 uFog;  // as the vertex shader sees it
+void main() {
+  vec4 c = (gl_FrontFacing ? vFront : vBack) * texture(uTexture, vUv);
+  outColor = vec4(mix(uFog.rgb, c.rgb, vClear), c.a);
+}
+#else
 void main() { outColor = gl_FrontFacing ? vFront : vBack; }
+#endif
 )";
 
-const char* const kSkyVertex = R"(#version 300 es
+const char* const kSkyVertex = R"(
 layout(location = 0) in vec2 aCorner;
 out float vHeight;
 void main() {
@@ -55,7 +81,7 @@ void main() {
 }
 )";
 
-const char* const kSkyFragment = R"(#version 300 es
+const char* const kSkyFragment = R"(
 precision highp float;
 in float vHeight;
 uniform vec4 uBottom;
@@ -66,9 +92,10 @@ void main() { outColor = vec4(mix(uBottom.rgb, uTop.rgb, vHeight), 1.0); }
 
 namespace {
 
-GLuint Compile(GLenum kind, const char* source, std::string* why) {
+GLuint Compile(GLenum kind, const char* source, const char* defines, std::string* why) {
   GLuint s = glCreateShader(kind);
-  glShaderSource(s, 1, &source, nullptr);
+  const char* parts[] = {"#version 300 es\n", defines ? defines : "", source};
+  glShaderSource(s, 3, parts, nullptr);
   glCompileShader(s);
   GLint ok = 0;
   glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -84,10 +111,10 @@ GLuint Compile(GLenum kind, const char* source, std::string* why) {
 
 }  // namespace
 
-GLuint LinkProgram(const char* vs, const char* fs, std::string* why) {
-  GLuint v = Compile(GL_VERTEX_SHADER, vs, why);
+GLuint LinkProgram(const char* vs, const char* fs, std::string* why, const char* defines) {
+  GLuint v = Compile(GL_VERTEX_SHADER, vs, defines, why);
   if (!v) return 0;
-  GLuint f = Compile(GL_FRAGMENT_SHADER, fs, why);
+  GLuint f = Compile(GL_FRAGMENT_SHADER, fs, defines, why);
   if (!f) {
     glDeleteShader(v);
     return 0;

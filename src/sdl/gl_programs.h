@@ -7,14 +7,18 @@
 
 namespace sdlfront {
 
-// Attributes: 0 position, 1 normal, 2 colour.
+// Attributes: 0 position, 1 normal, 2 colour, 3 texture coordinate (read
+// only with "#define TEXTURED", which samples uTexture). Sources come
+// without their "#version" line: LinkProgram puts it first.
 extern const char* const kWorldVertex;
 extern const char* const kWorldFragment;
 // Attribute 0: the corner in clip space.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 
-// The linked program, or 0 and `why`.
-GLuint LinkProgram(const char* vertexSource, const char* fragmentSource, std::string* why);
+// The linked program, or 0 and `why`; `defines` go right after the
+// version line of both shaders.
+GLuint LinkProgram(const char* vertexSource, const char* fragmentSource, std::string* why,
+                   const char* defines = nullptr);
 
 }  // namespace sdlfront

@@ -1,6 +1,6 @@
 // The GL state SDL's GLES2 renderer keeps in its cache (program, buffers,
-// framebuffers, viewport, scissor, blend, depth, culling, clear colour),
-// saved on construction and put back on destruction, so SDL's cache stays
+// the texture on unit 0, framebuffers, viewport, scissor, blend, depth,
+// culling, clear colour), saved on construction and put back on destruction, so SDL's cache stays
 // true after the world was drawn with GL in between.
 #pragma once
 #include <GLES3/gl3.h>
@@ -12,6 +12,11 @@ namespace sdlfront {
 class GlSavedState {
  public:
   GlSavedState() {
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &activeTexture_);
+    glActiveTexture(GL_TEXTURE0);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture0_);
+    glActiveTexture(GLenum(activeTexture_));
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &unpackAlignment_);
     glGetIntegerv(GL_CURRENT_PROGRAM, &program_);
     glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer_);
     glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray_);
@@ -35,6 +40,10 @@ class GlSavedState {
     cullOn_ = glIsEnabled(GL_CULL_FACE);
   }
   ~GlSavedState() {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, GLuint(texture0_));
+    glActiveTexture(GLenum(activeTexture_));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, unpackAlignment_);
     glUseProgram(GLuint(program_));
     glBindVertexArray(GLuint(vertexArray_));
     glBindBuffer(GL_ARRAY_BUFFER, GLuint(arrayBuffer_));
@@ -61,7 +70,7 @@ class GlSavedState {
  private:
   static void Set(GLenum cap, GLboolean on) { on ? glEnable(cap) : glDisable(cap); }
   GLint program_ = 0, arrayBuffer_ = 0, vertexArray_ = 0, drawFramebuffer_ = 0, readFramebuffer_ = 0, renderbuffer_ = 0,
-        frontFace_ = GL_CCW;
+        frontFace_ = GL_CCW, activeTexture_ = GL_TEXTURE0, texture0_ = 0, unpackAlignment_ = 4;
   std::array<GLint, 4> viewport_{}, scissor_{}, blend_{};
   std::array<GLint, 2> equation_{};
   std::array<GLfloat, 4> clearColor_{};

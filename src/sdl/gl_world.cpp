@@ -32,7 +32,40 @@ struct GpuMesh {
   int unusedFrames = 0;
 };
 
-constexpr int kFloatsPerVertex = 10;  // position, normal, colour
+constexpr int kFloatsPerVertex = 12;  // position, normal, colour, texture coordinate
+constexpr int kBatchFloats = 10;      // position, normal, colour
+
+// A material's pattern in GL, remade when the texture is regenerated.
+struct GpuTexture {
+  GLuint id = 0;
+  uint32_t generation = 0;
+  int width = 0, height = 0;
+  int unusedFrames = 0;
+};
+
+// The world program's uniforms, looked up once.
+struct WorldProgram {
+  GLuint id = 0;
+  GLint uViewModel = -1, uProjection = -1, uNormal = -1, uColor = -1, uToLight = -1, uLight = -1, uAmbient = -1,
+        uFog = -1, uFogMost = -1, uTwoSided = -1, uTexture = -1, uUvTransform = -1;
+  bool Link(const char* defines, std::string* why) {
+    id = LinkProgram(kWorldVertex, kWorldFragment, why, defines);
+    if (!id) return false;
+    uViewModel = glGetUniformLocation(id, "uViewModel");
+    uProjection = glGetUniformLocation(id, "uProjection");
+    uNormal = glGetUniformLocation(id, "uNormal");
+    uColor = glGetUniformLocation(id, "uColor");
+    uToLight = glGetUniformLocation(id, "uToLight");
+    uLight = glGetUniformLocation(id, "uLight");
+    uAmbient = glGetUniformLocation(id, "uAmbient");
+    uFog = glGetUniformLocation(id, "uFog");
+    uFogMost = glGetUniformLocation(id, "uFogMost");
+    uTwoSided = glGetUniformLocation(id, "uTwoSided");
+    uTexture = glGetUniformLocation(id, "uTexture");
+    uUvTransform = glGetUniformLocation(id, "uUvTransform");
+    return true;
+  }
+};
 
 void Upload(GpuMesh& g, const engine::Mesh& m) {
   std::vector<float> v;
@@ -40,7 +73,7 @@ void Upload(GpuMesh& g, const engine::Mesh& m) {
   for (const engine::MeshVertex& c : m.vertices) {
     Color col = m.hasColors ? c.color : Color::White();
     v.insert(v.end(), {c.position.x, c.position.y, c.position.z, c.normal.x, c.normal.y, c.normal.z, col.r, col.g,
-                       col.b, col.a});
+                       col.b, col.a, c.uv.x, c.uv.y});
   }
   if (!g.buffer) glGenBuffers(1, &g.buffer);
   if (!g.elements) glGenBuffers(1, &g.elements);
@@ -73,6 +106,13 @@ engine::Mesh FlatMesh(const MeshData& data) {
   return m;
 }
 
+// Drawn with its texture: a model part whose material has a pattern. A
+// one-colour texture is its mean colour exactly, so such parts stay in
+// the batch.
+bool Textured(const WorldItem& it) {
+  return it.texture && it.mesh && it.texture->pattern != engine::TexturePattern::Solid;
+}
+
 struct Placed {
   const WorldItem* item;
   Mat4 viewModel;
@@ -82,9 +122,10 @@ struct Placed {
 }  // namespace
 
 struct GlWorld::Impl {
-  GLuint world = 0, sky = 0, vertexArray = 0, skyBuffer = 0;
-  GLint uViewModel = -1, uProjection = -1, uNormal = -1, uColor = -1, uToLight = -1, uLight = -1, uAmbient = -1,
-        uFog = -1, uFogMost = -1, uTwoSided = -1, uSkyBottom = -1, uSkyTop = -1;
+  WorldProgram world, textured;
+  GLuint sky = 0, vertexArray = 0, skyBuffer = 0;
+  GLint uSkyBottom = -1, uSkyTop = -1;
+  std::map<const engine::Texture*, GpuTexture> textures;
   GpuMesh meshes[6];
   engine::Mesh cpuMeshes[6];  // the same, for batching
   std::map<const engine::Mesh*, GpuMesh> models;
@@ -94,20 +135,10 @@ struct GlWorld::Impl {
   int width = 0, height = 0;
 
   bool Build(std::string* why) {
-    world = LinkProgram(kWorldVertex, kWorldFragment, why);
-    if (!world) return false;
+    if (!world.Link(nullptr, why)) return false;
+    if (!textured.Link("#define TEXTURED\n", why)) return false;
     sky = LinkProgram(kSkyVertex, kSkyFragment, why);
     if (!sky) return false;
-    uViewModel = glGetUniformLocation(world, "uViewModel");
-    uProjection = glGetUniformLocation(world, "uProjection");
-    uNormal = glGetUniformLocation(world, "uNormal");
-    uColor = glGetUniformLocation(world, "uColor");
-    uToLight = glGetUniformLocation(world, "uToLight");
-    uLight = glGetUniformLocation(world, "uLight");
-    uAmbient = glGetUniformLocation(world, "uAmbient");
-    uFog = glGetUniformLocation(world, "uFog");
-    uFogMost = glGetUniformLocation(world, "uFogMost");
-    uTwoSided = glGetUniformLocation(world, "uTwoSided");
     uSkyBottom = glGetUniformLocation(sky, "uBottom");
     uSkyTop = glGetUniformLocation(sky, "uTop");
     glGenVertexArrays(1, &vertexArray);
@@ -149,13 +180,16 @@ struct GlWorld::Impl {
   void Release() {
     for (GpuMesh& m : meshes) sdlfront::Release(m);
     for (auto& [k, m] : models) sdlfront::Release(m);
+    for (auto& [k, t] : textures)
+      if (t.id) glDeleteTextures(1, &t.id);
     if (skyBuffer) glDeleteBuffers(1, &skyBuffer);
     if (batchBuffer) glDeleteBuffers(1, &batchBuffer);
     if (vertexArray) glDeleteVertexArrays(1, &vertexArray);
     if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
     if (colorBuffer) glDeleteRenderbuffers(1, &colorBuffer);
     if (depthBuffer) glDeleteRenderbuffers(1, &depthBuffer);
-    if (world) glDeleteProgram(world);
+    if (world.id) glDeleteProgram(world.id);
+    if (textured.id) glDeleteProgram(textured.id);
     if (sky) glDeleteProgram(sky);
   }
 
@@ -166,8 +200,45 @@ struct GlWorld::Impl {
     g.unusedFrames = 0;
     return g;
   }
+  // The GL texture of a material's pattern (bound on unit 0), made on first
+  // use and again when its pixels were built anew; 0 without pixels.
+  GLuint TextureOf(const engine::Texture& t) {
+    const int w = t.width, h = t.height;
+    const auto& px = t.Pixels();
+    if (w <= 0 || h <= 0 || px.size() != size_t(w) * size_t(h) * 4) return 0;
+    GpuTexture& g = textures[&t];
+    g.unusedFrames = 0;
+    glActiveTexture(GL_TEXTURE0);
+    if (g.id && g.generation == t.Id().generation && g.width == w && g.height == h) {
+      glBindTexture(GL_TEXTURE_2D, g.id);
+      return g.id;
+    }
+    if (!g.id) glGenTextures(1, &g.id);
+    glBindTexture(GL_TEXTURE_2D, g.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    // Mipmaps keep fine stripes from shimmering on small, far parts.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    g.generation = t.Id().generation;
+    g.width = w;
+    g.height = h;
+    return g.id;
+  }
+
   // Meshes not drawn for a while may be gone with their model.
   void ForgetUnused() {
+    for (auto it = textures.begin(); it != textures.end();) {
+      if (++it->second.unusedFrames > 120) {
+        if (it->second.id) glDeleteTextures(1, &it->second.id);
+        it = textures.erase(it);
+      } else {
+        ++it;
+      }
+    }
     for (auto it = models.begin(); it != models.end();) {
       if (++it->second.unusedFrames > 120) {
         sdlfront::Release(it->second);
@@ -219,19 +290,20 @@ struct GlWorld::Impl {
     if (batch.empty()) return 0;
     static const float kIdentity4[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     static const float kIdentity3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-    glUniformMatrix4fv(uViewModel, 1, GL_FALSE, kIdentity4);
-    glUniformMatrix3fv(uNormal, 1, GL_FALSE, kIdentity3);
-    glUniform4f(uColor, 1, 1, 1, 1);
-    glUniform1i(uTwoSided, 0);
+    glUseProgram(world.id);
+    glUniformMatrix4fv(world.uViewModel, 1, GL_FALSE, kIdentity4);
+    glUniformMatrix3fv(world.uNormal, 1, GL_FALSE, kIdentity3);
+    glUniform4f(world.uColor, 1, 1, 1, 1);
+    glUniform1i(world.uTwoSided, 0);
     glFrontFace(GL_CW);
     glEnable(GL_CULL_FACE);
-    const GLsizei stride = kFloatsPerVertex * sizeof(float);
+    const GLsizei stride = kBatchFloats * sizeof(float);
     glBindBuffer(GL_ARRAY_BUFFER, batchBuffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.size() * sizeof(float)), batch.data(), GL_STREAM_DRAW);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
-    const auto corners = GLsizei(batch.size() / kFloatsPerVertex);
+    const auto corners = GLsizei(batch.size() / kBatchFloats);
     glDrawArrays(GL_TRIANGLES, 0, corners);
     return size_t(corners / 3);
   }
@@ -248,6 +320,7 @@ struct GlWorld::Impl {
     glEnableVertexAttribArray(0);
     glDisableVertexAttribArray(1);
     glDisableVertexAttribArray(2);
+    glDisableVertexAttribArray(3);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   }
@@ -292,7 +365,7 @@ size_t GlWorld::Draw(const std::vector<GlCameraPass>& passes, const WorldLightin
   if (!MakeRendererContextCurrent(renderer_)) return 0;
   GlSavedState saved;
   Impl& g = *impl_;
-  const int w = std::max(1, int(1280 * box.scale + 0.5f)), h = std::max(1, int(720 * box.scale + 0.5f));
+  const int w = std::max(1, NearestPixel(1280 * box.scale)), h = std::max(1, NearestPixel(720 * box.scale));
   if (!g.Target(w, h)) return 0;
   glBindFramebuffer(GL_FRAMEBUFFER, g.framebuffer);
   glBindVertexArray(g.vertexArray);
@@ -312,8 +385,9 @@ size_t GlWorld::Draw(const std::vector<GlCameraPass>& passes, const WorldLightin
   size_t triangles = 0;
   bool first = true;
   for (const GlCameraPass& pass : passes) {
-    const int vx = int(pass.viewX * float(w) + 0.5f), vy = int(pass.viewY * float(h) + 0.5f);
-    const int vw = std::max(1, int(pass.viewW * float(w) + 0.5f)), vh = std::max(1, int(pass.viewH * float(h) + 0.5f));
+    const int vx = NearestPixel(pass.viewX * float(w)), vy = NearestPixel(pass.viewY * float(h));
+    const int vw = std::max(1, NearestPixel(pass.viewW * float(w))),
+              vh = std::max(1, NearestPixel(pass.viewH * float(h)));
     glViewport(vx, vy, vw, vh);
     glScissor(vx, vy, vw, vh);
     glEnable(GL_SCISSOR_TEST);
@@ -359,24 +433,28 @@ size_t GlWorld::Draw(const std::vector<GlCameraPass>& passes, const WorldLightin
         if (std::fabs(x) - rw > z * halfW || std::fabs(y) - rh > z * halfH) continue;
       }
       if (it.color.a < 0.998f) transparent.push_back({&it, vm, z});
-      else if (mesh.twoSided) opaque.push_back({&it, vm, z});
+      else if (mesh.twoSided || Textured(it)) opaque.push_back({&it, vm, z});
       else batched.push_back({&it, vm, z});
     }
     // Far to near, so each see-through surface blends over what is behind.
     std::stable_sort(transparent.begin(), transparent.end(),
                      [](const Placed& a, const Placed& b) { return a.depth > b.depth; });
 
-    glUseProgram(g.world);
-    glUniformMatrix4fv(g.uProjection, 1, GL_FALSE, proj.data());
-    glUniform3f(g.uToLight, -dir.x, -dir.y, -dir.z);
-    glUniform3f(g.uLight, lc.r * intensity, lc.g * intensity, lc.b * intensity);
-    glUniform3f(g.uAmbient, light.ambient.r, light.ambient.g, light.ambient.b);
-    glUniform4f(g.uFog, light.fogColor.r, light.fogColor.g, light.fogColor.b,
-                light.fog ? std::max(0.0f, light.fogDensity) : 0.0f);
-    glUniform1f(g.uFogMost, std::clamp(light.fogColor.a, 0.0f, 1.0f));
+    for (const WorldProgram* p : {&g.textured, &g.world}) {
+      glUseProgram(p->id);
+      glUniformMatrix4fv(p->uProjection, 1, GL_FALSE, proj.data());
+      glUniform3f(p->uToLight, -dir.x, -dir.y, -dir.z);
+      glUniform3f(p->uLight, lc.r * intensity, lc.g * intensity, lc.b * intensity);
+      glUniform3f(p->uAmbient, light.ambient.r, light.ambient.g, light.ambient.b);
+      glUniform4f(p->uFog, light.fogColor.r, light.fogColor.g, light.fogColor.b,
+                  light.fog ? std::max(0.0f, light.fogDensity) : 0.0f);
+      glUniform1f(p->uFogMost, std::clamp(light.fogColor.a, 0.0f, 1.0f));
+      glUniform1i(p->uTexture, 0);
+    }
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
     glEnableVertexAttribArray(2);
+    glDisableVertexAttribArray(3);  // only textured draws read coordinates
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glCullFace(GL_BACK);
@@ -395,16 +473,29 @@ size_t GlWorld::Draw(const std::vector<GlCameraPass>& passes, const WorldLightin
         glFrontFace(mirrored ? GL_CCW : GL_CW);
         if (mesh.twoSided) glDisable(GL_CULL_FACE);
         else glEnable(GL_CULL_FACE);
-        glUniformMatrix4fv(g.uViewModel, 1, GL_FALSE, d.viewModel.data());
-        glUniformMatrix3fv(g.uNormal, 1, GL_FALSE, normal);
-        glUniform4f(g.uColor, it.color.r, it.color.g, it.color.b, std::min(1.0f, it.color.a));
-        glUniform1i(g.uTwoSided, mesh.twoSided ? 1 : 0);
+        // A pattern shows on a part's own texture coordinates; without
+        // them (the built-in shapes) it stays the material's mean colour.
+        const GLuint texture = Textured(it) ? g.TextureOf(*it.texture) : 0;
+        const WorldProgram& p = texture ? g.textured : g.world;
+        const Color col = texture ? it.plainColor : it.color;
+        glUseProgram(p.id);
+        glUniformMatrix4fv(p.uViewModel, 1, GL_FALSE, d.viewModel.data());
+        glUniformMatrix3fv(p.uNormal, 1, GL_FALSE, normal);
+        glUniform4f(p.uColor, col.r, col.g, col.b, std::min(1.0f, it.color.a));
+        glUniform1i(p.uTwoSided, mesh.twoSided ? 1 : 0);
         const GLsizei stride = kFloatsPerVertex * sizeof(float);
         glBindBuffer(GL_ARRAY_BUFFER, mesh.buffer);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.elements);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
         glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
+        if (texture) {
+          glUniform4f(p.uUvTransform, it.textureScale.x, it.textureScale.y, it.textureOffset.x, it.textureOffset.y);
+          glEnableVertexAttribArray(3);
+          glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(10 * sizeof(float)));
+        } else {
+          glDisableVertexAttribArray(3);
+        }
         glDrawElements(GL_TRIANGLES, mesh.indices, GL_UNSIGNED_INT, nullptr);
         triangles += size_t(mesh.indices / 3);
       }
@@ -428,7 +519,7 @@ size_t GlWorld::Draw(const std::vector<GlCameraPass>& passes, const WorldLightin
   // bottom up).
   glBindFramebuffer(GL_READ_FRAMEBUFFER, g.framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, saved.DrawFramebuffer());
-  const int x0 = int(box.offsetX + 0.5f), top = int(box.offsetY + 0.5f);
+  const int x0 = NearestPixel(box.offsetX), top = NearestPixel(box.offsetY);
   const int y0 = box.targetHeight - top - h;
   glBlitFramebuffer(0, 0, w, h, x0, y0, x0 + w, y0 + h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   return triangles;

@@ -1,9 +1,15 @@
 // The 1280 x 720 reference screen (y up) fitted into a render target of any
 // size: scaled uniformly, centred, the rest left as bars.
 #pragma once
+#include <cmath>
+
 #include "platform/core/math.h"
 
 namespace sdlfront {
+
+// The whole pixel nearest to a coordinate in pixels (halves away from zero,
+// so a point left of or above the target rounds like its mirror image).
+inline int NearestPixel(float v) { return int(std::lround(v)); }
 
 struct Letterbox {
   int targetWidth = 1280, targetHeight = 720;

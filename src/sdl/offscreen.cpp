@@ -76,9 +76,12 @@ bool Offscreen::SavePng(const std::string& path, std::string* error) const {
     if (error) *error = "no surface";
     return false;
   }
-  // libpng directly, at zlib's fastest level: shots are written often
-  // (tests, scenarios) and read rarely, and the default level spent about
-  // half of a shot's run compressing. Pixels are the same 8-bit RGBA.
+  // libpng directly, at zlib's fastest level and without row filters:
+  // shots are written often (tests, scenarios) and read rarely. The default
+  // level spent about half of a shot's run compressing, and trying every
+  // filter on every row took half of what was left, for a larger file on
+  // our flat-coloured screens (62 KB against 61 KB for the clinic's home).
+  // Pixels are the same 8-bit RGBA.
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
   if (!rgba) {
     if (error) *error = SDL_GetError();
@@ -99,6 +102,7 @@ bool Offscreen::SavePng(const std::string& path, std::string* error) const {
   if (ok && setjmp(png_jmpbuf(png)) == 0) {
     png_init_io(png, f);
     png_set_compression_level(png, 1);
+    png_set_filter(png, 0, PNG_FILTER_NONE);
     png_set_IHDR(png, info, png_uint_32(rgba->w), png_uint_32(rgba->h), 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);

@@ -5,7 +5,7 @@
 
 namespace sdlfront {
 
-static Uint8 Byte(float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+static Uint8 Byte(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 SDL_Color ToSdl(engine::Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
@@ -18,7 +18,7 @@ void Painter::AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
   v_.push_back({{a.p.x, a.p.y}, ca, {0, 0}});
   v_.push_back({{b.p.x, b.p.y}, cb, {0, 0}});
   v_.push_back({{c.p.x, c.p.y}, cc, {0, 0}});
-  if (v_.size() >= 3 * 4096) Flush();
+  if (v_.size() >= 3 * kMaxBatchTriangles) Flush();
 }
 
 void Painter::Add(const Triangles& t) {

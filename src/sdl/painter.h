@@ -13,6 +13,9 @@ SDL_Color ToSdl(engine::Color c);
 
 class Painter {
  public:
+  // Triangles kept before they are handed to SDL in one call.
+  static constexpr size_t kMaxBatchTriangles = 4096;
+
   explicit Painter(SDL_Renderer* r) : r_(r) {}
   SDL_Renderer* Renderer() const { return r_; }
 

@@ -21,9 +21,26 @@ uint32_t Pack(SDL_Color c) { return uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | 
 }  // namespace
 
 template <class Map>
-void ShapeCache::Trim(Map& m, size_t keep) {
+void ShapeCache::TrimBytes(Map& m, size_t keep, size_t& bytes) {
+  if (bytes <= keep) return;
+  std::vector<typename Map::iterator> old;
+  for (auto it = m.begin(); it != m.end(); ++it)
+    if (it->second.lastUsed < frame_) old.push_back(it);
+  std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
+  for (auto it : old) {
+    if (bytes <= keep) break;
+    if constexpr (requires { it->second.surface; }) Destroy(it->second.surface);
+    else Destroy(it->second.texture);
+    bytes -= it->second.bytes;
+    m.erase(it);
+  }
+}
+
+template <class Map>
+void ShapeCache::Trim(Map& m, size_t keep, size_t& bytes) {
   if (m.size() <= keep) return;
   std::vector<uint64_t> ages;
+  ages.reserve(m.size());
   for (auto& [k, v] : m) ages.push_back(v.lastUsed);
   std::nth_element(ages.begin(), ages.begin() + long(m.size() - keep), ages.end());
   const uint64_t cut = ages[m.size() - keep];
@@ -31,6 +48,7 @@ void ShapeCache::Trim(Map& m, size_t keep) {
     if (it->second.lastUsed < cut) {
       if constexpr (requires { it->second.surface; }) Destroy(it->second.surface);
       else Destroy(it->second.texture);
+      bytes -= it->second.bytes;
       it = m.erase(it);
     } else {
       ++it;
@@ -43,7 +61,9 @@ SDL_Surface* ShapeCache::BaseSurface(const ShapeKey& key, const std::function<vo
     it->second.lastUsed = frame_;
     return it->second.surface;
   }
-  if (surfaces_.size() >= kMaxSurfaces) Trim(surfaces_, kMaxSurfaces * 3 / 4);
+  if (surfaces_.size() >= kMaxSurfaces) Trim(surfaces_, kMaxSurfaces * 3 / 4, surfaceBytes_);
+  const size_t bytes = size_t(key.width) * size_t(key.height) * 4;
+  if (surfaceBytes_ + bytes > kMaxSurfaceBytes) TrimBytes(surfaces_, kMaxSurfaceBytes * 3 / 4, surfaceBytes_);
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (s) {
     SDL_FillRect(s, nullptr, 0);
@@ -60,7 +80,8 @@ SDL_Surface* ShapeCache::BaseSurface(const ShapeKey& key, const std::function<vo
     }
     SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
   }
-  surfaces_[key] = {s, frame_};
+  surfaces_[key] = {s, frame_, s ? bytes : 0};
+  if (s) surfaceBytes_ += bytes;
   return s;
 }
 
@@ -82,7 +103,9 @@ ShapeTexture ShapeCache::Get(SDL_Renderer* r, const ShapeKey& key, engine::Color
   }
   SDL_Surface* base = BaseSurface(key, build);
   if (!base) return {};
-  if (textures_.size() >= kMaxTextures) Trim(textures_, kMaxTextures * 3 / 4);
+  if (textures_.size() >= kMaxTextures) Trim(textures_, kMaxTextures * 3 / 4, textureBytes_);
+  const size_t bytes = size_t(base->w) * size_t(base->h) * 4;
+  if (textureBytes_ + bytes > kMaxTextureBytes) TrimBytes(textures_, kMaxTextureBytes * 3 / 4, textureBytes_);
   SDL_Texture* tex = nullptr;
   if (tintKey == 0xFFFFFFFFu) {
     tex = SDL_CreateTextureFromSurface(r, base);
@@ -113,27 +136,37 @@ ShapeTexture ShapeCache::Get(SDL_Renderer* r, const ShapeKey& key, engine::Color
         }
     }
     SDL_SetTextureBlendMode(tex, opaque && tintInPixels_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    // A renderer that tints for free needs one texture per shape: the
+    // texture holds the pixels, the surface would only double them.
+    if (!tintInPixels_) {
+      auto it = surfaces_.find(key);
+      Destroy(it->second.surface);
+      surfaceBytes_ -= it->second.bytes;
+      surfaces_.erase(it);
+    }
   }
-  textures_[k] = {tex, frame_};
+  textures_[k] = {tex, frame_, tex ? bytes : 0};
+  if (tex) textureBytes_ += bytes;
   return {tex, tintInPixels_};
 }
 
 void ShapeCache::EndFrame() {
   ++frame_;
   if (frame_ % 60) return;
-  auto stale = [&](auto& m) {
+  auto stale = [&](auto& m, size_t& bytes) {
     for (auto it = m.begin(); it != m.end();) {
       if (frame_ - it->second.lastUsed > 300) {
         if constexpr (requires { it->second.surface; }) Destroy(it->second.surface);
         else Destroy(it->second.texture);
+        bytes -= it->second.bytes;
         it = m.erase(it);
       } else {
         ++it;
       }
     }
   };
-  stale(surfaces_);
-  stale(textures_);
+  stale(surfaces_, surfaceBytes_);
+  stale(textures_, textureBytes_);
 }
 
 void ShapeCache::Clear() {
@@ -141,6 +174,7 @@ void ShapeCache::Clear() {
   for (auto& [k, e] : surfaces_) Destroy(e.surface);
   textures_.clear();
   surfaces_.clear();
+  surfaceBytes_ = textureBytes_ = 0;
 }
 
 }  // namespace sdlfront

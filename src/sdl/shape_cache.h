@@ -3,7 +3,8 @@
 // generic path, while a plain blend of a cached, already tinted texture is
 // several times cheaper. A shape is rasterised once per size (a surface);
 // each tint of it is a texture made from that surface by one multiply pass.
-// On renderers that tint for free (GPU), the untinted texture is returned.
+// On renderers that tint for free (GPU), the untinted texture is returned
+// and the surface is dropped once the texture holds its pixels.
 #pragma once
 #include <SDL.h>
 
@@ -35,6 +36,12 @@ class ShapeCache {
   static constexpr size_t kMaxTextures = 1024;
   static constexpr size_t kMaxSurfaces = 512;
   static constexpr int kMaxSide = 1024;
+  // Pixel memory kept besides the counts above: shapes that change size or
+  // tint every frame (a pulsing arrow, a fade) would otherwise fill the
+  // counts with large entries (over a GiB in a software-drawn window).
+  // What the current frame uses is never dropped.
+  static constexpr size_t kMaxSurfaceBytes = size_t(24) << 20;
+  static constexpr size_t kMaxTextureBytes = size_t(32) << 20;
 
   ShapeCache() = default;
   ~ShapeCache() { Clear(); }
@@ -51,26 +58,35 @@ class ShapeCache {
   void EndFrame();
   void Clear();
   size_t Textures() const { return textures_.size(); }
+  size_t SurfaceBytes() const { return surfaceBytes_; }
+  size_t TextureBytes() const { return textureBytes_; }
 
  private:
   struct Surface {
     SDL_Surface* surface = nullptr;
     uint64_t lastUsed = 0;
+    size_t bytes = 0;
   };
   struct Texture {
     SDL_Texture* texture = nullptr;
     uint64_t lastUsed = 0;
+    size_t bytes = 0;
   };
   using TintKey = std::pair<ShapeKey, uint32_t>;
   SDL_Surface* BaseSurface(const ShapeKey& key, const std::function<void(Triangles&)>& build);
   template <class Map>
-  static void Trim(Map& m, size_t keep);
+  static void Trim(Map& m, size_t keep, size_t& bytes);
+  // Drops the least recently used entries not used this frame until the
+  // map holds at most `keep` bytes.
+  template <class Map>
+  void TrimBytes(Map& m, size_t keep, size_t& bytes);
 
   std::map<ShapeKey, Surface> surfaces_;
   std::map<TintKey, Texture> textures_;
   SDL_Renderer* owner_ = nullptr;
   bool tintInPixels_ = true;
   uint64_t frame_ = 0;
+  size_t surfaceBytes_ = 0, textureBytes_ = 0;
 };
 
 }  // namespace sdlfront

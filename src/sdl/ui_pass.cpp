@@ -247,8 +247,8 @@ void DrawDropdownList(DrawContext& ctx, const engine::Dropdown& d) {
 }
 
 void DrawGraphic(DrawContext& ctx, const engine::Graphic* g, const engine::Canvas* canvas) {
-  if (auto* img = dynamic_cast<const engine::Image*>(g)) DrawImage(ctx, *img, canvas);
-  else if (auto* txt = dynamic_cast<const engine::Text*>(g)) DrawText(ctx, *txt, canvas);
+  if (auto* img = engine::ComponentAs<engine::Image>(g)) DrawImage(ctx, *img, canvas);
+  else if (auto* txt = engine::ComponentAs<engine::Text>(g)) DrawText(ctx, *txt, canvas);
 }
 
 }  // namespace
@@ -268,16 +268,9 @@ void DrawUi(DrawContext& ctx) {
       if (&m->Owner() == &item.graphic->Owner()) DrawMiniMap(ctx, *m, item.canvas, false);
   }
   // UI objects made outside any canvas (effect copies) sit on the screen.
-  for (engine::Scene* s : ctx.engine.LoadedScenes())
-    for (const auto& root : s->Roots()) {
-      if (!root->ActiveInHierarchy() || root->GetComponent<engine::Canvas>()) continue;
-      for (engine::Graphic* g : root->GetComponentsInChildren<engine::Graphic>())
-        if (g->Enabled() && !g->GetCanvas()) DrawGraphic(ctx, g, nullptr);
-    }
-  for (engine::InputField* f : ctx.engine.FindObjectsOfType<engine::InputField>())
-    if (f->IsActiveAndEnabled()) DrawCaret(ctx, *f, engine::Canvas::RootOf(f->Owner()));
-  for (engine::Dropdown* d : ctx.engine.FindObjectsOfType<engine::Dropdown>())
-    if (d->IsActiveAndEnabled()) DrawDropdownList(ctx, *d);
+  for (engine::Graphic* g : ui->FreeGraphics()) DrawGraphic(ctx, g, nullptr);
+  for (engine::InputField* f : ui->InputFields()) DrawCaret(ctx, *f, engine::Canvas::RootOf(f->Owner()));
+  for (engine::Dropdown* d : ui->Dropdowns()) DrawDropdownList(ctx, *d);
 }
 
 }  // namespace sdlfront

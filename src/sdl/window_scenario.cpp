@@ -73,10 +73,10 @@ void WindowScenarioDriver::Pointer(engine::Engine&, const engine::PointerEvent& 
   if (event.type == engine::PointerEventType::Move) {
     ev.type = SDL_MOUSEMOTION;
     ev.motion.windowID = id;
-    ev.motion.x = int(x + 0.5f);
-    ev.motion.y = int(y + 0.5f);
-    ev.motion.xrel = ev.motion.x - int(last_.x + 0.5f);
-    ev.motion.yrel = ev.motion.y - int(last_.y + 0.5f);
+    ev.motion.x = NearestPixel(x);
+    ev.motion.y = NearestPixel(y);
+    ev.motion.xrel = ev.motion.x - NearestPixel(last_.x);
+    ev.motion.yrel = ev.motion.y - NearestPixel(last_.y);
     ev.motion.state = held_ ? SDL_BUTTON_LMASK : 0;
   } else {
     held_ = event.type == engine::PointerEventType::Down;
@@ -85,8 +85,8 @@ void WindowScenarioDriver::Pointer(engine::Engine&, const engine::PointerEvent& 
     ev.button.button = SDL_BUTTON_LEFT;
     ev.button.state = held_ ? SDL_PRESSED : SDL_RELEASED;
     ev.button.clicks = 1;
-    ev.button.x = int(x + 0.5f);
-    ev.button.y = int(y + 0.5f);
+    ev.button.x = NearestPixel(x);
+    ev.button.y = NearestPixel(y);
   }
   last_ = {x, y};
   SDL_PushEvent(&ev);

@@ -38,7 +38,8 @@ MeshShape ShapeOf(engine::MeshKind k) {
   return MeshShape::Box;
 }
 
-// Faces are flat shaded, so a texture shows as its mean colour.
+// Built-in shapes have no texture coordinates and the software path draws
+// flat triangles, so there a texture shows as its mean colour.
 Color MeanColor(const engine::Texture& t) {
   static std::map<std::pair<const engine::Texture*, uint32_t>, Color> cache;
   auto key = std::make_pair(&t, t.Id().generation);
@@ -171,7 +172,10 @@ void DrawBackgroundAndWorld(DrawContext& ctx) {
   }
   for (engine::ModelPartRenderer* r : engine::ModelPartRenderer::AllVisible(e)) {
     const engine::Transform& t = r->GetTransform();
-    items.push_back({MeshShape::Box, r->GetMesh(), t.Position(), t.Rotation(), t.LossyScale(), MaterialColor(*r)});
+    const engine::Material* m = r->GetSharedMaterial();
+    items.push_back({MeshShape::Box, r->GetMesh(), t.Position(), t.Rotation(), t.LossyScale(), MaterialColor(*r),
+                     m ? m->mainTexture.Get() : nullptr, m ? m->color : Color::White(),
+                     m ? m->mainTextureScale : Vec2{1, 1}, m ? m->mainTextureOffset : Vec2{0, 0}});
   }
   const WorldLighting light = Lighting(e);
   if (ctx.gl) {

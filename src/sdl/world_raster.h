@@ -7,6 +7,7 @@
 
 #include "platform/core/math.h"
 #include "platform/mesh/mesh.h"
+#include "platform/render/texture.h"
 #include "sdl/geometry.h"
 #include "sdl/meshes.h"
 
@@ -38,7 +39,12 @@ struct WorldItem {
   engine::Vec3 position;
   engine::Quat rotation;
   engine::Vec3 scale{1, 1, 1};
-  engine::Color color = engine::Color::White();
+  engine::Color color = engine::Color::White();  // the material's, a texture's mean colour in it
+  // The material's pattern and its colour without it: a model part's mesh
+  // carries texture coordinates, so the GL path draws the pattern itself.
+  const engine::Texture* texture = nullptr;
+  engine::Color plainColor = engine::Color::White();
+  engine::Vec2 textureScale{1, 1}, textureOffset{0, 0};  // the material's tiling of its pattern
 };
 
 // Camera space (x right, y up, z forward) of a world point.

@@ -42,7 +42,7 @@ struct Emergency : levels_test::Gameplay {
   emergency& Meter() { return At("/Em/Panel/Meter").Require<emergency>(); }
   float Fill() { return At("/Em/Panel/Beat/Heart").Require<Image>().fillAmount; }
   uint64_t Failures() { return At("/Canvas/Failed").Require<AudioSource>().PlayCount(); }
-  void Run(float seconds) { Frames(int(seconds / kDt + 0.5f), kDt); }
+  void Run(float seconds) { Frames(int(std::lround(seconds / kDt)), kDt); }
 };
 
 TEST_F(Emergency, AtTheDefaultRateAFullMeterFailsAfterPointOneEightSeconds) {

@@ -2,6 +2,7 @@
 // root ("Root") with a panel ("Panel") under it; the module's component sits
 // on an object below the panel, as in the game's scenes.
 #pragma once
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -33,7 +34,7 @@ struct ExamTest : testing_support::EngineTest {
   }
   void Steps(int n) { Frames(n, kDt); }
   // Whole seconds of game time at the fixture's frame length.
-  void Seconds(float s) { Steps(int(s / kDt + 0.5f)); }
+  void Seconds(float s) { Steps(int(std::lround(s / kDt))); }
   template <class T>
   T& Get(const std::string& path) {
     return At(path).Require<T>();

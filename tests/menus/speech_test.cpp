@@ -80,7 +80,7 @@ int CountOnBus(const AudioMix& mix, AudioBus bus) {
 }
 float Gain(const AudioMix& mix, AudioBus bus) { return mix.busGain[size_t(BusIndex(bus))]; }
 
-struct ClinicSpeech : ::testing::Test {
+struct ScreenSpeech : ::testing::Test {
   static ScenarioOptions Options() {
     ScenarioOptions o;
     o.assetsDir = testing_support::SourceDir() + "/assets";
@@ -95,7 +95,7 @@ struct ClinicSpeech : ::testing::Test {
   static AudioSource& Voice(Engine& e) { return e.FindByPath("/Canvas/ObjectivePanel/Text")->Require<AudioSource>(); }
 };
 
-TEST_F(ClinicSpeech, TheFirstMessageIsSpokenAndTheMusicStepsBackUntilItEnds) {
+TEST_F(ScreenSpeech, TheFirstMessageIsSpokenAndTheMusicStepsBackUntilItEnds) {
   Engine* e = Run(std::string("load Hospital\nframes 10\nexpect text /Canvas/ObjectivePanel/Text \"") + kFirstMessage +
                   "\"\nexpect nolog \"stays silent\"\n");
   ASSERT_NE(e, nullptr);
@@ -117,7 +117,7 @@ TEST_F(ClinicSpeech, TheFirstMessageIsSpokenAndTheMusicStepsBackUntilItEnds) {
   EXPECT_EQ(Voice(*e).PlayCount(), 1u) << "the line is spoken once while it stays the same";
 }
 
-TEST_F(ClinicSpeech, ATapOnTheSpeakerReadsTheLineAgainFromItsStart) {
+TEST_F(ScreenSpeech, ATapOnTheSpeakerReadsTheLineAgainFromItsStart) {
   Engine* e =
       Run("load Hospital\nframes 60\nclick /Canvas/ObjectivePanel/SpeakerButton\nframes 1\n"
           "expect active /Canvas/ObjectivePanel true\n");
@@ -127,6 +127,18 @@ TEST_F(ClinicSpeech, ATapOnTheSpeakerReadsTheLineAgainFromItsStart) {
   EXPECT_TRUE(voice.IsPlaying());
   EXPECT_LT(voice.PlaybackTime(), 0.2f) << "from the start again";
   EXPECT_EQ(CountOnBus(e->GetSystem<AudioSystem>()->Snapshot(), AudioBus::Speech), 1) << "one voice at a time";
+}
+
+TEST_F(ScreenSpeech, TheFirstLevelsObjectiveIsSpokenOnTheHud) {
+  Engine* e = Run("load Gameplay\nframes 10\nexpect active /Canvas/Objective true\nexpect nolog \"stays silent\"\n");
+  ASSERT_NE(e, nullptr);
+  SceneObject* label = e->FindByPath("/Canvas/Objective/Box/Text");
+  ASSERT_NE(label, nullptr);
+  const std::string line = speech::NormaliseLine(label->Require<Text>().text);
+  ASSERT_TRUE(speech::IsSpeakable(line));
+  const AudioMix mix = e->GetSystem<AudioSystem>()->Snapshot();
+  ASSERT_NE(OnBus(mix, AudioBus::Speech), nullptr);
+  EXPECT_EQ(OnBus(mix, AudioBus::Speech)->clip->Name(), "speech:" + speech::LineKey(line));
 }
 
 struct Spoken : testing_support::EngineTest {

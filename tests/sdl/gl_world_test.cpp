@@ -3,6 +3,8 @@
 // of depth, and frames that repeat byte for byte.
 #include <fstream>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include "platform/render/camera.h"
 #include "platform/scene/transform.h"
@@ -21,6 +23,13 @@ const char* kAssets = R"({"assets": [
   {"kind": "material", "name": "Blue", "color": [0, 0, 1, 1]},
   {"kind": "material", "name": "White", "color": [1, 1, 1, 1]},
   {"kind": "material", "name": "HalfRed", "color": [1, 0, 0, 0.5]},
+  {"kind": "texture", "name": "RedBlue", "pattern": "stripes", "color": "#ff0000", "secondColor": "#0000ff", "tiles": 2},
+  {"kind": "material", "name": "Striped", "mainTexture": "RedBlue"},
+  {"kind": "material", "name": "StripedTwice", "mainTexture": "RedBlue", "mainTextureScale": [2, 1]},
+  {"kind": "model", "name": "Banner", "materials": ["Striped"], "parts": [
+    {"name": "Cloth", "shape": "box", "size": [2, 2, 0.2]}]},
+  {"kind": "model", "name": "TiledBanner", "materials": ["StripedTwice"], "parts": [
+    {"name": "Cloth", "shape": "box", "size": [2, 2, 0.2]}]},
   {"kind": "model", "name": "Signal", "materials": ["Red"], "parts": [
     {"name": "Pivot", "shape": "sphere", "size": [0.2, 0.2, 0.2]},
     {"name": "Flag", "parent": "Pivot", "shape": "roundedBox", "size": [1, 1, 0.2], "radius": 0.1, "position": [1.5, 0, 0]}]},
@@ -209,6 +218,33 @@ TEST_F(GlWorldTest, ModelPartFollowsItsAnimationClipOnScreen) {
   Draw();
   EXPECT_TRUE(Is(At(left), 255, 0, 0)) << Show(At(left));
   EXPECT_TRUE(Is(At(right), 255, 0, 255)) << Show(At(right));
+}
+
+// A model part lays its material's pattern over its faces: two stripes,
+// red then blue across the face, not their purple mean; the material's
+// tiling repeats them.
+TEST_F(GlWorldTest, StripedTextureShowsBothColoursOnABox) {
+  struct Case {
+    const char* model;
+    std::vector<std::pair<float, bool>> redAt;  // x on the face, red (else blue)
+  } cases[] = {
+      {"Banner", {{-0.5f, true}, {0.5f, false}}},
+      {"TiledBanner", {{-0.75f, true}, {-0.25f, false}, {0.25f, true}, {0.75f, false}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model);
+    ASSERT_TRUE(Load(Camera("Eye", R"("position": [0, 0, -6])") + R"(, {"name": "Banner", "components": [
+      {"type": "ModelRenderer", "model": ")" +
+                     c.model + R"("}]})"));
+    Draw();
+    for (auto [x, red] : c.redAt) {
+      SCOPED_TRACE(x);
+      const engine::Vec2 p = Screen("Eye", {x, 0, -0.1f});
+      EXPECT_TRUE(red ? Is(At(p), 255, 0, 0) : Is(At(p), 0, 0, 255)) << Show(At(p));
+    }
+    const engine::Vec2 beside = Screen("Eye", {1.5f, 0, -0.1f});
+    EXPECT_TRUE(Is(At(beside), 255, 0, 255)) << Show(At(beside));  // the background, beside the box
+  }
 }
 
 TEST_F(GlWorldTest, SoftwareFallbackStillDrawsTheWorld) {

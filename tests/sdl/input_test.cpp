@@ -201,4 +201,15 @@ TEST_F(InputTest, EscapeAndAndroidBackAreTheBackKey) {
   EXPECT_EQ(sdlfront::EngineKeyName(SDLK_F5), "");
 }
 
+// Window scenarios place the mouse and the renderer sizes its viewports in
+// whole pixels: adding a half and truncating rounded points left of or
+// above the window towards zero, and the float just under a half up.
+TEST(NearestPixel, RoundsHalvesAwayFromZeroOnBothSides) {
+  const struct {
+    float v;
+    int pixel;
+  } cases[] = {{0, 0}, {2.5f, 3}, {2.49f, 2}, {0.49999997f, 0}, {1279.6f, 1280}, {-0.6f, -1}, {-2.5f, -3}};
+  for (const auto& c : cases) EXPECT_EQ(sdlfront::NearestPixel(c.v), c.pixel) << c.v;
+}
+
 }  // namespace

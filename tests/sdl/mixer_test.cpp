@@ -108,8 +108,8 @@ TEST(MixerTest, BusGainsScaleTheirSoundsAndGlideWhenTheyChange) {
   mix.busGain = {1, 0, 1};
   out = Render(m, mix, 4);
   EXPECT_NEAR(out[0], 0.5f * 0.375f + 0.2f, 1e-5f);
-  EXPECT_NEAR(out[2 * 2], 0.5f * 0.125f + 0.2f, 1e-5f);
-  EXPECT_NEAR(out[3 * 2], 0.2f, 1e-5f);
+  EXPECT_NEAR(out[size_t{2} * 2], 0.5f * 0.125f + 0.2f, 1e-5f);  // frame 2, left
+  EXPECT_NEAR(out[size_t{3} * 2], 0.2f, 1e-5f);
   EXPECT_FLOAT_EQ(m.BusGains()[1], 0.0f);
   out = Render(m, mix, 4);
   EXPECT_NEAR(out[0], 0.2f, 1e-5f) << "muted music stays silent";

@@ -9,7 +9,12 @@
 
 namespace {
 
-struct Ogg : testing_support::EngineTest {};
+struct Ogg : testing_support::EngineTest {
+  std::string LastInfo() {
+    const auto& lines = E().GetLog().Lines();
+    return lines.empty() ? "" : lines.back().text;
+  }
+};
 
 TEST_F(Ogg, TheShippedTunesDecodeAtTheEngineRateAndTheirClipsUseThem) {
   std::vector<float> samples;
@@ -44,6 +49,31 @@ TEST_F(Ogg, AFileThatIsNotOggIsRefusedWithItsNameAndTheClipPlaysItsDescription) 
   EXPECT_FALSE(clip.FromFile());
   EXPECT_NEAR(clip.Length(), 0.5f, 1e-3f);
   EXPECT_EQ(LogCount("playing its description instead"), 1u);
+}
+
+// A file is decoded when its samples are first needed; one that is there
+// but cannot be decoded falls back to the description then, once.
+TEST_F(Ogg, AFileIsDecodedOnFirstUseAndABrokenOneFallsBackThen) {
+  std::string dir = testing_support::TempDir("ogg-late");
+  std::ofstream(dir + "/broken.ogg") << "not a sound";
+  engine::EngineOptions o;
+  o.memorySettings = true;
+  o.echoLog = false;
+  o.assetsDir = dir;
+  engine = std::make_unique<engine::Engine>(o);
+  engine::AudioClip clip;
+  clip.file = "broken.ogg";
+  clip.generator = engine::ClipGenerator::Melody;
+  clip.notes = {{440, 0.25f}, {0, 0.25f}};
+  engine::ReadContext ctx(nullptr);
+  clip.OnLoaded(ctx);
+  EXPECT_FALSE(ctx.HasErrors());
+  EXPECT_EQ(LogCount("playing its description instead"), 0u);  // not decoded yet
+  EXPECT_NEAR(clip.Length(), 0.5f, 1e-3f);
+  EXPECT_FALSE(clip.FromFile());
+  EXPECT_EQ(clip.SharedSamples()->size(), clip.SampleCount());
+  EXPECT_EQ(LogCount("playing its description instead"), 1u);
+  EXPECT_NE(LastInfo().find("broken.ogg"), std::string::npos) << LastInfo();
 }
 
 }  // namespace

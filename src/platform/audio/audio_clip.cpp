@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <numbers>
 #include <unordered_map>
@@ -145,6 +146,8 @@ std::string AudioClip::Check() const {
 
 bool AudioClip::Generate(std::string* error) {
   samples_.reset();
+  pendingFile_.clear();
+  fromFile_ = false;
   std::string problem = Check();
   if (!problem.empty()) {
     if (error) *error = problem;
@@ -195,10 +198,7 @@ bool AudioClip::Generate(std::string* error) {
   return true;
 }
 
-bool AudioClip::LoadFile(std::string& why) {
-  Engine* e = Engine::Current();
-  std::string dir = e ? e->Options().assetsDir : std::string();
-  std::string path = dir.empty() ? file : dir + "/" + file;
+bool AudioClip::LoadFile(const std::string& path, std::string& why) const {
   auto out = std::make_shared<std::vector<float>>();
   if (!Decoder()(path, *out, why)) return false;
   if (out->empty() || out->size() > size_t(kMaxSeconds * kSampleRate)) {
@@ -213,23 +213,45 @@ bool AudioClip::LoadFile(std::string& why) {
 void AudioClip::OnLoaded(ReadContext& ctx) {
   std::string error;
   fromFile_ = false;
+  pendingFile_.clear();
   if (!file.empty() && Decoder()) {
-    std::string why;
-    if (LoadFile(why)) return;
-    Log::Info("audio clip " + Name() + ": " + why + "; playing its description instead");
+    Engine* e = Engine::Current();
+    std::string dir = e ? e->Options().assetsDir : std::string();
+    std::string path = dir.empty() ? file : dir + "/" + file;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec)) {
+      samples_.reset();
+      pendingFile_ = std::move(path);
+      return;
+    }
+    Log::Info("audio clip " + Name() + ": " + path + ": no such file; playing its description instead");
   }
   if (!Generate(&error)) ctx.Error(error);
+}
+
+void AudioClip::DecodePending() const {
+  const std::string path = std::move(pendingFile_);
+  pendingFile_.clear();
+  std::string why;
+  if (LoadFile(path, why)) return;
+  Log::Info("audio clip " + Name() + ": " + why + "; playing its description instead");
+  // The description is the clip's own data, filled in by the asset file.
+  auto* self = const_cast<AudioClip*>(this);
+  std::string error;
+  if (!self->Generate(&error)) Log::Error("audio clip " + Name() + ": " + error);
 }
 
 bool AudioClip::SetSamples(std::vector<float> samples) {
   if (samples.empty() || samples.size() > size_t(kMaxSeconds * kSampleRate)) return false;
   samples_ = std::make_shared<const std::vector<float>>(std::move(samples));
+  pendingFile_.clear();
   fromFile_ = true;
   return true;
 }
 
 const std::vector<float>& AudioClip::Samples() const {
   static const std::vector<float> kEmpty;
+  Ready();
   return samples_ ? *samples_ : kEmpty;
 }
 

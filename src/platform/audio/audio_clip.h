@@ -1,7 +1,8 @@
 // A sound generated from a short description instead of a sound file:
 // a tone, a frequency sweep, a noise burst or a melody of notes, shaped by
 // a linear attack and release. Samples are mono floats at kSampleRate,
-// built once when the asset is loaded (or by Generate for code-made clips).
+// built once when the asset is loaded (or by Generate for code-made clips);
+// a recorded sound's file is decoded when its samples are first needed.
 #pragma once
 #include <memory>
 #include <string>
@@ -46,7 +47,10 @@ class AudioClip : public Asset {
   using FileDecoder = bool (*)(const std::string& path, std::vector<float>& samples, std::string& why);
   static void SetFileDecoder(FileDecoder decoder);
   // Whether the samples came from `file`.
-  bool FromFile() const { return fromFile_; }
+  bool FromFile() const {
+    Ready();
+    return fromFile_;
+  }
 
   void OnLoaded(ReadContext& ctx) override;
   // Builds the samples from the fields; false (and `error`) when the
@@ -57,16 +61,29 @@ class AudioClip : public Asset {
   bool SetSamples(std::vector<float> samples);
 
   float Length() const { return float(SampleCount()) / kSampleRate; }
-  size_t SampleCount() const { return samples_ ? samples_->size() : 0; }
+  size_t SampleCount() const {
+    Ready();
+    return samples_ ? samples_->size() : 0;
+  }
   const std::vector<float>& Samples() const;
   // Shared and never changed once built, so a mixer thread may keep it.
-  std::shared_ptr<const std::vector<float>> SharedSamples() const { return samples_; }
+  std::shared_ptr<const std::vector<float>> SharedSamples() const {
+    Ready();
+    return samples_;
+  }
 
  private:
   std::string Check() const;
-  bool LoadFile(std::string& why);
-  std::shared_ptr<const std::vector<float>> samples_;
-  bool fromFile_ = false;
+  bool LoadFile(const std::string& path, std::string& why) const;
+  // A file found at load is decoded on first need: a scene's recorded
+  // sounds cost nothing until one plays (a screenshot plays none).
+  void Ready() const {
+    if (!pendingFile_.empty()) DecodePending();
+  }
+  void DecodePending() const;
+  mutable std::shared_ptr<const std::vector<float>> samples_;
+  mutable bool fromFile_ = false;
+  mutable std::string pendingFile_;  // full path, until decoded
 };
 
 }  // namespace engine

@@ -17,7 +17,7 @@ namespace {
 
 constexpr size_t kGranule = 16;
 constexpr size_t kMaxPooled = 1024;  // bigger objects use the heap
-[[maybe_unused]] constexpr size_t kChunkBytes = 64 * 1024;
+[[maybe_unused]] constexpr size_t kChunkBytes = size_t{64} * 1024;
 
 struct FreeNode {
   FreeNode* next;

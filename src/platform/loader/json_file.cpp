@@ -73,7 +73,7 @@ void LineColumn(const std::string& text, size_t byte, int& line, int& col) {
 // Keeps the library's explanation, drops its "[json.exception...] parse
 // error at line N, column M: " prefix (we print the position ourselves).
 std::string Explain(const std::string& what) {
-  size_t p = what.find("]");
+  size_t p = what.find(']');
   std::string s = p == std::string::npos ? what : what.substr(p + 1);
   size_t colon = s.find(": ");
   if (colon != std::string::npos && s.find("parse error") < colon) s = s.substr(colon + 2);

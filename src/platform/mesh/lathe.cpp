@@ -14,9 +14,13 @@ Vec3 Around(float r, float y, float angle) { return {r * std::cos(angle), y, r *
 // A flat disc at height y facing up or down.
 void Disc(Mesh& m, float r, float y, int segments, bool up) {
   const Vec3 n{0, up ? 1.0f : -1.0f, 0};
-  const uint32_t centre = m.Add({0, y, 0}, n);
+  const uint32_t centre = m.Add({0, y, 0}, n, {0.5f, 0.5f});
   const auto first = uint32_t(m.vertices.size());
-  for (int s = 0; s < segments; ++s) m.Add(Around(r, y, 2 * kPi * float(s) / float(segments)), n);
+  // The texture's middle at the centre, its edges touching the rim.
+  for (int s = 0; s < segments; ++s) {
+    const float a = 2 * kPi * float(s) / float(segments);
+    m.Add(Around(r, y, a), n, {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
+  }
   for (int s = 0; s < segments; ++s) {
     uint32_t a = first + uint32_t(s), b = first + uint32_t((s + 1) % segments);
     // Angles rise from +x towards +z: seen from above that is clockwise.
@@ -41,22 +45,25 @@ Mesh Lathe(const std::vector<Vec2>& profile, int segments, bool capEnds) {
     normals[size_t(i)] = l > kTiny ? out * (1 / l) : Vec2{1, 0};
   }
   // One ring of corners per profile point (a pole keeps its ring, so the
-  // triangles stay simple); the seam repeats the first corner.
+  // triangles stay simple); the seam repeats the first corner, so the
+  // texture wraps once around (u) and runs from the bottom to the top (v).
   std::vector<uint32_t> ring(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
     ring[size_t(i)] = uint32_t(m.vertices.size());
     const Vec2 p = profile[size_t(i)], nn = normals[size_t(i)];
+    const float v = float(i) / float(n - 1);
     for (int s = 0; s <= segments; ++s) {
       float a = 2 * kPi * float(s % segments) / float(segments);
-      m.Add(Around(std::max(0.0f, p.x), p.y, a), Vec3{nn.x * std::cos(a), nn.y, nn.x * std::sin(a)}.Normalized());
+      m.Add(Around(std::max(0.0f, p.x), p.y, a), Vec3{nn.x * std::cos(a), nn.y, nn.x * std::sin(a)}.Normalized(),
+            {float(s) / float(segments), v});
     }
   }
   for (int i = 0; i + 1 < n; ++i)
     for (int s = 0; s < segments; ++s) {
       uint32_t p00 = ring[size_t(i)] + uint32_t(s), p01 = p00 + 1;
-      uint32_t p10 = ring[size_t(i + 1)] + uint32_t(s), p11 = p10 + 1;
+      uint32_t p10 = ring[size_t(i) + 1] + uint32_t(s), p11 = p10 + 1;
       if (profile[size_t(i)].x > kTiny) m.Triangle(p00, p10, p01);
-      if (profile[size_t(i + 1)].x > kTiny) m.Triangle(p01, p10, p11);
+      if (profile[size_t(i) + 1].x > kTiny) m.Triangle(p01, p10, p11);
     }
   if (capEnds) {
     if (profile.front().x > kTiny) Disc(m, profile.front().x, profile.front().y, segments, false);

@@ -11,14 +11,14 @@ Bounds Mesh::GetBounds() const {
   return b;
 }
 
-uint32_t Mesh::Add(Vec3 position, Vec3 normal) {
-  vertices.push_back({position, normal, Color::White()});
+uint32_t Mesh::Add(Vec3 position, Vec3 normal, Vec2 uv) {
+  vertices.push_back({position, normal, Color::White(), uv});
   return uint32_t(vertices.size() - 1);
 }
 
 void Mesh::FlatQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
   Vec3 n = Vec3::Cross(b - a, c - a).Normalized();
-  uint32_t i = Add(a, n), j = Add(b, n), k = Add(c, n), l = Add(d, n);
+  uint32_t i = Add(a, n, {0, 0}), j = Add(b, n, {0, 1}), k = Add(c, n, {1, 1}), l = Add(d, n, {1, 0});
   Triangle(i, j, k);
   Triangle(i, k, l);
 }

@@ -1,4 +1,5 @@
-// A triangle mesh in its own space: corners with a normal and a colour,
+// A triangle mesh in its own space: corners with a normal, a colour and a
+// texture coordinate,
 // three indices per triangle, counter-clockwise seen from outside (x
 // right, y up, z forward), so the normal of a face is
 // Cross(b - a, c - a). Made by the generators (mesh_shapes.h, lathe.h) or
@@ -15,6 +16,10 @@ struct MeshVertex {
   Vec3 position;
   Vec3 normal;  // unit length
   Color color = Color::White();
+  // Where the corner sits on a material's texture (0..1 across it, v up,
+  // like the texture's rows); the generators lay each face over the whole
+  // texture once, so a pattern shows at the size it was drawn.
+  Vec2 uv;
 };
 
 struct Mesh {
@@ -26,10 +31,11 @@ struct Mesh {
   Bounds GetBounds() const;
 
   // Adds a corner and returns its index.
-  uint32_t Add(Vec3 position, Vec3 normal);
+  uint32_t Add(Vec3 position, Vec3 normal, Vec2 uv = {});
   void Triangle(uint32_t a, uint32_t b, uint32_t c) { indices.insert(indices.end(), {a, b, c}); }
   // A flat quad a b c d (counter-clockwise seen from its front) with its
-  // own corners, so its edges stay sharp.
+  // own corners, so its edges stay sharp; the texture lies over it from
+  // a (0, 0) to c (1, 1).
   void FlatQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d);
   // Appends another mesh's corners and triangles.
   void Append(const Mesh& other);

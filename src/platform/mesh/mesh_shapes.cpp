@@ -51,7 +51,9 @@ Mesh RoundedBox(Vec3 size, float radius, int segments) {
         Vec3 core{std::clamp(onBox.x, -inner.x, inner.x), std::clamp(onBox.y, -inner.y, inner.y),
                   std::clamp(onBox.z, -inner.z, inner.z)};
         Vec3 n = (onBox - core).Normalized();
-        m.Add(core + n * r, n);
+        // The texture over the whole face, rounded rims included.
+        const float hu = (&h.x)[u], hv = (&h.x)[v];
+        m.Add(core + n * r, n, {(a + hu) / (2 * hu), (b + hv) / (2 * hv)});
       }
     for (uint32_t i = 0; i + 1 < us.size(); ++i)
       for (uint32_t j = 0; j + 1 < cols; ++j) {
@@ -90,7 +92,7 @@ Mesh Plane(Vec2 size, int divisionsX, int divisionsZ) {
   for (int i = 0; i <= divisionsX; ++i)
     for (int j = 0; j <= divisionsZ; ++j)
       m.Add({size.x * (float(i) / float(divisionsX) - 0.5f), 0, size.y * (float(j) / float(divisionsZ) - 0.5f)},
-            {0, 1, 0});
+            {0, 1, 0}, {float(i) / float(divisionsX), float(j) / float(divisionsZ)});
   for (uint32_t i = 0; i < uint32_t(divisionsX); ++i)
     for (uint32_t j = 0; j < uint32_t(divisionsZ); ++j) {
       uint32_t a = i * cols + j, b = a + 1, c = a + cols, d = c + 1;
@@ -148,10 +150,19 @@ Mesh Extrude(const std::vector<Vec2>& outlineIn, float depth) {
   const float z0 = -depth / 2, z1 = depth / 2;
   const std::vector<int> tris = Triangulate(outline);
   // Front (facing -z) and back (facing +z) faces.
+  // The texture over the outline's bounding box on both faces.
+  Vec2 lo = outline[0], hi = outline[0];
+  for (Vec2 p : outline) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  auto uv = [&](Vec2 p) {
+    return Vec2{hi.x > lo.x ? (p.x - lo.x) / (hi.x - lo.x) : 0.0f, hi.y > lo.y ? (p.y - lo.y) / (hi.y - lo.y) : 0.0f};
+  };
   const auto front = uint32_t(m.vertices.size());
-  for (Vec2 p : outline) m.Add({p.x, p.y, z0}, {0, 0, -1});
+  for (Vec2 p : outline) m.Add({p.x, p.y, z0}, {0, 0, -1}, uv(p));
   const auto back = uint32_t(m.vertices.size());
-  for (Vec2 p : outline) m.Add({p.x, p.y, z1}, {0, 0, 1});
+  for (Vec2 p : outline) m.Add({p.x, p.y, z1}, {0, 0, 1}, uv(p));
   for (size_t t = 0; t + 2 < tris.size(); t += 3) {
     auto a = uint32_t(tris[t]), b = uint32_t(tris[t + 1]), c = uint32_t(tris[t + 2]);
     m.Triangle(front + a, front + c, front + b);

@@ -215,7 +215,7 @@ void NavigationSystem::Follow(NavMeshAgent& a, float dt) {
     float left = 0;
     Vec3 from = pos;
     for (int i = 0; i < ag->ncorners; ++i) {
-      Vec3 c = FromDt(&ag->cornerVerts[i * 3]);
+      Vec3 c = FromDt(&ag->cornerVerts[size_t(i) * 3]);
       left += Flat(c - from).Length();
       from = c;
     }

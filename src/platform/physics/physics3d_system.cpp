@@ -102,6 +102,7 @@ std::vector<Collider*> Physics3DSystem::OverlapSphere(Vec3 center, float radius,
   std::vector<Overlap> found;
   OverlapShape(Shape3D::Sphere(center, radius), layerMask, found);
   std::vector<Collider*> out;
+  out.reserve(found.size());
   for (const Overlap& o : found) out.push_back(o.collider);
   return out;
 }

@@ -228,6 +228,9 @@ const TypeInfo& RegisterType() {
   if constexpr (!std::is_same_v<T, Component>) base = &TypeOf<typename T::Super>();
   TypeInfo& t = TypeRegistry::Get().Add(std::string(T::kTypeName));
   t.base = base;
+  if (base) t.lineage = base->lineage;
+  t.lineage.push_back(&t);
+  TypeSlot<T>::info = &t;
   if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
     t.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
   t.isInstance = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };

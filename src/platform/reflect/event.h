@@ -34,9 +34,11 @@ using ListenerId = unsigned long long;
 class EventBase {
  public:
   EventBase() = default;
+  // A copy takes the persistent calls only, never the state of a run in
+  // progress (depth, the call now running).
   EventBase(const EventBase& o) : calls_(o.calls_) {}
   EventBase& operator=(const EventBase& o) {
-    calls_ = o.calls_;
+    if (this != &o) calls_ = o.calls_;
     return *this;
   }
   const std::vector<PersistentCall>& Calls() const { return calls_; }

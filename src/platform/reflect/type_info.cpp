@@ -17,7 +17,7 @@ const char* ArgKindName(ArgKind k) {
   return "?";
 }
 
-bool TypeInfo::IsA(const TypeInfo& other) const {
+bool TypeInfo::IsAByWalk(const TypeInfo& other) const {
   for (const TypeInfo* t = this; t; t = t->base)
     if (t == &other) return true;
   return false;

@@ -113,12 +113,28 @@ class TypeInfo {
   // Component types that must sit on the same object (this type's own).
   std::vector<std::string> siblings;
 
-  bool IsA(const TypeInfo& other) const;
+  // The base chain from Component to this type (this type last): IsA is one
+  // comparison for types registered through TypeOf.
+  std::vector<const TypeInfo*> lineage;
+
+  bool IsA(const TypeInfo& other) const {
+    const size_t d = other.lineage.size();
+    if (d != 0 && !lineage.empty()) return d <= lineage.size() && lineage[d - 1] == &other;
+    return IsAByWalk(other);
+  }
+  bool IsAByWalk(const TypeInfo& other) const;
   // Both walk the base chain, the most derived first.
   const FieldInfo* FindField(std::string_view n) const;
   const HandlerInfo* FindHandler(std::string_view n) const;
   // Base fields first, then this type's.
   void ForEachField(const std::function<void(const FieldInfo&)>& fn) const;
+};
+
+// The type of C++ class T once TypeOf<T>() registered it, else null; reading
+// it registers nothing (GetComponent<T> looks here).
+template <class T>
+struct TypeSlot {
+  static inline const TypeInfo* info = nullptr;
 };
 
 // Component types are registered at start-up (the modules' and game

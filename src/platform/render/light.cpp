@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/reflect/builder.h"
+#include "platform/render/render_settings.h"
 #include "platform/runtime/engine.h"
 
 namespace engine {
@@ -16,10 +17,18 @@ void Light::Reflect(TypeBuilder<Light>& b) {
       .Handler("SetIntensity", &Light::SetIntensity);
 }
 
+void Light::OnEnable() {
+  if (auto* rs = RenderSettings::Of(GetEngine())) rs->AddLight(*this);
+}
+
+void Light::OnDisable() {
+  if (auto* rs = RenderSettings::Of(GetEngine())) rs->RemoveLight(*this);
+}
+
 std::vector<Light*> Light::AllEnabled(Engine& e) {
-  std::vector<Light*> out;
-  for (Light* l : e.FindObjectsOfType<Light>())
-    if (l->IsActiveAndEnabled()) out.push_back(l);
+  auto* rs = RenderSettings::Of(e);
+  if (!rs) return {};
+  std::vector<Light*> out = rs->LiveLights();
   std::stable_sort(out.begin(), out.end(), [](Light* a, Light* b) { return a->CreationOrder() < b->CreationOrder(); });
   return out;
 }

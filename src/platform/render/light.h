@@ -27,6 +27,10 @@ class Light : public Component {
 
   void SetIntensity(float i) { intensity = i; }
 
+  // The render settings' list of live lights.
+  void OnEnable() override;
+  void OnDisable() override;
+
   // Enabled lights on active objects, in creation order.
   static std::vector<Light*> AllEnabled(Engine& e);
 };

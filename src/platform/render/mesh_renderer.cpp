@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/reflect/builder.h"
+#include "platform/render/render_settings.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/transform.h"
 
@@ -38,8 +39,9 @@ Bounds MeshRenderer::WorldBounds() const {
 
 std::vector<MeshRenderer*> MeshRenderer::AllVisible(Engine& e) {
   std::vector<MeshRenderer*> out;
-  for (MeshRenderer* r : e.FindObjectsOfType<MeshRenderer>())
-    if (r->IsActiveAndEnabled()) out.push_back(r);
+  if (auto* rs = RenderSettings::Of(e))
+    for (Renderer* r : rs->LiveRenderers())
+      if (auto* m = ComponentAs<MeshRenderer>(r)) out.push_back(m);
   std::stable_sort(out.begin(), out.end(),
                    [](MeshRenderer* a, MeshRenderer* b) { return a->CreationOrder() < b->CreationOrder(); });
   return out;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/reflect/builder.h"
+#include "platform/render/render_settings.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/transform.h"
 
@@ -56,8 +57,9 @@ void ModelRenderer::Awake() {
 
 std::vector<ModelPartRenderer*> ModelPartRenderer::AllVisible(Engine& e) {
   std::vector<ModelPartRenderer*> out;
-  for (ModelPartRenderer* r : e.FindObjectsOfType<ModelPartRenderer>())
-    if (r->IsActiveAndEnabled() && r->GetMesh()) out.push_back(r);
+  if (auto* rs = RenderSettings::Of(e))
+    for (Renderer* r : rs->LiveRenderers())
+      if (auto* p = ComponentAs<ModelPartRenderer>(r); p && p->GetMesh()) out.push_back(p);
   std::stable_sort(out.begin(), out.end(),
                    [](ModelPartRenderer* a, ModelPartRenderer* b) { return a->CreationOrder() < b->CreationOrder(); });
   return out;

@@ -4,6 +4,8 @@
 // so every scene starts from the same look. With no skybox, a camera that
 // clears to the skybox clears to its background colour.
 #pragma once
+#include <vector>
+
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "platform/core/system.h"
@@ -12,6 +14,8 @@
 namespace engine {
 
 class Engine;
+class Light;
+class Renderer;
 
 class RenderSettings : public System {
  public:
@@ -26,6 +30,21 @@ class RenderSettings : public System {
 
   void Reset();
   void OnSceneUnloading(Scene&) override { Reset(); }
+
+  // The enabled renderers and lights on active objects, in no order: they
+  // join in OnEnable and leave in OnDisable (which the engine calls before
+  // any component goes away), so a frame finds what to draw without
+  // walking the scenes.
+  const std::vector<Renderer*>& LiveRenderers() const { return renderers_; }
+  const std::vector<Light*>& LiveLights() const { return lights_; }
+  void AddRenderer(Renderer& r);
+  void RemoveRenderer(Renderer& r);
+  void AddLight(Light& l);
+  void RemoveLight(Light& l);
+
+ private:
+  std::vector<Renderer*> renderers_;  // each knows its index
+  std::vector<Light*> lights_;
 };
 
 }  // namespace engine

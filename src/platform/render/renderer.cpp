@@ -1,10 +1,20 @@
 #include "platform/render/renderer.h"
 
 #include "platform/reflect/builder.h"
+#include "platform/render/render_settings.h"
+#include "platform/runtime/engine.h"
 
 namespace engine {
 
 void Renderer::Reflect(TypeBuilder<Renderer>& b) { b.Field("material", &Renderer::material); }
+
+void Renderer::OnEnable() {
+  if (auto* rs = RenderSettings::Of(GetEngine())) rs->AddRenderer(*this);
+}
+
+void Renderer::OnDisable() {
+  if (auto* rs = RenderSettings::Of(GetEngine())) rs->RemoveRenderer(*this);
+}
 
 Material* Renderer::GetMaterial() {
   if (HasMaterialInstance()) return instance_.get();

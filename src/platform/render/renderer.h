@@ -3,6 +3,7 @@
 // GetMaterial is called: from then on the renderer draws its own copy,
 // which it owns, so changing that copy changes no other renderer.
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "platform/render/material.h"
@@ -26,8 +27,14 @@ class Renderer : public Component {
   Material* GetMaterial();
   bool HasMaterialInstance() const { return instance_ && material.Get() == instance_.get(); }
 
+  // The render settings' list of live renderers.
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
+  friend class RenderSettings;
   std::unique_ptr<Material> instance_;
+  uint32_t listIndex_ = UINT32_MAX;
 };
 
 }  // namespace engine

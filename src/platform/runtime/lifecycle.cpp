@@ -69,11 +69,11 @@ void Engine::DeactivateTree(SceneObject& o) {
 // The per-frame lists hold only live, started components, so the passes
 // need no checks.
 void Engine::JoinPhaseLists(Component& c) {
-  uint32_t phases = c.GetType().phases & ~c.lists_;
+  uint32_t phases = c.Type().phases & ~uint32_t(c.lists_);
   if (phases & kPhaseUpdate) update_.Add(&c);
   if (phases & kPhaseFixedUpdate) fixedUpdate_.Add(&c);
   if (phases & kPhaseLateUpdate) lateUpdate_.Add(&c);
-  c.lists_ |= phases;
+  c.lists_ = uint8_t(c.lists_ | phases);
 }
 
 void Engine::LeavePhaseLists(Component& c) {
@@ -128,6 +128,7 @@ void CollectDepthFirst(SceneObject& o, std::vector<SceneObject*>& out) {
 
 void Engine::DestroyNow(SceneObject* o) {
   if (o->activeInHierarchy_) DeactivateTree(*o);
+  SceneObject::TouchHierarchy();
   std::vector<SceneObject*> all;
   CollectDepthFirst(*o, all);
   for (SceneObject* x : all)
@@ -166,6 +167,7 @@ void Engine::DestroyNow(Component* c) {
   auto it = std::find_if(o.components_.begin(), o.components_.end(), [c](const auto& p) { return p.get() == c; });
   if (it != o.components_.end()) o.components_.erase(it);
   ++o.componentsVersion_;
+  SceneObject::TouchHierarchy();
 }
 
 void Engine::FlushDestroyed() {

@@ -25,6 +25,7 @@ bool Component::IsActiveAndEnabled() const { return enabled_ && owner_ && owner_
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  SceneObject::TouchHierarchy();
   if (!owner_ || !owner_->ActiveInHierarchy()) return;
   if (enabled && !live_) GetEngine().EnableComponent(*this);
   else if (!enabled && live_) GetEngine().DisableComponent(*this);

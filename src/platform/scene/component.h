@@ -3,6 +3,7 @@
 // Update / FixedUpdate / LateUpdate, OnDisable, OnDestroy. See
 // docs/frame-order.md. Overrides of these calls must be public.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,9 @@ class Component : public Object {
   Component();
   ~Component() override;
   virtual const TypeInfo& GetType() const;
+  // GetType(), remembered after the first call (component lookups ask it
+  // of every component they pass).
+  const TypeInfo& Type() const { return type_ ? *type_ : *(type_ = &GetType()); }
 
   // Components come from size-class pools (see core/pool.h).
   static void* operator new(size_t size) { return PoolAllocate(size); }
@@ -90,14 +94,17 @@ class Component : public Object {
   friend class Lifecycle;
   friend class SceneBuilder;
   friend class Cloner;
-  SceneObject* owner_ = nullptr;
-  mutable Transform* transform_ = nullptr;  // cache of owner_'s; reset if it is replaced
-  uint64_t order_ = 0;
+  // The flags first: they fill the tail of Object, so the header stays at
+  // 56 bytes and more components share a cache line in the per-frame pass.
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool live_ = false;   // OnEnable issued without a matching OnDisable
-  uint32_t lists_ = 0;  // per-frame lists it is in
+  uint8_t lists_ = 0;   // per-frame lists it is in (PhaseBits)
+  SceneObject* owner_ = nullptr;
+  mutable Transform* transform_ = nullptr;  // cache of owner_'s; reset if it is replaced
+  mutable const TypeInfo* type_ = nullptr;  // cache of GetType()
+  uint64_t order_ = 0;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 namespace engine {
 
 SceneObject::SceneObject(std::string name) : name_(std::move(name)) {
+  TouchHierarchy();
   auto t = std::make_unique<Transform>();
   t->owner_ = this;
   components_.push_back(std::move(t));
@@ -78,6 +79,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
   }
   Scene* newScene = parent ? parent->scene_ : scene_;
   parent_ = parent;
+  TouchHierarchy();
   t.Changed();
   if (parent) parent->children_.push_back(std::move(self));
   else scene_->AddRoot(std::move(self));
@@ -120,6 +122,7 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> c) {
   raw->order_ = scene_ ? scene_->GetEngine().NextCreationOrder() : 0;
   components_.push_back(std::move(c));
   ++componentsVersion_;
+  TouchHierarchy();
   if (scene_ && scene_->IsLive() && activeInHierarchy_) {
     Engine& e = GetEngine();
     e.ActivateTree(*this);  // creates and enables the newcomer only

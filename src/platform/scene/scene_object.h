@@ -5,13 +5,44 @@
 #include <string>
 #include <vector>
 
+#include <cassert>
+#include <type_traits>
+
 #include "platform/core/object.h"
+#include "platform/reflect/type_info.h"
 #include "platform/scene/component.h"
 
 namespace engine {
 
 class Scene;
 class Transform;
+
+namespace detail {
+// T declares its own type (ENGINE_COMPONENT), so a component is a T exactly
+// when its registered type derives from T's. Other classes (interfaces, a
+// subclass that kept its base's type) are found by dynamic_cast.
+template <class T>
+concept OwnComponentType =
+    std::is_base_of_v<Component, T> && std::is_same_v<decltype(&T::GetType), const TypeInfo& (T::*)() const>;
+}  // namespace detail
+
+// `c` as a T, or null: dynamic_cast, but for component types declared with
+// ENGINE_COMPONENT a comparison of registered types (hot lookups use it).
+template <class T>
+T* ComponentAs(Component* c) {
+  if constexpr (detail::OwnComponentType<T>) {
+    if (const TypeInfo* want = TypeSlot<T>::info) {
+      T* t = c && c->Type().IsA(*want) ? static_cast<T*>(c) : nullptr;
+      assert(t == dynamic_cast<T*>(c) && "ENGINE_COMPONENT names a base that is not the class's own");
+      return t;
+    }
+  }
+  return dynamic_cast<T*>(c);
+}
+template <class T>
+const T* ComponentAs(const Component* c) {
+  return ComponentAs<T>(const_cast<Component*>(c));
+}
 
 class SceneObject final : public Object {
  public:
@@ -51,10 +82,12 @@ class SceneObject final : public Object {
 
   // Components: looked up by type, derived types included.
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  // Without dynamic_cast for component types declared with ENGINE_COMPONENT
+  // (their registered types are compared).
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (T* t = ComponentAs<T>(c.get())) return t;
     return nullptr;
   }
   // The component, or a MissingReference error naming the object: for
@@ -68,7 +101,7 @@ class SceneObject final : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (T* t = ComponentAs<T>(c.get())) out.push_back(t);
     return out;
   }
   // Depth first, this object first.
@@ -86,6 +119,14 @@ class SceneObject final : public Object {
   // Changes whenever a component is added to or removed from this object,
   // so lists built from its components know when to be built again.
   uint32_t ComponentsVersion() const { return componentsVersion_; }
+  // Rises with every change that can alter what a walk up the hierarchy
+  // finds: an object made, re-parented or destroyed, a component added or
+  // removed, a component's enabled flag changed. Caches of such walks (the
+  // canvas that draws a graphic) keep the value they were built at and
+  // walk again once it moved on. One count for every engine of the process:
+  // a change anywhere only costs the others one more walk.
+  static uint64_t HierarchyEpoch() { return hierarchyEpoch_; }
+  static void TouchHierarchy() { ++hierarchyEpoch_; }
 
   template <class T>
   T* AddComponent() {
@@ -115,6 +156,7 @@ class SceneObject final : public Object {
   bool activeInHierarchy_ = false;  // maintained by Lifecycle
   bool everActivated_ = false;
   uint32_t componentsVersion_ = 0;
+  static inline uint64_t hierarchyEpoch_ = 1;
   SceneObject* parent_ = nullptr;
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;

@@ -73,6 +73,12 @@ Canvas* Canvas::RootOf(const SceneObject& o) {
   return root;
 }
 
-bool Canvas::IsRoot() const { return RootOf(Owner()) == this; }
+bool Canvas::IsRoot() const {
+  if (rootEpoch_ != SceneObject::HierarchyEpoch()) {
+    isRoot_ = RootOf(Owner()) == this;
+    rootEpoch_ = SceneObject::HierarchyEpoch();
+  }
+  return isRoot_;
+}
 
 }  // namespace engine

@@ -44,7 +44,12 @@ class Canvas : public Component {
   Vec3 WorldToScreen(Vec3 world) const;
   // The outermost enabled canvas at or above `o`, the one whose mode counts.
   static Canvas* RootOf(const SceneObject& o);
+  // Remembered until the hierarchy changes (SceneObject::HierarchyEpoch).
   bool IsRoot() const;
+
+ private:
+  mutable uint64_t rootEpoch_ = 0;  // 0: never looked
+  mutable bool isRoot_ = false;
 };
 
 }  // namespace engine

@@ -19,7 +19,7 @@ CanvasGroup::Combined CanvasGroup::On(const SceneObject& o) {
   for (const SceneObject* p = &o; p; p = p->Parent()) {
     bool stop = false;
     for (const auto& c : p->Components()) {
-      auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+      auto* g = ComponentAs<CanvasGroup>(c.get());
       if (!g || !g->Enabled()) continue;
       r.alpha *= g->alpha;
       r.interactable = r.interactable && g->interactable;

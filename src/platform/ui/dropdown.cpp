@@ -53,8 +53,14 @@ void Dropdown::Select(int index) {
   Hide();
 }
 
+void Dropdown::OnEnable() {
+  if (auto* ui = GetEngine().GetSystem<UiSystem>()) ui->AddDropdown(*this);
+  ShowCaption();
+}
+
 void Dropdown::OnDisable() {
   Selectable::OnDisable();
+  if (auto* ui = GetEngine().GetSystem<UiSystem>()) ui->RemoveDropdown(*this);
   Hide();
 }
 

@@ -45,7 +45,7 @@ class Dropdown : public Selectable, public IPointerClickHandler, public IPointer
   // The row of the open list under a screen point, or -1.
   int RowAt(Vec2 screen) const;
 
-  void OnEnable() override { ShowCaption(); }
+  void OnEnable() override;
   void OnDisable() override;
   void OnPointerClick(PointerEventData& data) override;
   bool ClaimsPress(Vec2 screen) const override { return RowAt(screen) >= 0; }

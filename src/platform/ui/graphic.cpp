@@ -53,8 +53,34 @@ Color Graphic::DrawColor() const {
   return c;
 }
 
-Canvas* Graphic::GetCanvas() const { return Canvas::RootOf(Owner()); }
+void Graphic::Place() const {
+  if (placeEpoch_ == SceneObject::HierarchyEpoch()) return;
+  const SceneObject& o = Owner();
+  rootCanvas_ = Canvas::RootOf(o);
+  const SceneObject* root = &o;
+  while (root->Parent()) root = root->Parent();
+  rootHasCanvas_ = root->GetComponent<Canvas>() != nullptr;
+  placeEpoch_ = SceneObject::HierarchyEpoch();
+}
 
-RectTransform* Graphic::Rect() const { return dynamic_cast<RectTransform*>(&GetTransform()); }
+Canvas* Graphic::GetCanvas() const {
+  Place();
+  return rootCanvas_;
+}
+
+bool Graphic::OutsideCanvases() const {
+  Place();
+  return !rootCanvas_ && !rootHasCanvas_;
+}
+
+void Graphic::OnEnable() {
+  if (auto* ui = GetEngine().GetSystem<UiSystem>()) ui->AddGraphic(*this);
+}
+
+void Graphic::OnDisable() {
+  if (auto* ui = GetEngine().GetSystem<UiSystem>()) ui->RemoveGraphic(*this);
+}
+
+RectTransform* Graphic::Rect() const { return ComponentAs<RectTransform>(&GetTransform()); }
 
 }  // namespace engine

@@ -30,8 +30,13 @@ class Graphic : public Component {
   // color.a × CanvasAlpha() × the alpha of the enabled canvas groups above.
   float DrawAlpha() const;
   Color DrawColor() const;
-  // The root canvas that draws this graphic, or null.
+  // The root canvas that draws this graphic, or null. Remembered until the
+  // hierarchy changes (SceneObject::HierarchyEpoch).
   Canvas* GetCanvas() const;
+  // True when the root of its hierarchy carries no canvas (enabled or not)
+  // and no enabled canvas sits above it: the graphic is drawn straight on
+  // the screen (effect copies made at the root).
+  bool OutsideCanvases() const;
   // The object's rect transform, or null when it has a plain transform.
   RectTransform* Rect() const;
 
@@ -42,6 +47,10 @@ class Graphic : public Component {
   // calls it in the animation phase.
   bool AdvanceFade(float scaledDt, float realDt);
 
+  // The UI system's list of enabled graphics.
+  void OnEnable() override;
+  void OnDisable() override;
+
  protected:
   Graphic() = default;
 
@@ -49,6 +58,13 @@ class Graphic : public Component {
   float canvasAlpha_ = 1;
   float fadeFrom_ = 1, fadeTo_ = 1, fadeDuration_ = 0, fadeElapsed_ = 0;
   bool fadeRealTime_ = false, fading_ = false;
+  // The walk up to the root canvas, as of `placeEpoch_` (0: never).
+  void Place() const;
+  mutable Canvas* rootCanvas_ = nullptr;
+  mutable uint64_t placeEpoch_ = 0;
+  mutable bool rootHasCanvas_ = false;
+  friend class UiSystem;
+  uint32_t listIndex_ = UINT32_MAX;  // in the UI system's list while enabled
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "platform/ui/input_field.h"
 
 #include "platform/reflect/builder.h"
+#include "platform/runtime/engine.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
 
 namespace engine {
 
@@ -50,8 +52,14 @@ void InputField::Deactivate() {
   onEndEdit.Invoke(text);
 }
 
+void InputField::OnEnable() {
+  if (auto* ui = GetEngine().GetSystem<UiSystem>()) ui->AddInputField(*this);
+  ShowText();
+}
+
 void InputField::OnDisable() {
   Selectable::OnDisable();
+  if (auto* ui = GetEngine().GetSystem<UiSystem>()) ui->RemoveInputField(*this);
   focused_ = false;
 }
 

@@ -30,7 +30,7 @@ class InputField : public Selectable, public IPointerClickHandler {
   void Activate();    // focus, if interactable
   void Deactivate();  // unfocus; invokes onEndEdit when it was focused
 
-  void OnEnable() override { ShowText(); }
+  void OnEnable() override;
   void OnDisable() override;
   void OnPointerClick(PointerEventData&) override { Activate(); }
 

@@ -6,7 +6,9 @@
 #include "platform/runtime/engine.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/dropdown.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/pointer_dispatcher.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_layout.h"
@@ -20,8 +22,17 @@ void Collect(const SceneObject& o, Canvas& root, std::vector<UiDrawItem>& out) {
   if (!o.ActiveInHierarchy()) return;
   if (auto* nested = o.GetComponent<Canvas>(); nested && nested != &root && !nested->Enabled()) return;
   for (const auto& c : o.Components())
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->Enabled() && g->Rect()) out.push_back({g, &root});
+    if (auto* g = ComponentAs<Graphic>(c.get()); g && g->Enabled() && g->Rect()) out.push_back({g, &root});
   for (const auto& child : o.Children()) Collect(*child, root, out);
+}
+
+// Keeps `list` in creation order; the lists are short.
+template <class T>
+void InsertInOrder(std::vector<T*>& list, T& c) {
+  if (std::find(list.begin(), list.end(), &c) != list.end()) return;
+  auto at = std::upper_bound(list.begin(), list.end(), c.CreationOrder(),
+                             [](uint64_t order, const T* x) { return order < x->CreationOrder(); });
+  list.insert(at, &c);
 }
 
 }  // namespace
@@ -101,5 +112,40 @@ void UiSystem::RemoveCanvas(Canvas& c) {
 }
 
 void UiSystem::AddFade(Graphic& g) { fades_.emplace_back(&g); }
+
+std::vector<Graphic*> UiSystem::FreeGraphics() const {
+  std::vector<Graphic*> out;
+  for (Graphic* g : graphics_)
+    if (g->OutsideCanvases()) out.push_back(g);
+  if (out.size() < 2) return out;
+  const std::vector<Scene*> scenes = engine_.LoadedScenes();
+  auto rank = [&](const Graphic* g) {
+    return size_t(std::find(scenes.begin(), scenes.end(), g->Owner().GetScene()) - scenes.begin());
+  };
+  std::sort(out.begin(), out.end(), [&](const Graphic* a, const Graphic* b) {
+    return std::make_tuple(rank(a), a->CreationOrder()) < std::make_tuple(rank(b), b->CreationOrder());
+  });
+  return out;
+}
+
+void UiSystem::AddGraphic(Graphic& g) {
+  if (g.listIndex_ != UINT32_MAX) return;
+  g.listIndex_ = uint32_t(graphics_.size());
+  graphics_.push_back(&g);
+}
+
+void UiSystem::RemoveGraphic(Graphic& g) {
+  uint32_t i = g.listIndex_;
+  if (i >= graphics_.size() || graphics_[i] != &g) return;
+  graphics_[i] = graphics_.back();
+  graphics_[i]->listIndex_ = i;
+  graphics_.pop_back();
+  g.listIndex_ = UINT32_MAX;
+}
+
+void UiSystem::AddInputField(InputField& f) { InsertInOrder(fields_, f); }
+void UiSystem::RemoveInputField(InputField& f) { std::erase(fields_, &f); }
+void UiSystem::AddDropdown(Dropdown& d) { InsertInOrder(dropdowns_, d); }
+void UiSystem::RemoveDropdown(Dropdown& d) { std::erase(dropdowns_, &d); }
 
 }  // namespace engine

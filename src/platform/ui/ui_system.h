@@ -13,8 +13,10 @@
 namespace engine {
 
 class Canvas;
+class Dropdown;
 class Engine;
 class Graphic;
+class InputField;
 class PointerDispatcher;
 class TextLayout;
 
@@ -41,6 +43,13 @@ class UiSystem : public System {
   // The topmost raycast target under a screen point whose canvas groups
   // let raycasts through, or null.
   Graphic* Raycast(Vec2 screen) const;
+  // The enabled input fields and drop-downs in creation order, and the
+  // enabled graphics outside every canvas (OutsideCanvases) in the order of
+  // the loaded scenes, then creation order: what the front end draws and
+  // types into besides the canvases' lists, found without walking the scenes.
+  std::vector<InputField*> InputFields() const { return fields_; }
+  std::vector<Dropdown*> Dropdowns() const { return dropdowns_; }
+  std::vector<Graphic*> FreeGraphics() const;
   // Places every canvas (see Canvas::Place).
   void PlaceCanvases();
 
@@ -52,11 +61,22 @@ class UiSystem : public System {
   void AddCanvas(Canvas& c);
   void RemoveCanvas(Canvas& c);
   void AddFade(Graphic& g);
+  // Components join in OnEnable and leave in OnDisable, which the engine
+  // calls before any component goes away, so the lists hold no dead ones.
+  void AddGraphic(Graphic& g);
+  void RemoveGraphic(Graphic& g);
+  void AddInputField(InputField& f);
+  void RemoveInputField(InputField& f);
+  void AddDropdown(Dropdown& d);
+  void RemoveDropdown(Dropdown& d);
 
  private:
   Engine& engine_;
   std::vector<Ref<Canvas>> canvases_;
   std::vector<Ref<Graphic>> fades_;
+  std::vector<Graphic*> graphics_;  // unordered; each knows its index
+  std::vector<InputField*> fields_;
+  std::vector<Dropdown*> dropdowns_;
   std::unique_ptr<TextLayout> layout_;
   std::unique_ptr<PointerDispatcher> pointer_;
 };

@@ -50,7 +50,7 @@ TEST(WavFile, DecodesPcmToMonoAtTheClipRate) {
   for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = int16_t(i * 100);
   ASSERT_TRUE(DecodeWav(Wav(ramp, 1, AudioClip::kSampleRate / 2), "c", out, why)) << why;
   ASSERT_EQ(out.size(), 200u);
-  EXPECT_NEAR(out[3], (100 + 200) / 2 / 32768.0f, 1e-6f);
+  EXPECT_NEAR(out[3], (100 + 200) / 2.0f / 32768.0f, 1e-6f);
 }
 
 TEST(WavFile, RefusesWhatItCannotPlayAndSaysWhy) {

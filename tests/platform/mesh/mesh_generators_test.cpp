@@ -149,7 +149,7 @@ TEST(MeshGenerators, CountsFollowTheSubdivisions) {
       {"plane 4 x 3", meshgen::Plane({10, 10}, 4, 3), 24, 20},
       {"cylinder of 8", meshgen::Cylinder(0.5f, 2, 8), 8 * 2 + 8 * 2, 2 * 9 + 2 * 9},
       {"cone of 8", meshgen::Cone(0.5f, 1, 8), 8 + 8, 2 * 9 + 9},
-      {"sphere 4 x 6", meshgen::Sphere(0.5f, 4, 6), 6 * (2 * 4 - 2), 5 * 7},
+      {"sphere 4 x 6", meshgen::Sphere(0.5f, 4, 6), size_t{6} * (2 * 4 - 2), size_t{5} * 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -170,6 +170,73 @@ TEST(MeshGenerators, PaintAndMirroredTransformKeepTheMeshSound) {
   EXPECT_EQ(OpenEdges(m), 0);
   EXPECT_GT(Volume(m), 0);  // still facing outwards after the mirror
   EXPECT_NEAR(m.GetBounds().Center().x, 3, 1e-4f);
+}
+
+// A pattern lies over every face of a shape once: coordinates stay in
+// 0..1, each flat face of a box spans the whole texture, and no triangle
+// squeezes its part of the texture to a line (a stripe would smear).
+TEST(MeshGenerators, TextureCoordinatesCoverEachFaceOnce) {
+  for (const Shape& s : Shapes()) {
+    SCOPED_TRACE(s.name);
+    Mesh m = s.make();
+    for (const MeshVertex& v : m.vertices) {
+      ASSERT_TRUE(v.uv.x >= -1e-5f && v.uv.x <= 1 + 1e-5f && v.uv.y >= -1e-5f && v.uv.y <= 1 + 1e-5f)
+          << v.uv.x << ", " << v.uv.y;
+    }
+  }
+  struct Case {
+    const char* name;
+    Mesh mesh;
+    bool rounded;
+  } boxes[] = {{"box", meshgen::Box({2, 1, 0.5f}), false},
+               {"rounded box", meshgen::RoundedBox({1, 1, 1}, 0.2f, 2), true}};
+  for (const Case& c : boxes) {
+    SCOPED_TRACE(c.name);
+    // Corners grouped by the face they lie on (the main axis of the normal).
+    std::map<std::pair<int, int>, std::pair<Vec2, Vec2>> faces;  // (axis, sign) -> uv bounds
+    for (const MeshVertex& v : c.mesh.vertices) {
+      const float n[3] = {v.normal.x, v.normal.y, v.normal.z};
+      int axis = 0;
+      for (int k = 1; k < 3; ++k)
+        if (std::fabs(n[k]) > std::fabs(n[axis])) axis = k;
+      auto key = std::make_pair(axis, n[axis] > 0 ? 1 : -1);
+      auto [it, fresh] = faces.try_emplace(key, v.uv, v.uv);
+      it->second.first = {std::min(it->second.first.x, v.uv.x), std::min(it->second.first.y, v.uv.y)};
+      it->second.second = {std::max(it->second.second.x, v.uv.x), std::max(it->second.second.y, v.uv.y)};
+    }
+    ASSERT_EQ(faces.size(), 6u);
+    // A rounded box's corners lean over two faces at once: only the
+    // straight box's faces are told apart by their normals.
+    for (const auto& [face, bounds] : faces) {
+      if (c.rounded) break;
+      SCOPED_TRACE(face.first * 2 + face.second);
+      EXPECT_NEAR(bounds.first.x, 0, 1e-4f);
+      EXPECT_NEAR(bounds.first.y, 0, 1e-4f);
+      EXPECT_NEAR(bounds.second.x, 1, 1e-4f);
+      EXPECT_NEAR(bounds.second.y, 1, 1e-4f);
+    }
+    for (size_t t = 0; t + 2 < c.mesh.indices.size(); t += 3) {
+      const Vec2 a = c.mesh.vertices[c.mesh.indices[t]].uv, b = c.mesh.vertices[c.mesh.indices[t + 1]].uv,
+                 d = c.mesh.vertices[c.mesh.indices[t + 2]].uv;
+      const Vec3 p = c.mesh.vertices[c.mesh.indices[t]].position, q = c.mesh.vertices[c.mesh.indices[t + 1]].position,
+                 r = c.mesh.vertices[c.mesh.indices[t + 2]].position;
+      // Only triangles with area on the flat faces: the rims of a rounded
+      // box bend away from the face they belong to.
+      if (Vec3::Cross(q - p, r - p).Length() < 1e-3f) continue;
+      EXPECT_GT(std::fabs((b.x - a.x) * (d.y - a.y) - (b.y - a.y) * (d.x - a.x)), 1e-6f) << "triangle " << t / 3;
+    }
+  }
+  // Round sides wrap the texture once around and from bottom to top.
+  Mesh sphere = meshgen::Sphere(0.5f, 6, 8);
+  float lowV = 1, highV = 0, highU = 0;
+  for (const MeshVertex& v : sphere.vertices) {
+    lowV = std::min(lowV, v.uv.y);
+    highV = std::max(highV, v.uv.y);
+    highU = std::max(highU, v.uv.x);
+  }
+  EXPECT_NEAR(lowV, 0, 1e-5f);
+  EXPECT_NEAR(highV, 1, 1e-5f);
+  EXPECT_NEAR(highU, 1, 1e-5f);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST(Settings, EraseAllAndDeleteKeyPersist) {
 }
 
 TEST(Settings, ACorruptFileIsReportedOnceMovedAsideAndPlayGoesOn) {
-  for (std::string bad :
+  for (const std::string& bad :
        {std::string("{\"ints\": {\"Level\": "), std::string("\x01\x02garbage"), std::string("[1, 2]")}) {
     std::string dir = testing_support::TempDir("settings");
     std::ofstream(dir + "/settings.json") << bad;

@@ -3,6 +3,8 @@
 // child can still use and glides to where that target goes.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/ui/event_trigger.h"
 #include "platform/ui/idle_hint.h"
 #include "platform/ui/image.h"
@@ -33,7 +35,7 @@ struct IdleHintTest : UiTest {
   IdleHint& Hint() { return *Find("/Canvas/Step")->GetComponent<IdleHint>(); }
   bool HandShown() { return Find("/Canvas/Hand")->ActiveSelf(); }
   Vec2 HandAt() { return Find("/Canvas/Hand")->GetTransform().Position().xy(); }
-  void Seconds(float s) { Frames(int(s * 60 + 0.5f)); }
+  void Seconds(float s) { Frames(int(std::lround(s * 60))); }
 };
 
 TEST_F(IdleHintTest, ShowsAfterTheIdleDelayAndGoesAtTheFirstTouch) {
