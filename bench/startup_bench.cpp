@@ -246,9 +246,10 @@ int main(int argc, char** argv) {
               s.ms - gl.ms);
   std::printf("shot memory: peak %.1f MiB, %.1f MiB of it the GL driver's (empty-gl), %.1f MiB ours\n", s.peakMiB,
               gl.peakMiB, s.peakMiB - gl.peakMiB);
-  std::printf("play of the clinic: %.1f MiB resident, %.1f MiB of it the window and GL driver's (empty-win), "
-              "%.1f MiB ours (software drawing: %.1f MiB)\n",
-              p.rssMiB, win.rssMiB, p.rssMiB - win.rssMiB, psw.rssMiB);
+  std::printf(
+      "play of the clinic: %.1f MiB resident, %.1f MiB of it the window and GL driver's (empty-win), "
+      "%.1f MiB ours (software drawing: %.1f MiB)\n",
+      p.rssMiB, win.rssMiB, p.rssMiB - win.rssMiB, psw.rssMiB);
   std::printf("phases of shot, in this process:\n");
   std::fflush(stdout);
   return Phases("Home", 0);

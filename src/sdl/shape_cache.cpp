@@ -26,7 +26,8 @@ void ShapeCache::TrimBytes(Map& m, size_t keep, size_t& bytes) {
   std::vector<typename Map::iterator> old;
   for (auto it = m.begin(); it != m.end(); ++it)
     if (it->second.lastUsed < frame_) old.push_back(it);
-  std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
+  std::sort(old.begin(), old.end(),
+            [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
   for (auto it : old) {
     if (bytes <= keep) break;
     if constexpr (requires { it->second.surface; }) Destroy(it->second.surface);

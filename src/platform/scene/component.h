@@ -99,8 +99,8 @@ class Component : public Object {
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
-  bool live_ = false;   // OnEnable issued without a matching OnDisable
-  uint8_t lists_ = 0;   // per-frame lists it is in (PhaseBits)
+  bool live_ = false;  // OnEnable issued without a matching OnDisable
+  uint8_t lists_ = 0;  // per-frame lists it is in (PhaseBits)
   SceneObject* owner_ = nullptr;
   mutable Transform* transform_ = nullptr;  // cache of owner_'s; reset if it is replaced
   mutable const TypeInfo* type_ = nullptr;  // cache of GetType()

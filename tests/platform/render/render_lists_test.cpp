@@ -33,7 +33,8 @@ struct RenderLists : testing_support::EngineTest {
 TEST_F(RenderLists, MatchAFullWalkThroughEnablingMovingAndDestroying) {
   SceneObject* room = E().CreateObject("Room");
   std::vector<MeshRenderer*> meshes;
-  for (int i = 0; i < 6; ++i) meshes.push_back(E().CreateObject("M" + std::to_string(i), room)->AddComponent<MeshRenderer>());
+  for (int i = 0; i < 6; ++i)
+    meshes.push_back(E().CreateObject("M" + std::to_string(i), room)->AddComponent<MeshRenderer>());
   MeshRenderer* loose = E().CreateObject("Loose")->AddComponent<MeshRenderer>();
   Light* sun = E().CreateObject("Sun")->AddComponent<Light>();
   Light* lamp = E().CreateObject("Lamp", room)->AddComponent<Light>();
@@ -75,7 +76,8 @@ TEST_F(RenderLists, ASceneSwitchLeavesOnlyTheLastingOnes) {
   auto* keptMesh = kept->AddComponent<MeshRenderer>();
   E().DontDestroyOnLoad(kept);
   Frames(1);
-  ASSERT_TRUE(LoadSceneText(R"({"name": "Next", "objects": [{"name": "New", "components": [{"type": "MeshRenderer"}]}]})"));
+  ASSERT_TRUE(
+      LoadSceneText(R"({"name": "Next", "objects": [{"name": "New", "components": [{"type": "MeshRenderer"}]}]})"));
   Frames(1);
   ExpectSameAsWalk("after the switch");
   auto visible = MeshRenderer::AllVisible(E());

@@ -47,10 +47,9 @@ TEST_F(UiListsTest, TheCanvasOfAGraphicFollowsTheHierarchy) {
     const char* canvas;  // path of the root canvas's object, "" for none
   } cases[] = {
       {"as loaded", [](UiListsTest&) {}, "/Canvas/Img", "/Canvas"},
-      {"re-parented to the other canvas",
-       [](UiListsTest& t) { t.At("/Canvas/Img").SetParent(&t.At("/Other")); }, "/Other/Img", "/Other"},
-      {"re-parented to a root of its own", [](UiListsTest& t) { t.At("/Canvas/Img").SetParent(nullptr); }, "/Img",
-       ""},
+      {"re-parented to the other canvas", [](UiListsTest& t) { t.At("/Canvas/Img").SetParent(&t.At("/Other")); },
+       "/Other/Img", "/Other"},
+      {"re-parented to a root of its own", [](UiListsTest& t) { t.At("/Canvas/Img").SetParent(nullptr); }, "/Img", ""},
       {"its canvas switched off", [](UiListsTest& t) { t.At("/Canvas").Require<Canvas>().SetEnabled(false); },
        "/Canvas/Img", ""},
       {"a canvas switched on above it", [](UiListsTest& t) { t.At("/Off").Require<Canvas>().SetEnabled(true); },
@@ -98,8 +97,7 @@ TEST_F(UiListsTest, FieldAndDropDownListsHoldTheEnabledOnesOnly) {
     size_t fields, dropdowns;
   } cases[] = {
       {"as loaded", [](UiListsTest&) {}, 1, 1},
-      {"field disabled", [](UiListsTest& t) { t.At("/Canvas/Field").Require<InputField>().SetEnabled(false); }, 0,
-       1},
+      {"field disabled", [](UiListsTest& t) { t.At("/Canvas/Field").Require<InputField>().SetEnabled(false); }, 0, 1},
       {"drop-down's object deactivated", [](UiListsTest& t) { t.At("/Canvas/Drop").SetActive(false); }, 1, 0},
       {"canvas deactivated", [](UiListsTest& t) { t.At("/Canvas").SetActive(false); }, 0, 0},
       {"deactivated and back",
@@ -147,7 +145,8 @@ TEST_F(UiListsTest, FreeGraphicsAreTheEnabledOnesOutsideEveryCanvas) {
       {"as loaded", [](UiListsTest&) {}, {"/Loose"}},
       {"taken under a canvas", [](UiListsTest& t) { t.At("/Loose").SetParent(&t.At("/Other")); }, {}},
       // Creation order: the image was made before the loose one.
-      {"one taken out of its canvas", [](UiListsTest& t) { t.At("/Canvas/Img").SetParent(nullptr); },
+      {"one taken out of its canvas",
+       [](UiListsTest& t) { t.At("/Canvas/Img").SetParent(nullptr); },
        {"/Img", "/Loose"}},
       {"its image disabled", [](UiListsTest& t) { t.At("/Loose").Require<Image>().SetEnabled(false); }, {}},
       {"its object deactivated", [](UiListsTest& t) { t.At("/Loose").SetActive(false); }, {}},
