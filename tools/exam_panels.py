@@ -41,6 +41,12 @@ so the button stays on top: each panel covers the whole screen and takes the
 presses that miss its own pieces, but keeps the top 100 px (y > 620) free of
 targets of its own.
 
+Every panel carries an idle hint (`IdleHint` on the Panel, its hand the
+Panel's last child "IdleHand"): after 5 s without a touch (1.5 s on the
+emergency, whose heart empties in 3.6 s) a hand points at what to use next
+and goes at the first touch. It is never a raycast target and moves no
+piece, so the points and timings below hold with or without it.
+
 Run `python3 tools/exam_panels.py` to write assets/exams.assets.json and the
 module test scenes tests/scenarios/module_<kind>.json; the instrument sounds
 (assets/exam_sounds.assets.json) come from tools/exam_sounds.py.
@@ -90,6 +96,8 @@ EMERGENCY_KIND = "CPR"
 # The emergency meter loses this much fill a second: a full heart lasts
 # 3.6 s without a tap, a pace a four-year-old keeps up with easily.
 EMERGENCY_RATE = 0.25
+# Seconds without a tap before the hand shows on the emergency's heart.
+EMERGENCY_HINT_DELAY = 1.5
 # Seconds the defibrillator takes to charge before the shock button shows.
 EMERGENCY_CHARGE = 6.0
 # The X-ray picture glides this many pixels a second while an arrow is held.
@@ -178,6 +186,36 @@ def hint_hand(name, pos, rot=0, active=True):
     ], active=active, rot=rot)
 
 
+# Seconds without a touch before the idle hand shows: long enough not to
+# nag, short enough for a four-year-old.
+IDLE_DELAY = 5.0
+
+
+def idle_hand(name="IdleHand"):
+    """The hand the idle hint moves about: inactive until the hint shows it,
+    drawn with its fingertip at the object's origin (so the hint places the
+    tip) and never a raycast target, so presses reach what lies under it."""
+    return node(name, (0, 0), (10, 10), [{"type": "Animator", "controller": "IdleHandBob"}], [
+        shape("Finger", "HintFinger", (0, -35), (34, 70), "#ffd7b5ff"),
+        shape("Palm", "RoundedButton", (4, -80), (78, 62), "#ffd7b5ff"),
+        shape("Cuff", "RoundedButton", (4, -108), (70, 18), "#42a5f5ff"),
+    ], active=False)
+
+
+def with_idle_hint(panel_obj, p, targets, drag_to=(), wait_for=(), delay=IDLE_DELAY):
+    """Gives a module's panel its idle hint: after `delay` seconds without a
+    touch the hand points at the first usable of `targets` (list the later
+    steps first: their pieces appear as the module goes on), gliding on to
+    `drag_to` where a piece is dragged; the first touch takes it away. The
+    panel is active exactly while the module waits, so nothing else has to
+    switch the hint off."""
+    panel_obj["components"].append({
+        "type": "IdleHint", "hand": p + "/IdleHand", "targets": list(targets), "dragTo": list(drag_to),
+        "waitWhileActive": list(wait_for), "delay": delay, "offset": [0, -12]})
+    panel_obj["children"].append(idle_hand())
+    return panel_obj
+
+
 def title(value, color=INK):
     return label("Title", value, (0, 315), (1100, 70), 44, color)
 
@@ -220,7 +258,7 @@ def kid():
 def weight_root(name, fade_path, r):
     p = r + "/Panel"
     scale = p + "/Scale"
-    return root("WEIGHT", name, panel("#d7f0ffff", [
+    return root("WEIGHT", name, with_idle_hint(panel("#d7f0ffff", [
         title("Stand on the scale! Press and hold it."),
         node("Scale", (0, -110), (420, 260), [
             image("RoundedPanel", "#8ecbffff"),
@@ -245,7 +283,7 @@ def weight_root(name, fade_path, r):
              active=False),
         sound("Squeak", "ScaleSqueak"),
         sound("Ding", "ResultDing"),
-    ]))
+    ]), p, [scale]))
 
 
 def pressure_root(name, fade_path, r):
@@ -253,7 +291,7 @@ def pressure_root(name, fade_path, r):
     gauge = p + "/Gauge"
     # The bar's height is its vertical scale times 30 px; it starts at 1 and
     # measures above 6.4 (192 px), where the green line is.
-    return root("BLOODPRESSURE", name, panel("#ffe9f0ff", [
+    return root("BLOODPRESSURE", name, with_idle_hint(panel("#ffe9f0ff", [
         title("Squeeze the ball to pump the cuff!"),
         shape("Arm", "RoundedButton", (-330, -40), (420, 130), "#ffcc9eff", rot=-10, children=[
             shape("Cuff", "RoundedButton", (20, 0), (190, 150), "#42a5f5ff", children=[
@@ -281,11 +319,15 @@ def pressure_root(name, fade_path, r):
         hint_hand("Hand", (520, -230), rot=30),
         label("Result", "", (410, 120), (440, 70), 52, "#d81b60ff", comps=[
             {"type": "Animator", "controller": "ResultPop", "enabled": False},
-            {"type": "AnimTrigger", "Trigger": [call(p + "/Ding#AudioSource", "Play")]}]),
+            {"type": "AnimTrigger", "Trigger": [call(p + "/Ding#AudioSource", "Play"),
+                                                call(p + "/Measured", "SetActive", True)]}]),
+        # Shown with the result: the bulb has done its work, so the hand
+        # stays away while the panel waits to hand back.
+        node("Measured", (0, 0), (10, 10), active=False),
         sound("Pump", "PumpPuff"),
         sound("Hiss", "CuffHiss", volume=0.5),
         sound("Ding", "ResultDing"),
-    ]))
+    ]), p, [p + "/Bulb"], wait_for=[p + "/Measured"]))
 
 
 def droplet(name, pos, comps=()):
@@ -301,7 +343,7 @@ def blood_test_root(name, fade_path, r):
     p = r + "/Panel"
     dropper = p + "/Dropper"
     tester = p + "/Tester"
-    return root("BLOODTEST", name, panel("#fff3e0ff", [
+    return root("BLOODTEST", name, with_idle_hint(panel("#fff3e0ff", [
         title("Drag the dropper over the tube."),
         # The rack and the tube the drops fall into.
         shape("Rack", "RoundedButton", (180, -230), (330, 40), "#8d6e63ff"),
@@ -370,10 +412,16 @@ def blood_test_root(name, fade_path, r):
             ], active=False),
             label("Note", "", (-220, -150), (600, 60), 44, INK),
         ]),
+        # Where the idle hand glides the dropper to: the outline itself is
+        # shown only while the dropper is being dragged.
+        node("OutlineSpot", (180, 170), (10, 10)),
+        # A place never shown: the buttons are pressed, not dragged.
+        node("NoGlide", (0, 0), (10, 10), active=False),
         sound("Snap", "DropperSnap"),
         sound("Click", "ButtonPop"),
         sound("Hum", "TestHum", loop=True, volume=0.4),
-    ]))
+    ]), p, [tester + "/TestButton", p + "/DropButton", dropper],
+        [p + "/NoGlide", p + "/NoGlide", p + "/OutlineSpot"]))
 
 
 # The X-ray picture: a skeleton on dark film, with one sore bone (a red
@@ -442,6 +490,8 @@ def xray_root(name, fade_path, r):
         sound("Ding", "ResultDing"),
     ])
     panel_obj["components"].append({"type": "xRay", "xImage": p + "/Picture", "speed": XRAY_SPEED})
+    # The left arrow carries the picture the longest way to the ring.
+    with_idle_hint(panel_obj, p, [p + "/Found", p + "/Pad/isDown"])
     return root("FULLBODYXRAY", name, panel_obj)
 
 
@@ -496,7 +546,9 @@ def nurse(p):
 def emergency_root(name, fade_path, r):
     p = r + "/Panel"
     care = p + "/Care#emergency"
-    return root(EMERGENCY_KIND, name, panel("#ffebeeff", [
+    # The heart empties in 3.6 s without a tap, so its hand cannot wait the
+    # usual idle time: it shows well before the patient is lost.
+    return root(EMERGENCY_KIND, name, with_idle_hint(panel("#ffebeeff", [
         label("Title", "Quick! Tap the heart to keep it beating!", (-90, 315), (1000, 70), 44, "#c62828ff"),
         # The patient on the bed, the heart meter above.
         shape("Bed", "RoundedPanel", (-60, -170), (560, 90), "#90caf9ff"),
@@ -555,7 +607,7 @@ def emergency_root(name, fade_path, r):
         sound("Pop", "ButtonPop"),
         sound("Ready", "ResultDing"),
         sound("Zap", "DefibZap"),
-    ]))
+    ]), p, [p + "/Shock", p + "/Heart"], wait_for=[p + "/Saved"], delay=EMERGENCY_HINT_DELAY))
 
 
 REPORT_ROWS = [("Name", "nameText"), ("Gender", "genderText"), ("Age", "ageText"), ("Weight", "weightText"),
@@ -591,7 +643,7 @@ def report_root(name, fade_path, r):
             [label("Caption", "Male", (0, 0), (240, 46), 28, INK)]),
     ])
     scanner = p + "/Scanner"
-    return root("MRI", name, panel("#e8f5e9ff", [
+    return root("MRI", name, with_idle_hint(panel("#e8f5e9ff", [
         title("Hold the button to scan the patient."),
         report,
         # The patient under the scanner; the green line sweeps while held.
@@ -618,7 +670,7 @@ def report_root(name, fade_path, r):
         # The scanner closes the root itself; this hands back to the level.
         node("HandBack", (0, 0), (10, 10), [{"type": "OnEvent", "onDisable": [call(fade_path, "SetActive", True)]}]),
         sound("Hum", "ScanHum", loop=True, volume=0.4),
-    ]))
+    ]), p, [p + "/ScanButton"]))
 
 
 BUILDERS = {"WEIGHT": weight_root, "BLOODPRESSURE": pressure_root, "BLOODTEST": blood_test_root,
@@ -764,6 +816,9 @@ def _raw_assets():
             [{"time": 0, "function": "AnimTirggerT"}], loop=True),
         clip("DefibCharge", charge, [curve("", "Image", "fillAmount", [[0, 0], [charge, 1]])],
              [{"time": charge, "function": "AnimTirggerT"}]),
+        clip("IdleHandPress", 1.0, [
+            curve("", "RectTransform", "localScale.x", [[0, 1], [0.5, 0.88], [1, 1]]),
+            curve("", "RectTransform", "localScale.y", [[0, 1], [0.5, 0.88], [1, 1]])], loop=True),
         clip("NurseIdle", 2.0, [
             curve("", "RectTransform", "localEulerAngles.z", [[0, 0], [1, 2], [2, 0]])], loop=True),
         clip("NurseShock", 1.0, [
@@ -776,6 +831,7 @@ def _raw_assets():
         controller("ResultPop", [{"name": "In", "clip": "ResultIn"}, {"name": "Pulse", "clip": "ResultPulse"}],
                    transitions=[{"from": "In", "to": "Pulse", "hasExitTime": True, "exitTime": 1}]),
         controller("TubeShake", [{"name": "Shake", "clip": "TubeShake"}]),
+        controller("IdleHandBob", [{"name": "Press", "clip": "IdleHandPress"}]),
         controller("ScanSweep", [{"name": "Sweep", "clip": "ScanSweep"}]),
         controller("HeartBeat", [{"name": "Beat", "clip": "HeartBeat"}]),
         controller("DefibCharge", [{"name": "Charge", "clip": "DefibCharge"}]),
