@@ -633,14 +633,14 @@ def report_root(name, fade_path, r):
     ], [label("Heading", "Patient report", (0, 250), (500, 60), 42, "#1565c0ff")] + rows + [
         label("GenderCaption", "Choose:", (-120, -175), (230, 48), 30, "#546e7aff", "middleRight"),
         label("DoctorCaption", "Doctor:", (-120, -245), (230, 48), 30, "#546e7aff", "middleRight"),
-        node("Doctor", (130, -245), (250, 56), [
+        node("Doctor", (130, -245), (250, 64), [
             image("RoundedButton", "#e3f2fdff"),
             {"type": "InputField", "text": "Dr. Me", "textComponent": rep + "/Doctor/Text#Text",
-             "characterLimit": 20}], [label("Text", "Dr. Me", (0, 0), (240, 50), 30, INK)]),
-        node("GenderChoice", (130, -175), (250, 50), [
+             "characterLimit": 20}], [label("Text", "Dr. Me", (0, 0), (240, 56), 30, INK)]),
+        node("GenderChoice", (130, -175), (250, 64), [
             image("RoundedButton", "#fce4ecff"),
             {"type": "Dropdown", "options": ["Male", "Female"], "captionText": rep + "/GenderChoice/Caption#Text"}],
-            [label("Caption", "Male", (0, 0), (240, 46), 28, INK)]),
+            [label("Caption", "Male", (0, 0), (240, 56), 28, INK)]),
     ])
     scanner = p + "/Scanner"
     return root("MRI", name, with_idle_hint(panel("#e8f5e9ff", [

@@ -97,31 +97,13 @@ def stand_in_root(kind, name, title, fade_path):
         ])], active=False)
 
 
-TOUCH_TYPES = ("Button", "InputField", "Dropdown", "Toggle")
-MIN_TOUCH = 64
-
-
-def at_least_finger_size(obj):
-    """Grows any touch target of a panel under 64 px on a side to 64, the
-    size a small finger hits (the touch-size check holds every scene to it);
-    a panel that already meets it is left as it is."""
-    comps = obj.get("components", [])
-    if any(c["type"] in TOUCH_TYPES for c in comps):
-        for c in comps:
-            if c["type"] == "RectTransform" and "size" in c:
-                c["size"] = [max(MIN_TOUCH, v) for v in c["size"]]
-    for child in obj.get("children", []):
-        at_least_finger_size(child)
-    return obj
-
-
 def module_roots():
     roots, hand_backs = [], []
     for role, _, title in EXAMS:
         kind = exam_kind(role)
         fade = hand_back_path(role)
         if kind in exam_panels.KINDS:
-            root = at_least_finger_size(exam_panels.module_root(kind, root_name(role), fade, "/Canvas"))
+            root = exam_panels.module_root(kind, root_name(role), fade, "/Canvas")
         else:
             root = stand_in_root(kind, root_name(role), title, fade)
         roots.append(root)

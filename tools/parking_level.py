@@ -343,7 +343,7 @@ def hud_objects():
             _node("Picture", (0, 0), (150, 180), [_picture("PedalBack")]),
             _node("Arrow", (0, -5), (70, 70), [_picture("PedalArrowDown")])]),
     ], active=False)
-    mini_map = _node("MiniMap", (515, 175), (220, 220), [
+    mini_map = _node("MiniMap", (515, 65), (220, 220), [  # below the pause button
         _picture("MiniMapDisc"),
         {"type": "MiniMap", "worldSize": 36, "rotateWithTarget": True}], active=False)
     return [controls, mini_map]
