@@ -87,6 +87,8 @@ import json
 import math
 import os
 
+from clinic_scenes import call, image, node, rect, text
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 
 ASSET_FILES = ["ui.assets.json", "exams.assets.json", "exam_sounds.assets.json"]
@@ -108,53 +110,6 @@ WHITE = "#ffffffff"
 
 
 # ---------------------------------------------------------------- helpers
-
-def call(target, method, arg=None):
-    c = {"target": target, "method": method}
-    if arg is not None:
-        c["arg"] = arg
-    return c
-
-
-def rect(w, h, pivot=None):
-    r = {"type": "RectTransform", "size": [w, h]}
-    if pivot:
-        r["pivot"] = pivot
-    return r
-
-
-def image(sprite=None, color=None, raycast=True, **extra):
-    c = {"type": "Image"}
-    if sprite:
-        c["sprite"] = sprite
-    if color:
-        c["color"] = color
-    if not raycast:
-        c["raycastTarget"] = False
-    c.update(extra)
-    return c
-
-
-def text(value, size=34, color=INK, align="middleCenter"):
-    return {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align,
-            "raycastTarget": False}
-
-
-def node(name, pos=(0, 0), size=(100, 100), comps=(), children=(), active=True, rot=None, scale=None,
-         pivot=None):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    o["position"] = [pos[0], pos[1], 0]
-    if rot is not None:
-        o["rotation"] = [0, 0, rot]
-    if scale is not None:
-        o["scale"] = scale
-    o["components"] = [rect(size[0], size[1], pivot)] + list(comps)
-    if children:
-        o["children"] = list(children)
-    return o
-
 
 def shape(name, sprite, pos, size, color, rot=None, active=True, children=(), comps=(), pivot=None):
     """A drawn piece that never takes a press."""

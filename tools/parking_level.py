@@ -33,6 +33,8 @@ drawn over the school's) that follows the robot.
 import json
 import os
 
+from clinic_scenes import node
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 ASSET_FILES = ["street.assets.json", "models.assets.json", "audio.assets.json", "ui.assets.json"]
@@ -297,19 +299,6 @@ def level_root(name, parent="/Levels", hud="/Canvas", player=None, other_camera=
 
 # ---------------------------------------------------------------- the HUD
 
-def _node(name, pos, size, comps=(), children=(), active=True, rot=None):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    o["position"] = [pos[0], pos[1], 0]
-    if rot is not None:
-        o["rotation"] = [0, 0, rot]
-    o["components"] = [{"type": "RectTransform", "size": list(size)}] + list(comps)
-    if children:
-        o["children"] = list(children)
-    return o
-
-
 def _picture(sprite, color=None):
     c = {"type": "Image", "sprite": sprite, "raycastTarget": False}
     if color:
@@ -327,23 +316,23 @@ def hud_objects():
     wheels = [v + "/WheelLeft#WheelBehaviour", v + "/WheelRight#WheelBehaviour"]
     go_press = [_call(handler, "Forward")] + [_call(w, "RotateWheels", 1.0) for w in wheels]
     go_release = [_call(w, "EmitTrail", 0.0) for w in wheels]
-    controls = _node("DriveControls", (0, 0), (1280, 720), [], [
-        _node("Steering", (-470, -190), (260, 260), [
+    controls = node("DriveControls", (0, 0), (1280, 720), [], [
+        node("Steering", (-470, -190), (260, 260), [
             {"type": "SteeringWheel", "wheel": hud + "/DriveControls/Steering/Rim", "maxAngle": 100}], [
-            _node("Rim", (0, 0), (240, 240), [_picture("SteeringRim")], [
-                _node("Spoke", (0, 0), (210, 28), [_picture("SteeringSpoke")]),
-                _node("SpokeDown", (0, -55), (28, 110), [_picture("SteeringSpoke")]),
-                _node("Hub", (0, 0), (90, 90), [_picture("SteeringHub")])])]),
-        _node("Forward", (530, -180), (170, 250), [
+            node("Rim", (0, 0), (240, 240), [_picture("SteeringRim")], [
+                node("Spoke", (0, 0), (210, 28), [_picture("SteeringSpoke")]),
+                node("SpokeDown", (0, -55), (28, 110), [_picture("SteeringSpoke")]),
+                node("Hub", (0, 0), (90, 90), [_picture("SteeringHub")])])]),
+        node("Forward", (530, -180), (170, 250), [
             {"type": "Pedal", "axis": "Vertical", "value": 1, "onPress": go_press, "onRelease": go_release}], [
-            _node("Picture", (0, 0), (160, 230), [_picture("PedalGo")]),
-            _node("Arrow", (0, 10), (80, 80), [_picture("PedalArrowUp")])]),
-        _node("Reverse", (340, -215), (160, 190), [
+            node("Picture", (0, 0), (160, 230), [_picture("PedalGo")]),
+            node("Arrow", (0, 10), (80, 80), [_picture("PedalArrowUp")])]),
+        node("Reverse", (340, -215), (160, 190), [
             {"type": "Pedal", "axis": "Vertical", "value": -1, "onPress": [_call(handler, "Brake")]}], [
-            _node("Picture", (0, 0), (150, 180), [_picture("PedalBack")]),
-            _node("Arrow", (0, -5), (70, 70), [_picture("PedalArrowDown")])]),
+            node("Picture", (0, 0), (150, 180), [_picture("PedalBack")]),
+            node("Arrow", (0, -5), (70, 70), [_picture("PedalArrowDown")])]),
     ], active=False)
-    mini_map = _node("MiniMap", (515, 65), (220, 220), [  # below the pause button
+    mini_map = node("MiniMap", (515, 65), (220, 220), [  # below the pause button
         _picture("MiniMapDisc"),
         {"type": "MiniMap", "worldSize": 36, "rotateWithTarget": True}], active=False)
     return [controls, mini_map]
@@ -356,26 +345,26 @@ def test_scene():
     tests/scenarios/parking.scn (the layout of tests/scenarios/levels_visit.json)."""
     root = level_root("Parking", player="/Doctor", other_camera="/SchoolCamera")
     hud = hud_objects()
-    panel = lambda name, kids=(), comps=(): _node(name, (0, 0), (1280, 720), comps, kids, active=False)  # noqa: E731
-    text = lambda name, pos, size: _node(name, pos, size, [{"type": "Text", "raycastTarget": False}])  # noqa: E731
+    panel = lambda name, kids=(), comps=(): node(name, (0, 0), (1280, 720), comps, kids, active=False)  # noqa: E731
+    text = lambda name, pos, size: node(name, pos, size, [{"type": "Text", "raycastTarget": False}])  # noqa: E731
     canvas_children = [
-        _node("TimeBar", (0, 320), (500, 36), [
+        node("TimeBar", (0, 320), (500, 36), [
             {"type": "Image", "sprite": "RoundedButton", "color": "#ffffff99", "raycastTarget": False},
             {"type": "Slider", "interactable": False, "fillImage": "/Canvas/TimeBar/Fill#Image"}], [
-            _node("Fill", (0, 0), (500, 36), [{"type": "Image", "sprite": "RoundedButton", "color": "#ff3b4eff",
+            node("Fill", (0, 0), (500, 36), [{"type": "Image", "sprite": "RoundedButton", "color": "#ff3b4eff",
                                                 "raycastTarget": False, "imageType": "filled",
                                                 "fillMethod": "horizontal", "fillAmount": 0}])]),
-        _node("Message", (0, 250), (700, 60), [], [
-            _node("Text", (0, 0), (700, 60), [{"type": "Text", "fontSize": 40, "color": "#3a2a5cff",
+        node("Message", (0, 250), (700, 60), [], [
+            node("Text", (0, 0), (700, 60), [{"type": "Text", "fontSize": 40, "color": "#3a2a5cff",
                                                "raycastTarget": False}])], active=False),
     ] + hud + [
-        _node("Objective", (0, 0), (1280, 720), [], [
+        node("Objective", (0, 0), (1280, 720), [], [
             text("Text", (0, 60), (700, 80)),
-            _node("Ok", (0, -60), (200, 80), [{"type": "Image"}, {"type": "Button", "onClick": [
+            node("Ok", (0, -60), (200, 80), [{"type": "Image"}, {"type": "Button", "onClick": [
                 _call("/Manager#KelvaroGameManager", "ObjectiveOK")]}])], active=False),
         panel("Pause"), panel("RateUs"), panel("Fade"), panel("Loading"),
         panel("AdTimer", [text("Text", (0, 0), (500, 60))]),
-        panel("Complete", [_node("Next", (0, 0), (100, 100))], [{"type": "AudioSource"}]),
+        panel("Complete", [node("Next", (0, 0), (100, 100))], [{"type": "AudioSource"}]),
         panel("Failed", [], [{"type": "AudioSource"}]),
     ]
     return {"name": "ParkingTest", "assets": ASSET_FILES, "objects": [

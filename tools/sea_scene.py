@@ -17,6 +17,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from build_list import write_build_list  # noqa: E402
 from clinic_scenes import ROOT, button, call, canvas, image, label, node, write  # noqa: E402
+from model_assets import part  # noqa: E402
 
 ASSET_FILES = ["ui.assets.json", "clinic.assets.json", "models.assets.json", "audio.assets.json",
                "sea.assets.json"]
@@ -40,14 +41,6 @@ COLORS = ["#90a4aeff", "#42a5f5ff", "#26a69aff", "#26a69aff", "#7e57c2ff", "#ef5
 
 
 # ---------------------------------------------------------------- assets
-
-def part(name, shape, size, position=(0, 0, 0), parent="", material=0, **more):
-    p = {"name": name, "shape": shape, "size": list(size), "position": list(position), "material": material}
-    if parent:
-        p["parent"] = parent
-    p.update(more)
-    return p
-
 
 def clip(name, length, curves, loop=True):
     return {"kind": "animationClip", "name": name, "length": length, "loop": loop, "curves": [

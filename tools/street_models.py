@@ -10,6 +10,8 @@ Run from the repository root: python3 tools/street_models.py
 import json
 import os
 
+from model_assets import part
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 
 MATERIALS = {
@@ -20,14 +22,6 @@ MATERIALS = {
     "ArrowOrange": "#ff9f1c", "Trunk": "#a0703c", "Leaves": "#4cc26a", "Post": "#6d7280",
     "SignBlue": "#2f7df6", "Fence": "#f2f2f2", "Dust": "#e8dcc8", "HubYellow": "#ffd23f", "HubDark": "#36364a",
 }
-
-
-def part(name, shape, size, position=(0, 0, 0), parent="", material=0, **more):
-    p = {"name": name, "shape": shape, "size": list(size), "position": list(position), "material": material}
-    if parent:
-        p["parent"] = parent
-    p.update(more)
-    return p
 
 
 def model(name, materials, parts):
