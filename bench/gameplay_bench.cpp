@@ -9,13 +9,12 @@
 // per frame.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "drawn_frame.h"
 #include "foundation/active_scene_manager.h"
 #include "foundation/singleton_rules.h"
-#include "game/register.h"
 #include "levels/kelvaro_game_manager.h"
 #include "menus/level_selection_manager.h"
 #include "platform/runtime/engine.h"
@@ -23,7 +22,6 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/scene_object.h"
 #ifdef DOCTOR_HAVE_SDL
-#include "sdl/frame_renderer.h"
 #include "sdl/offscreen.h"
 #include "sdl/text_renderer.h"
 #endif
@@ -31,19 +29,6 @@
 namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
-
-std::unique_ptr<engine::Engine> MakeEngine() {
-  static bool registered = [] {
-    game::RegisterGameTypes();
-    return true;
-  }();
-  (void)registered;
-  engine::EngineOptions o;
-  o.memorySettings = true;
-  o.echoLog = false;
-  o.assetsDir = std::string(DOCTOR_SOURCE_DIR) + "/assets";
-  return std::make_unique<engine::Engine>(o);
-}
 
 template <class List>
 size_t CountObjects(const List& objects) {
@@ -72,7 +57,7 @@ int LoadFromMenu(engine::Engine& e, int level) {
 }
 
 void BM_GameplayLoadAsync(benchmark::State& state) {
-  auto e = MakeEngine();
+  auto e = bench::NewEngine();
   int frames = 0;
   for (auto _ : state) {
     frames = LoadFromMenu(*e, 0);
@@ -88,7 +73,7 @@ BENCHMARK(BM_GameplayLoadAsync)->Unit(benchmark::kMillisecond);
 // A level under way: objective confirmed, the stick (or the street's
 // pedal) held. The check-up also has Mia walking after the doctor.
 std::unique_ptr<engine::Engine> LevelUnderWay(int level) {
-  auto e = MakeEngine();
+  auto e = bench::NewEngine();
   if (LoadFromMenu(*e, level) < 0) return nullptr;
   KelvaroGameManager::instance->ObjectiveOK();
   e->Advance(9, kDt);  // info message, then the level objective (time scale 0)
@@ -121,30 +106,14 @@ BENCHMARK(BM_StreetLevelHeadless)->Unit(benchmark::kMicrosecond)->MinTime(2);
 
 #ifdef DOCTOR_HAVE_SDL
 void DrawnGl(benchmark::State& state, int level) {
-  setenv("LP_NUM_THREADS", "2", 0);
-  sdlfront::TextRenderer text;
-  sdlfront::Offscreen screen(1280, 720, sdlfront::OffscreenKind::Gl);
-  if (!screen.Ok()) {
-    state.SkipWithError(("no offscreen frame: " + screen.Why()).c_str());
-    return;
-  }
-  auto e = LevelUnderWay(level);
-  if (!e) {
-    state.SkipWithError("the level did not start");
-    return;
-  }
-  auto frame = std::make_unique<sdlfront::FrameRenderer>(screen.Renderer(), text);
-  const auto box = sdlfront::Letterbox::Fit(1280, 720);
-  for (auto _ : state) {
-    e->Step(kDt);
-    frame->Render(*e, box);
-    screen.Finish();
-  }
-  state.counters["gl"] = frame->DrawsWithGl() ? 1 : 0;
-  state.counters["triangles"] = double(frame->Stats().worldTriangles);
-  frame.reset();
-  e.reset();
-  text.ReleaseTextures();
+  bench::TimeDrawnFrames(
+      state, sdlfront::OffscreenKind::Gl,
+      [&](sdlfront::TextRenderer&) {
+        auto e = LevelUnderWay(level);
+        if (!e) state.SkipWithError("the level did not start");
+        return e;
+      },
+      [](engine::Engine& e) { e.Step(kDt); });
 }
 void BM_CheckUpLevelDrawnGl(benchmark::State& state) { DrawnGl(state, 0); }
 void BM_StreetLevelDrawnGl(benchmark::State& state) { DrawnGl(state, 5); }

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "game/register.h"
+#include "drawn_frame.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "sdl/frame_renderer.h"
@@ -61,12 +61,7 @@ struct Setup {
   sdlfront::Offscreen screen{1280, 720};
   std::unique_ptr<sdlfront::FrameRenderer> frame;
   bool Load(const std::string& sceneOrFile) {
-    game::RegisterGameTypes();
-    engine::EngineOptions o;
-    o.memorySettings = true;
-    o.echoLog = false;
-    o.assetsDir = std::string(DOCTOR_SOURCE_DIR) + "/assets";
-    engine = std::make_unique<engine::Engine>(o);
+    engine = bench::NewEngine();
     sdlfront::InstallTextLayout(*engine, text);
     if (!engine->Scenes().LoadSceneNow(sceneOrFile)) return false;
     engine->Advance(0.5);

@@ -8,11 +8,10 @@
 //   build/default/bench/bench_school_bench
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
-#include "game/register.h"
+#include "drawn_frame.h"
 #include "platform/input/input.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/scene_manager.h"
@@ -20,7 +19,6 @@
 #include "platform/scene/transform.h"
 
 #ifdef DOCTOR_HAVE_SDL
-#include "sdl/frame_renderer.h"
 #include "sdl/frontend.h"
 #include "sdl/offscreen.h"
 #include "sdl/text_renderer.h"
@@ -31,19 +29,10 @@ namespace {
 constexpr float kDt = 1.0f / 60;
 const std::string kScene = std::string(DOCTOR_SOURCE_DIR) + "/tests/scenarios/school_walk.json";
 
-std::unique_ptr<engine::Engine> NewEngine() {
-  game::RegisterGameTypes();
-  engine::EngineOptions o;
-  o.memorySettings = true;
-  o.echoLog = false;
-  o.assetsDir = std::string(DOCTOR_SOURCE_DIR) + "/assets";
-  return std::make_unique<engine::Engine>(o);
-}
-
 // The school with the doctor under way up the path (the follower after
 // it); null when it did not load.
 std::unique_ptr<engine::Engine> School(benchmark::State& state) {
-  auto e = NewEngine();
+  auto e = bench::NewEngine();
   if (!e->Scenes().LoadSceneNow(kScene)) {
     state.SkipWithError("the school did not load");
     return nullptr;
@@ -55,7 +44,7 @@ std::unique_ptr<engine::Engine> School(benchmark::State& state) {
 
 void BM_SchoolLoad(benchmark::State& state) {
   for (auto _ : state) {
-    auto e = NewEngine();
+    auto e = bench::NewEngine();
     if (!e->Scenes().LoadSceneNow(kScene)) {
       state.SkipWithError("the school did not load");
       return;
@@ -74,28 +63,14 @@ BENCHMARK(BM_SchoolHeadless)->Unit(benchmark::kMicrosecond)->MinTime(2);
 
 #ifdef DOCTOR_HAVE_SDL
 void Drawn(benchmark::State& state, sdlfront::OffscreenKind kind) {
-  setenv("LP_NUM_THREADS", "2", 0);
-  sdlfront::TextRenderer text;
-  sdlfront::Offscreen screen(1280, 720, kind);
-  if (!screen.Ok()) {
-    state.SkipWithError(("no offscreen frame: " + screen.Why()).c_str());
-    return;
-  }
-  auto e = School(state);
-  if (!e) return;
-  sdlfront::InstallTextLayout(*e, text);
-  auto frame = std::make_unique<sdlfront::FrameRenderer>(screen.Renderer(), text);
-  const auto box = sdlfront::Letterbox::Fit(1280, 720);
-  for (auto _ : state) {
-    e->Step(kDt);
-    frame->Render(*e, box);
-    screen.Finish();
-  }
-  state.counters["triangles"] = double(frame->Stats().worldTriangles);
-  state.counters["gl"] = frame->DrawsWithGl() ? 1 : 0;
-  frame.reset();
-  e.reset();
-  text.ReleaseTextures();
+  bench::TimeDrawnFrames(
+      state, kind,
+      [&](sdlfront::TextRenderer& text) {
+        auto e = School(state);
+        if (e) sdlfront::InstallTextLayout(*e, text);
+        return e;
+      },
+      [](engine::Engine& e) { e.Step(kDt); });
 }
 
 void BM_SchoolDrawnOpenGlEs(benchmark::State& state) { Drawn(state, sdlfront::OffscreenKind::Gl); }

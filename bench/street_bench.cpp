@@ -8,12 +8,11 @@
 //   build/default/bench/bench_street_bench
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "game/register.h"
+#include "drawn_frame.h"
 #include "levels/custom_scene_manager.h"
 #include "levels/kelvaro_game_manager.h"
 #include "platform/input/input.h"
@@ -26,7 +25,6 @@
 #include "platform/scene/transform.h"
 
 #ifdef DOCTOR_HAVE_SDL
-#include "sdl/frame_renderer.h"
 #include "sdl/frontend.h"
 #include "sdl/offscreen.h"
 #include "sdl/text_renderer.h"
@@ -39,12 +37,7 @@ constexpr float kDt = 1.0f / 60;
 
 // The street with its crowd and the robot under way; null when it did not load.
 std::unique_ptr<engine::Engine> Street(benchmark::State& state) {
-  game::RegisterGameTypes();
-  engine::EngineOptions o;
-  o.memorySettings = true;
-  o.echoLog = false;
-  o.assetsDir = std::string(DOCTOR_SOURCE_DIR) + "/assets";
-  auto e = std::make_unique<engine::Engine>(o);
+  auto e = bench::NewEngine();
   if (!e->Scenes().LoadSceneNow(std::string(DOCTOR_SOURCE_DIR) + "/tests/scenarios/parking.json")) {
     state.SkipWithError("the parking street did not load");
     return nullptr;
@@ -127,28 +120,14 @@ BENCHMARK(BM_StreetMiniMapItemsKept)->Unit(benchmark::kMicrosecond)->MinTime(0.5
 
 #ifdef DOCTOR_HAVE_SDL
 void Drawn(benchmark::State& state, sdlfront::OffscreenKind kind) {
-  setenv("LP_NUM_THREADS", "2", 0);
-  sdlfront::TextRenderer text;
-  sdlfront::Offscreen screen(1280, 720, kind);
-  if (!screen.Ok()) {
-    state.SkipWithError(("no offscreen frame: " + screen.Why()).c_str());
-    return;
-  }
-  auto e = Street(state);
-  if (!e) return;
-  sdlfront::InstallTextLayout(*e, text);
-  auto frame = std::make_unique<sdlfront::FrameRenderer>(screen.Renderer(), text);
-  const auto box = sdlfront::Letterbox::Fit(1280, 720);
-  for (auto _ : state) {
-    e->Step(kDt);
-    frame->Render(*e, box);
-    screen.Finish();
-  }
-  state.counters["triangles"] = double(frame->Stats().worldTriangles);
-  state.counters["gl"] = frame->DrawsWithGl() ? 1 : 0;
-  frame.reset();
-  e.reset();
-  text.ReleaseTextures();
+  bench::TimeDrawnFrames(
+      state, kind,
+      [&](sdlfront::TextRenderer& text) {
+        auto e = Street(state);
+        if (e) sdlfront::InstallTextLayout(*e, text);
+        return e;
+      },
+      [](engine::Engine& e) { e.Step(kDt); });
 }
 
 void BM_StreetDrawnOpenGlEs(benchmark::State& state) { Drawn(state, sdlfront::OffscreenKind::Gl); }

@@ -6,15 +6,14 @@
 #include <benchmark/benchmark.h>
 
 #ifdef DOCTOR_HAVE_SDL
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include "drawn_frame.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/scene_manager.h"
-#include "sdl/frame_renderer.h"
 #include "sdl/offscreen.h"
 #include "sdl/text_renderer.h"
 
@@ -38,36 +37,20 @@ std::string BoxesScene() {
 }
 
 void Frames(benchmark::State& state, sdlfront::OffscreenKind kind) {
-  setenv("LP_NUM_THREADS", "2", 0);
   const std::string file = (std::filesystem::temp_directory_path() / "doctor-world-bench.json").string();
   std::ofstream(file) << BoxesScene();
-  sdlfront::TextRenderer text;
-  sdlfront::Offscreen screen(1280, 720, kind);
-  if (!screen.Ok()) {
-    state.SkipWithError(("no offscreen frame: " + screen.Why()).c_str());
-    return;
-  }
-  engine::EngineOptions o;
-  o.memorySettings = true;
-  o.echoLog = false;
-  o.assetsDir = std::string(DOCTOR_SOURCE_DIR) + "/assets";
-  auto e = std::make_unique<engine::Engine>(o);
-  if (!e->Scenes().LoadSceneNow(file)) {
-    state.SkipWithError("the boxes scene did not load");
-    return;
-  }
-  e->Advance(0.1);
-  auto frame = std::make_unique<sdlfront::FrameRenderer>(screen.Renderer(), text);
-  const auto box = sdlfront::Letterbox::Fit(1280, 720);
-  for (auto _ : state) {
-    frame->Render(*e, box);
-    screen.Finish();
-  }
-  state.counters["triangles"] = double(frame->Stats().worldTriangles);
-  state.counters["gl"] = frame->DrawsWithGl() ? 1 : 0;
-  frame.reset();
-  e.reset();
-  text.ReleaseTextures();
+  bench::TimeDrawnFrames(
+      state, kind,
+      [&](sdlfront::TextRenderer&) -> std::unique_ptr<engine::Engine> {
+        auto e = bench::NewEngine();
+        if (!e->Scenes().LoadSceneNow(file)) {
+          state.SkipWithError("the boxes scene did not load");
+          return nullptr;
+        }
+        e->Advance(0.1);
+        return e;
+      },
+      nullptr);
 }
 
 void BM_Boxes20kSoftwareSorted(benchmark::State& state) { Frames(state, sdlfront::OffscreenKind::Software); }
