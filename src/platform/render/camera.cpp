@@ -8,6 +8,7 @@
 #include "platform/runtime/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
+#include "platform/scene/walk_order.h"
 
 namespace engine {
 
@@ -18,33 +19,6 @@ namespace {
 std::vector<Camera*>& LiveCameras() {
   static std::vector<Camera*> live;
   return live;
-}
-
-// Where a camera would come in a depth-first walk of the loaded scenes
-// (scene rank, then sibling indices from the root), or false when such a
-// walk would not reach it: its object or an ancestor inactive, or not under
-// a root of a loaded scene (being built, or already taken out).
-bool WalkPosition(const Camera& c, const std::vector<Scene*>& scenes, std::vector<size_t>& key) {
-  if (!c.IsActiveAndEnabled()) return false;
-  key.clear();
-  const SceneObject* o = &c.Owner();
-  for (; o->Parent(); o = o->Parent()) {
-    if (!o->ActiveInHierarchy()) return false;
-    const auto& siblings = o->Parent()->Children();
-    auto it = std::find_if(siblings.begin(), siblings.end(), [o](const auto& p) { return p.get() == o; });
-    if (it == siblings.end()) return false;
-    key.push_back(size_t(it - siblings.begin()));
-  }
-  if (!o->ActiveInHierarchy() || !o->GetScene()) return false;
-  auto rank = std::find(scenes.begin(), scenes.end(), o->GetScene());
-  if (rank == scenes.end()) return false;
-  const auto& roots = o->GetScene()->Roots();
-  auto it = std::find_if(roots.begin(), roots.end(), [o](const auto& p) { return p.get() == o; });
-  if (it == roots.end()) return false;
-  key.push_back(size_t(it - roots.begin()));
-  key.push_back(size_t(rank - scenes.begin()));
-  std::reverse(key.begin(), key.end());
-  return true;
 }
 }  // namespace
 
