@@ -519,6 +519,14 @@ def walk(frm, to):
     return lines
 
 
+def sick_bay_arrival(lv, patient_path, spot, exam, extra=()):
+    """The zone at the sick bay's door: the patient stops following, is
+    staged on `spot` (a stage child of the level) and the examination opens."""
+    return zone(lv.path, "SickBay", "sickbay", active=False, enableObjective=False,
+                updatePosition=lv.path + "/" + spot + "#SetAnimationParentAndPosition",
+                canInvokeEvent=True, eventToInvoke=follow(patient_path, False) + list(extra) + open_exam(exam))
+
+
 def level_check_up():
     lv = Level(0, "Level1", "Morning check-up!", "A new school day!",
                "Walk to the classroom", "Mia is fine!", "gate")
@@ -530,9 +538,7 @@ def level_check_up():
         zone(lv.path, "Classroom", "classroom", canUpdatePosition=False, enableFadeImage=False,
              nextObjective="Take Mia to the sick bay", objectsToEnable=[lv.path + "/SickBay"],
              canInvokeEvent=True, eventToInvoke=follow(mp, True)),
-        zone(lv.path, "SickBay", "sickbay", active=False, enableObjective=False,
-             updatePosition=lv.path + "/OnScale#SetAnimationParentAndPosition",
-             canInvokeEvent=True, eventToInvoke=follow(mp, False) + open_exam("weigh")),
+        sick_bay_arrival(lv, mp, "OnScale", "weigh"),
     ]
     lv.talk = talk("Level1Talk", "Teacher", "Doctor",
                    ["Good morning, doctor!", "Good morning!", "Mia needs a check-up."], [])
@@ -559,10 +565,7 @@ def level_tummy():
     lv.children += [
         ben,
         stage("OnChair", bp, staging_spot(lv, "chair", "chair", 180), ben, "Sit"),
-        zone(lv.path, "SickBay", "sickbay", active=False, enableObjective=False,
-             updatePosition=lv.path + "/OnChair#SetAnimationParentAndPosition",
-             canInvokeEvent=True,
-             eventToInvoke=follow(bp, False) + [call(GM, "EnableChair")] + open_exam("blood")),
+        sick_bay_arrival(lv, bp, "OnChair", "blood", [call(GM, "EnableChair")]),
     ]
     lv.talk = choice_talk("Level2Talk", ["Hello Ben. What is wrong?", "Let's test your blood."],
                           ["My tummy hurts.", "OK, doctor!"],
@@ -594,10 +597,7 @@ def level_dizzy():
         leo,
         stage("OnChair", lp, staging_spot(lv, "chair", "chair", 180), leo, "Sit"),
         stage("OnBed", lp, staging_spot(lv, "bed", "bed", 180), leo, "Lie"),
-        zone(lv.path, "SickBay", "sickbay", active=False, enableObjective=False,
-             updatePosition=lv.path + "/OnChair#SetAnimationParentAndPosition",
-             canInvokeEvent=True, eventToInvoke=follow(lp, False) + [call(GM, "EnableChair")] +
-             open_exam("pressure")),
+        sick_bay_arrival(lv, lp, "OnChair", "pressure", [call(GM, "EnableChair")]),
         zone(lv.path, "Bed", "bed", size=(2.5, 2, 2.5), active=False, enableObjective=False, canUpdatePosition=False,
              enableFadeImage=False, canInvokeEvent=True,
              eventToInvoke=happy(lp, leo, "Lie") + [call(lv.path + "#Mission", "MissionComplete")]),
@@ -630,9 +630,7 @@ def level_fall():
         zone(lv.path, "Playground", "playground", canUpdatePosition=False, enableFadeImage=False,
              nextObjective="Take Zoe to the X-ray", objectsToEnable=[lv.path + "/SickBay"],
              canInvokeEvent=True, eventToInvoke=follow(zp, True)),
-        zone(lv.path, "SickBay", "sickbay", active=False, enableObjective=False,
-             updatePosition=lv.path + "/AtXray#SetAnimationParentAndPosition",
-             canInvokeEvent=True, eventToInvoke=follow(zp, False) + [call(GM, "EnableStature")] + open_exam("xray")),
+        sick_bay_arrival(lv, zp, "AtXray", "xray", [call(GM, "EnableStature")]),
     ]
     lv.talk = talk("Level4Talk", "Teacher", "Doctor",
                    ["Zoe fell in the playground!", "Is she hurt?", "She has a bump."], [])
