@@ -817,10 +817,13 @@ HEADER = "# Written by tools/gameplay_scene.py from the level's story; edit that
 CLOSE_AD = "click 1214,654"
 
 
-def from_menu(level_index, unlocked):
+def from_menu(level_index, unlocked, paced=False):
     """Start-up with a stored consent answer, then the level's button in the
-    main menu's level selection."""
-    return ["prefs int TermsShown 1", "prefs int userConsent 1", "prefs int UnlockedLevels %d" % unlocked,
+    main menu's level selection. Unless `paced`, full-screen ads are not
+    paced: the scripts follow a level to its level-complete ad, whatever
+    minute of the run it falls in (ads_pacing.scn plays the shipped pacing
+    in full)."""
+    return ([] if paced else ["load ads_unpaced.json"]) + ["prefs int TermsShown 1", "prefs int userConsent 1", "prefs int UnlockedLevels %d" % unlocked,
             "load Consent", "wait 8", "expect scene MainMenu",
             "click /Canvas/MainMenuPanel/PlayButton",
             "click /Canvas/LevelSelectionPanel/Levels/Level%d" % (level_index + 1),
@@ -840,7 +843,7 @@ def opening(lv):
             "expect text /Canvas/Objective/Box/Text \"%s\"" % lv.goal]
 
 
-def ending(lv, last):
+def ending(lv, last, ad_shown=True):
     lines = ["frames 2", "expect text /Canvas/Message/Text \"%s\"" % lv.done,
              "wait 4.8", "expect active /Canvas/Complete false", "expect active /Canvas/AdTimer false",
              "wait 0.7"]
@@ -853,8 +856,12 @@ def ending(lv, last):
               "wait 1.1", "expect active /Canvas/AdTimer false",
               "expect active /Canvas/Complete true", "expect timescale 0",
               "expect active /Canvas/Complete/Box/Next %s" % ("false" if last else "true"),
-              "expect pref int UnlockedLevels %d" % (lv.index + 1 if last else lv.index + 2),
-              "expect log \"ZELT: HandleInterstitialOpened event received\"", CLOSE_AD]
+              "expect pref int UnlockedLevels %d" % (lv.index + 1 if last else lv.index + 2)]
+    if ad_shown:
+        lines += ["expect log \"ZELT: HandleInterstitialOpened event received\"", CLOSE_AD]
+    else:
+        lines += ["expect log \"ZELT: full-screen ad held back: no full-screen ad in the first 60 s of play\"",
+                  "expect logcount \"ZELT: HandleInterstitialOpened event received\" 0"]
     return lines
 
 
@@ -936,7 +943,7 @@ def write_parking_scenario():
     own script (tests/scenarios/parking.scn), in the whole Gameplay scene."""
     index = SCHOOL_LEVELS
     street = "/Levels/" + PARKING_ROOT
-    lines = from_menu(index, index + 1) + [
+    lines = from_menu(index, index + 1, paced=True) + [
         "expect timescale 0.0001", "expect text /Canvas/Objective/Box/Text \"%s\"" % parking_level.objective,
         "click /Canvas/Objective/Box/Ok", "expect active /Canvas/Stick false",
         "wait 3.1", "expect text /Canvas/Message/Text \"%s\"" % parking_level.INFO,
@@ -954,11 +961,12 @@ def write_parking_scenario():
         "expect active /Canvas/DriveControls false"]
     done = Level(index, PARKING_ROOT, parking_level.objective, parking_level.INFO, parking_level.LEVEL_OBJECTIVE,
                  parking_level.DONE, "gate")
-    lines += ending(done, index == LEVEL_COUNT - 1)[1:]
+    lines += ending(done, index == LEVEL_COUNT - 1, ad_shown=False)[1:]
     write_scenario("gameplay_parking.scn", """
         The street's parking level from its button in the level selection:
         the robot driven by two thumbs to the green spot, the level-complete
-        panel after the rate-us question and the countdown.""", lines)
+        panel after the rate-us question and the countdown, whose ad the
+        shipped pacing holds back in the first minute of a run.""", lines)
 
 
 # ---------------------------------------------------------------- main

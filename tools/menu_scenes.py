@@ -251,6 +251,7 @@ def main_menu():
             {"type": "MainMenuManager", "mainMenuMusicClip": "MenuMusic",
              "LevelSelectionPanel": "/Canvas/LevelSelectionPanel", "mainMenuPanel": "/Canvas/MainMenuPanel",
              "exitDialogue": "/Canvas/ExitDialogue"},
+            {"type": "WornLook", "material": "DoctorCoat", "looks": [t["name"] for t, _ in LOOKS]},
             {"type": "LevelSelectionManager", "levelSelectionPanel": "/Canvas/LevelSelectionPanel",
              "mainMenuPanel": "/Canvas/MainMenuPanel", "loadingImage": "/Canvas/LoadingImage",
              "levelUnlockSprite": "CandyButton", "levels": refs,
@@ -276,9 +277,10 @@ def appearance():
             node("Lock", (210, 120), (110, 110), [image("Lock", raycast=False)]),
             label("Text", "Locked", (210, 30), (220, 60), 40, INK)], active=False),
         button("NextButton", "This one!", (0, -260), (300, 100),
-               [call("/Links#SceneLink", "Load", "MainMenu")], color="#66bb6aff"),
-        button("WatchVideoButton", "Watch Video", (0, -260), (300, 100), [call(sm, "WatchVideo")],
-               color="#ef5350ff", active=False),
+               [call(sm, "ChooseLook"), call("/Links#SceneLink", "Load", "MainMenu")], color="#66bb6aff"),
+        # A video for a reward is a grown-up's choice: behind the gate.
+        gated(button("WatchVideoButton", "Watch Video", (0, -260), (300, 100), [call(sm, "WatchVideo")],
+                     color="#ef5350ff", active=False), "/Canvas/WatchVideoButton"),
         button("BackButton", "Back", (-500, -290), (200, 80), [call("/Links#SceneLink", "Load", "MainMenu")],
                color="#ffa726ff"),
         node("NoVideoPanel", (0, 0), (1280, 720), [image("Fade", "#00000099")], [
@@ -288,6 +290,7 @@ def appearance():
                 button("OkButton", "OK", (0, -90), (200, 80),
                        [call("/Canvas/NoVideoPanel", "SetActive", False)], color="#66bb6aff")])],
              active=False),
+        gate_panel(),
     ]
     # Raised on its stage, so the doctor stands clear of the buttons below.
     doctor = menu_backdrop.doctor((0, 0.35, 0), 180, "DoctorCoat")

@@ -1,7 +1,7 @@
 #include "ads/ads_plugin.h"
 
+#include "ads/full_screen_ad_pacing.h"
 #include "ads/mediation_settings.h"
-#include "ads/quorvel_ads_helper_class.h"
 #include "foundation/singleton_rules.h"
 #include "platform/ads/mediation_adapter.h"
 #include "platform/ads/mobile_ads.h"
@@ -19,6 +19,13 @@ const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 template <class F>
 void WithPlugin(F&& f) {
   if (AdsPlugin* p = AdsPlugin::Instance()) f(*p);
+}
+
+// Real seconds since the run started: ads are paced in the player's time,
+// whatever the game's time scale.
+double RealNow() {
+  engine::Engine* e = engine::Engine::Current();
+  return e ? e->GetTime().RealTimeSinceStart() : 0;
 }
 
 }  // namespace
@@ -41,6 +48,7 @@ void AdsPlugin::Awake() {
     _bannerPluginsDict.clear();
     _interstitialPluginsDict.clear();
     _rewardedPluginsDict.clear();
+    FullScreenAdPacing::Reset();
     MediationSettings::Load(MediationSettings::DefaultFile());
   } else if (_instance.Get() != this) {
     GetEngine().Destroy(&Owner());
@@ -61,7 +69,7 @@ void AdsPlugin::initiliazePlugin(bool userConsent) {
   MediationAdapter::For(MediationPartner::Fourth).SetConsentString(userConsent ? "1" : "0");
   engine::MobileAds::Initialize([](const engine::InitializationStatus&) {});
   Log::Info(std::string("ZELT: initiliazePlugin with consent: ") + TrueFalse(userConsent));
-  QuorvelAdsHelperClass::LoadAllAds();
+  if (loadAllAds) loadAllAds();
 }
 
 engine::AdRequest AdsPlugin::CreateAdRequest(const std::string& adUnitId) const {
@@ -145,7 +153,10 @@ void AdsPlugin::LoadInterstitialAd(const std::string& adUnitId) {
   ad->OnAdFailedToLoad += [](const std::string& message) {
     Log::Info("ZELT: HandleInterstitialFailedToLoad event received with message: " + message);
   };
-  ad->OnAdOpened += [] { Log::Info("ZELT: HandleInterstitialOpened event received"); };
+  ad->OnAdOpened += [] {
+    FullScreenAdPacing::Shown(RealNow());
+    Log::Info("ZELT: HandleInterstitialOpened event received");
+  };
   ad->OnAdClosed += [] { WithPlugin([](AdsPlugin& p) { p.HandleInterstitialClosed(); }); };
   ad->OnAdLeavingApplication += [] { Log::Info("ZELT: HandleInterstitialLeftApplication event received"); };
   ad->LoadAd(CreateAdRequest(adUnitId));
@@ -160,6 +171,10 @@ void AdsPlugin::HandleInterstitialClosed() {
 void AdsPlugin::showInterstitialAd(const std::string& adUnitId, bool shouldShowAfterLoading) {
   auto it = _interstitialPluginsDict.find(adUnitId);
   if (it == _interstitialPluginsDict.end()) return;
+  if (std::string why = FullScreenAdPacing::HoldBackReason(RealNow()); !why.empty()) {
+    Log::Info("ZELT: full-screen ad held back: " + why);
+    return;
+  }
   if (it->second->IsLoaded()) {
     _tempInterId = adUnitId;
     it->second->Show();
@@ -192,7 +207,10 @@ void AdsPlugin::LoadRewardedAd(const std::string& adUnitId) {
   ad->OnAdFailedToLoad += [](const std::string& message) {
     Log::Info("ZELT: HandleRewardedAdFailedToLoad event received with message: " + message);
   };
-  ad->OnAdOpening += [] { Log::Info("ZELT: HandleRewardedAdOpening event received"); };
+  ad->OnAdOpening += [] {
+    FullScreenAdPacing::Shown(RealNow());
+    Log::Info("ZELT: HandleRewardedAdOpening event received");
+  };
   ad->OnAdFailedToShow += [](const std::string& message) {
     Log::Info("ZELT: HandleRewardedAdFailedToShow event received with message: " + message);
   };

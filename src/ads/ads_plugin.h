@@ -7,6 +7,10 @@
 // The ad maps live as long as the ad layer of a run: they are emptied when
 // a fresh AdsPlugin registers (a new engine; within one run the first one
 // stays registered), because ad objects of an earlier engine are dead.
+//
+// Full-screen ads are paced (FullScreenAdPacing): an interstitial asked for
+// too soon is not shown, with a line saying why, and the game goes on as
+// if it had been shown and closed.
 #pragma once
 #include <functional>
 #include <map>
@@ -34,6 +38,11 @@ class AdsPlugin : public engine::Component {
   static inline std::map<std::string, std::unique_ptr<engine::InterstitialAd>> _interstitialPluginsDict;
   static inline std::map<std::string, std::unique_ptr<engine::RewardedAd>> _rewardedPluginsDict;
   static inline bool bannerShouldHide = false;
+
+  // What to load once the SDK has started: the game's placements, set
+  // where the ad components register (the placements sit over this layer,
+  // so the layer does not name them).
+  static inline void (*loadAllAds)() = nullptr;
 
   std::vector<std::function<void()>> onCompleteRewardedVideo;
   bool _IsRewardedComplete = false;

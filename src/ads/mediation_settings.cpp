@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "ads/full_screen_ad_pacing.h"
 #include "platform/core/log.h"
 #include "platform/runtime/engine.h"
 
@@ -39,6 +40,21 @@ bool MediationSettings::Load(const std::string& file) {
     }
     *field = it->get<std::string>();
   }
+  // How often full-screen ads may show: optional, absent means no limit.
+  double pacing[2] = {0, 0};
+  const char* pacingKeys[2] = {"fullScreenAdIntervalSeconds", "fullScreenAdStartDelaySeconds"};
+  for (int i = 0; i < 2; ++i) {
+    auto it = j.find(pacingKeys[i]);
+    if (it == j.end()) continue;
+    if (!it->is_number() || !(it->get<double>() >= 0) || it->get<double>() > 86400) {
+      engine::Log::Error("ZELT: ad settings file " + file + ": \"" + pacingKeys[i] +
+                         "\" must be a number of seconds from 0 to 86400; full-screen ads are not limited by it");
+      all = false;
+      continue;
+    }
+    pacing[i] = it->get<double>();
+  }
+  FullScreenAdPacing::FromSettings(pacing[0], pacing[1]);
   return all;
 }
 

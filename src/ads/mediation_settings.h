@@ -30,7 +30,10 @@ class MediationSettings {
 
   // Reads the identifiers from `file`. A missing or broken file, or a
   // missing identifier, is an error line naming the file and the key; the
-  // identifier then stays as it was. Returns whether all were read.
+  // identifier then stays as it was. Returns whether all were read. The
+  // file may also pace full-screen ads ("fullScreenAdIntervalSeconds",
+  // "fullScreenAdStartDelaySeconds"; see FullScreenAdPacing): absent keys
+  // mean no limit, a bad value is an error line and no limit.
   static bool Load(const std::string& file);
   // The running engine's assets folder's settings/mediation.json.
   static std::string DefaultFile();

@@ -15,6 +15,7 @@
 #include "menus/splash.h"
 #include "menus/splash_screen.h"
 #include "menus/spoken_line.h"
+#include "menus/worn_look.h"
 #include "platform/core/system.h"
 #include "platform/reflect/builder.h"
 
@@ -32,6 +33,7 @@ void RegisterMenus() {
   TypeOf<GenericAudioController>();
   TypeOf<CreateAudioListener>();
   TypeOf<SelectionManager>();
+  TypeOf<WornLook>();
   TypeOf<ParentalGatePanel>();
   TypeOf<ParentalGate>();
   TypeOf<SpokenLine>();

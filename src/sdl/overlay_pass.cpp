@@ -19,9 +19,6 @@ ViewCamera ViewOf(const engine::Camera& c);
 
 namespace {
 
-constexpr Vec2 kCloseSize{76, 76};
-constexpr float kCloseMargin = 28;
-
 const char* BannerCaption(const engine::BannerState& b) {
   return b.extent.y >= 200 ? "Test ad 300 x 250" : "Test banner";
 }
@@ -87,22 +84,19 @@ void DrawAds(DrawContext& ctx, OverlayButtons& buttons) {
               Color::White());
   DrawCaption(ctx, CountdownCaption(ctx.engine, *showing, rewarded), {240, 370}, {800, 60}, 30, Color{1, 1, 1, 0.9f});
   buttons.fullScreenAd = true;
-  buttons.closeMax = {1280 - kCloseMargin, 720 - kCloseMargin};
-  buttons.closeMin = buttons.closeMax - kCloseSize;
+  buttons.closeMax = engine::AdsSandbox::CloseButtonMax();
+  buttons.closeMin = engine::AdsSandbox::CloseButtonMin();
+  const Vec2 size = engine::AdsSandbox::kCloseButtonSize;
   Vec2 c = (buttons.closeMin + buttons.closeMax) * 0.5f;
-  DrawDisc(ctx, c, kCloseSize.x * 0.5f, Color{0.95f, 0.25f, 0.3f, 1});
-  DrawCaption(ctx, "X", {buttons.closeMin.x, buttons.closeMax.y}, kCloseSize, 44, Color::White());
+  DrawDisc(ctx, c, size.x * 0.5f, Color{0.95f, 0.25f, 0.3f, 1});
+  DrawCaption(ctx, "X", {buttons.closeMin.x, buttons.closeMax.y}, size, 44, Color::White());
 }
 
 bool FrameRenderer::HandleOverlayPress(engine::Engine& e, Vec2 at) {
-  if (buttons_.fullScreenAd) {
-    // The ad covers the game: a press anywhere stays with it.
-    if (at.x >= buttons_.closeMin.x && at.x <= buttons_.closeMax.x && at.y >= buttons_.closeMin.y &&
-        at.y <= buttons_.closeMax.y)
-      if (auto* ads = e.GetSystem<engine::AdsSandbox>()) ads->CloseFullScreenAd();
-    return true;
-  }
-  return false;  // an open drop-down list is the engine's own (a pointer claimer)
+  // An ad covering the game takes every press; an open drop-down list is
+  // the engine's own (a pointer claimer).
+  auto* ads = e.GetSystem<engine::AdsSandbox>();
+  return ads && ads->TakePress(at);
 }
 
 }  // namespace sdlfront

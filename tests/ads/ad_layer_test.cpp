@@ -9,6 +9,7 @@
 #include "ads/ads_on_button.h"
 #include "ads/ads_plugin.h"
 #include "ads/custom_ads_manager.h"
+#include "ads/full_screen_ad_pacing.h"
 #include "ads/mediation_settings.h"
 #include "ads/quorvel_ads_helper_class.h"
 #include "game/register.h"
@@ -33,6 +34,24 @@ struct AdLayer : testing_support::EngineTest {
         {"name": "Ads", "components": [{"type": "AdsPlugin"}, {"type": "CustomAdsManager"}]}]})"));
     plugin = AdsPlugin::Instance();
     ASSERT_NE(plugin, nullptr);
+    // The placements' own rules, without the deployment's pacing (its
+    // tests set it themselves).
+    Pace(0, 0);
+  }
+  static void Pace(double interval, double startDelay) {
+    FullScreenAdPacing::minIntervalSeconds = interval;
+    FullScreenAdPacing::startDelaySeconds = startDelay;
+  }
+  // The video interstitial asked for `seconds` of real time from now (time
+  // scale 0: pacing counts the player's time), then closed if it showed.
+  bool PauseAdAfter(double seconds) {
+    E().GetTime().SetTimeScale(0);
+    for (double t = 0; t < seconds; t += 0.5) Frames(1, 0.5f);
+    CustomAdsManager::ShowGPEndAd();
+    bool shown = sandbox->ShowingFullScreenAd().has_value();
+    if (shown) sandbox->CloseFullScreenAd();
+    Frames(5);
+    return shown;
   }
   void Start(bool consent) {
     plugin->initiliazePlugin(consent);
@@ -138,6 +157,43 @@ TEST_F(AdLayer, AClosedInterstitialIsLoadedAgainAndTheNextRequestShowsTheFreshOn
   EXPECT_TRUE(sandbox->ShowingFullScreenAd().has_value());
 }
 
+TEST_F(AdLayer, FullScreenAdsArePacedInRealTimeAndAHeldBackAdSaysWhy) {
+  Start(false);
+  Pace(180, 60);
+  struct Case {
+    double after;  // seconds since the previous request
+    bool shown;
+    const char* why;
+  };
+  // Real time starts near 0: the first minute shows none; then one every
+  // three minutes, counted from the last one shown.
+  const Case cases[] = {{10, false, "no full-screen ad in the first 60 s of play"},
+                        {49, false, "no full-screen ad in the first 60 s of play"},
+                        {2, true, nullptr},
+                        {1, false, "1 s since the last one, at most one every 180 s"},
+                        {178, false, "179 s since the last one, at most one every 180 s"},
+                        {1.5, true, nullptr},
+                        {200, true, nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.after);
+    const std::string line = std::string("ZELT: full-screen ad held back: ") + (c.why ? c.why : "");
+    size_t held = LogCount(line);
+    EXPECT_EQ(PauseAdAfter(c.after), c.shown);
+    EXPECT_EQ(LogCount(line), held + (c.shown ? 0 : 1));
+  }
+}
+
+TEST_F(AdLayer, ARewardedVideoIsNeverHeldBackButStartsTheInterval) {
+  Start(false);
+  Pace(180, 60);
+  ASSERT_TRUE(QuorvelAdsHelperClass::IsRewardedAvailable());
+  QuorvelAdsHelperClass::ShowRewardedVideo();
+  EXPECT_TRUE(sandbox->ShowingFullScreenAd().has_value());
+  sandbox->CloseFullScreenAd(true);
+  EXPECT_FALSE(PauseAdAfter(70));
+  EXPECT_EQ(LogCount("since the last one, at most one every 180 s"), 1u);
+}
+
 TEST_F(AdLayer, TheRewardCallbackRunsOnlyWhenTheRewardWasEarnedAndAFreshVideoLoadsEitherWay) {
   Start(false);
   for (bool earned : {false, true}) {
@@ -215,6 +271,21 @@ TEST(MediationSettingsFile, ABrokenOrIncompleteFileIsReportedByNameAndKeepsTheId
     EXPECT_EQ(M::rewardedAdUnitId, "kept");
   }
   EXPECT_TRUE(M::Load(testing_support::SourceDir() + "/assets/settings/mediation.json"));
+  // The shipped deployment paces full-screen ads.
+  EXPECT_EQ(FullScreenAdPacing::minIntervalSeconds, 180);
+  EXPECT_EQ(FullScreenAdPacing::startDelaySeconds, 60);
+  // A bad pace is reported and limits nothing; an absent one limits nothing.
+  for (const char* text :
+       {R"({"fullScreenAdIntervalSeconds": -5})", R"({"fullScreenAdIntervalSeconds": "often"})", "{}"}) {
+    SCOPED_TRACE(text);
+    std::string file = dir + "/mediation.json";
+    std::ofstream(file) << text;
+    size_t before = e.GetLog().Count("\"fullScreenAdIntervalSeconds\" must be a number of seconds");
+    M::Load(file);
+    EXPECT_EQ(FullScreenAdPacing::minIntervalSeconds, 0);
+    EXPECT_EQ(e.GetLog().Count("\"fullScreenAdIntervalSeconds\" must be a number of seconds"),
+              before + (std::string(text) == "{}" ? 0 : 1));
+  }
 }
 
 }  // namespace

@@ -212,6 +212,54 @@ TEST_F(Looks, WithNoVideoTheNoVideoPanelShowsAndTheLookStaysLocked) {
   EXPECT_TRUE(Locked());
 }
 
+TEST_F(Looks, WatchingAVideoForALookWithoutAnUnlockEntryUnlocksIt) {
+  Load(true, R"(, "texturesToChange": ["CoatWhite", "CoatSky", "CoatCandy", "CoatHearts"])");
+  sel->unlockedCharacters = {1};  // the scene data's list ends early
+  sel->ButtonPressed("Left");
+  ASSERT_TRUE(Locked());
+  sel->WatchVideo();
+  EXPECT_FALSE(Locked());
+  EXPECT_EQ(sel->unlockedCharacters.at(3), 1);
+  EXPECT_EQ(Errors(), 0u);
+}
+
+TEST_F(Looks, LeavingWithoutChoosingPutsTheWornLookBack) {
+  Load(false);
+  sel->ButtonPressed("Right");  // CoatSky, locked
+  ASSERT_EQ(Coat(), "CoatSky");
+  Find("/S")->SetActive(false);  // Back: the screen goes
+  EXPECT_EQ(Coat(), "CoatWhite");
+  // A chosen look is the one put back.
+  Find("/S")->SetActive(true);
+  sel->ButtonPressed("Left");  // CoatCandy, unlocked
+  sel->ChooseLook();
+  sel->ButtonPressed("Left");
+  sel->ButtonPressed("Left");  // CoatWhite
+  Find("/S")->SetActive(false);
+  EXPECT_EQ(Coat(), "CoatCandy");
+  EXPECT_EQ(E().Settings().GetString(SelectionManager::kChosenLookKey), "CoatCandy");
+}
+
+TEST_F(Looks, AVideoRewardAndTheChosenLookOutliveTheScreen) {
+  Load(true);
+  sel->ButtonPressed("Right");  // CoatSky, locked
+  sel->WatchVideo();
+  sandbox->CloseFullScreenAd(true);
+  sel->ChooseLook();
+  EXPECT_EQ(E().Settings().GetString(SelectionManager::kUnlockedLooksKey), "CoatSky");
+  // A locked look cannot be chosen.
+  Load(
+      true,
+      R"(, "texturesToChange": ["CoatWhite", "CoatSky", "CoatCandy", "CoatHearts"], "unlockedCharacters": [1, 0, 1, 0])");
+  EXPECT_EQ(sel->currentTextureIndex, 1);  // opens on the worn look
+  EXPECT_EQ(Coat(), "CoatSky");
+  EXPECT_FALSE(Locked());
+  sel->ButtonPressed("Left");
+  sel->ButtonPressed("Left");  // CoatHearts, locked
+  sel->ChooseLook();
+  EXPECT_EQ(E().Settings().GetString(SelectionManager::kChosenLookKey), "CoatSky");
+}
+
 TEST_F(Looks, ALookWithoutAnUnlockEntryCountsAsLocked) {
   Load(false, R"(, "texturesToChange": ["CoatWhite", "CoatSky", "CoatCandy", "CoatHearts"])");
   sel->ButtonPressed("Left");

@@ -51,6 +51,11 @@ TEST_F(AdsOverlayTest, OnlyTheCloseButtonClosesAFullScreenAdAndGrantsTheReward) 
   Draw();
   ASSERT_TRUE(frame->Buttons().fullScreenAd);
   EXPECT_FALSE(IsBlack(At(640, 360)));  // the ad covers the game
+  // A close button a child's finger finds: at least 64 px each way, working
+  // from the ad's first frame (no wait before it can be pressed).
+  Vec2 size = frame->Buttons().closeMax - frame->Buttons().closeMin;
+  EXPECT_GE(size.x, 64);
+  EXPECT_GE(size.y, 64);
   // A press elsewhere is the ad's, but does not close it.
   EXPECT_TRUE(frame->HandleOverlayPress(E(), {200, 200}));
   Frames(1);

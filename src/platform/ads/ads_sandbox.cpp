@@ -149,6 +149,13 @@ bool AdsSandbox::CloseFullScreenAd(bool grantReward) {
   return true;
 }
 
+bool AdsSandbox::TakePress(Vec2 at) {
+  if (!ShowingFullScreenAd()) return false;
+  const Vec2 min = CloseButtonMin(), max = CloseButtonMax();
+  if (at.x >= min.x && at.x <= max.x && at.y >= min.y && at.y <= max.y) CloseFullScreenAd();
+  return true;
+}
+
 bool AdsSandbox::ClickFullScreenAd() {
   if (!ShowingFullScreenAd()) return false;
   ads_.at(*showing_)->OnClicked();

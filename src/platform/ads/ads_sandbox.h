@@ -3,8 +3,9 @@
 // screen, and delivers every ad event on the main thread from its frame
 // hook (the input phase). Tests and the front end read it: which banners
 // are visible where, which full-screen ad is showing, what was requested
-// with which extras; the front end's close button calls
-// CloseFullScreenAd.
+// with which extras. While a full-screen ad shows, presses are the ad's:
+// every front end (the window, and headless scripts) hands a press to
+// TakePress first, and a press on the close button closes the ad.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -95,6 +96,17 @@ class AdsSandbox : public System {
   // The front end's buttons. Closing a rewarded ad grants its reward
   // first unless `grantReward` is false. False when nothing is showing.
   bool CloseFullScreenAd(bool grantReward = true);
+  // The close button of a full-screen ad, in reference pixels (1280 x 720,
+  // y up): big enough for a child's finger, in the bottom-right corner, and
+  // working from the ad's first frame.
+  static constexpr Vec2 kCloseButtonSize{76, 76};
+  static constexpr float kCloseButtonMargin = 28;
+  static Vec2 CloseButtonMin() { return CloseButtonMax() - kCloseButtonSize; }
+  static Vec2 CloseButtonMax() { return {1280 - kCloseButtonMargin, 720 - kCloseButtonMargin}; }
+  // A press at `at` while a full-screen ad covers the game belongs to the
+  // ad (true); on the close button it closes the ad. False when no ad
+  // shows: the press is the game's.
+  bool TakePress(Vec2 at);
   bool ClickFullScreenAd();
   bool ClickBanner(const std::string& adUnitId);
 

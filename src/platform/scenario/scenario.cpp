@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/ads/ads_sandbox.h"
 #include "platform/assets/asset_db.h"
 #include "platform/loader/data_file.h"
 #include "platform/loader/path_resolver.h"
@@ -40,7 +41,19 @@ std::string FreshDataDir() {
 
 }  // namespace
 
-void ScenarioDriver::Pointer(Engine& e, const PointerEvent& event) { e.GetInput().QueuePointer(event); }
+void ScenarioDriver::Pointer(Engine& e, const PointerEvent& event) {
+  if (event.type == PointerEventType::Down) {
+    auto* ads = e.GetSystem<AdsSandbox>();
+    if (ads && ads->TakePress(event.position)) {
+      adPresses_.insert(event.id);
+      return;
+    }
+  } else if (adPresses_.count(event.id)) {
+    if (event.type == PointerEventType::Up) adPresses_.erase(event.id);
+    return;
+  }
+  e.GetInput().QueuePointer(event);
+}
 void ScenarioDriver::Key(Engine& e, const std::string& key, bool down) { e.GetInput().QueueKey(key, down); }
 void ScenarioDriver::Frame(Engine& e, float dt) { e.Step(dt); }
 bool ScenarioDriver::Screenshot(Engine&, const std::string&) { return false; }

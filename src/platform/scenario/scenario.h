@@ -3,6 +3,7 @@
 // axes) and check what happened. The language is in docs/scenarios.md.
 #pragma once
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,17 @@ class ScenarioDriver {
   // A scenario's engine was made / is about to go.
   virtual void Begin(Engine&) {}
   virtual void End(Engine&) {}
-  // Delivered before the next frame, as a player's device would.
+  // Delivered before the next frame, as a player's device would: a press
+  // made while a full-screen ad shows is the ad's (its close button closes
+  // it), and that finger's moves and lift stay with it.
   virtual void Pointer(Engine& e, const PointerEvent& event);
   virtual void Key(Engine& e, const std::string& key, bool down);
   virtual void Frame(Engine& e, float dt);
   // Saves the last frame shown; false (nothing written) when headless.
   virtual bool Screenshot(Engine& e, const std::string& pngPath);
+
+ private:
+  std::set<int> adPresses_;  // fingers whose press an ad took
 };
 
 struct ScenarioOptions {
