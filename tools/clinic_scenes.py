@@ -7,6 +7,7 @@ teeth, trays of brackets, step groups) consistent. Edit it and run it again:
     python3 tools/clinic_scenes.py
 """
 import json
+import math
 import os
 
 from build_list import write_build_list
@@ -112,6 +113,37 @@ def gated(obj, path):
                               "onPass": btn.get("onClick", [])})
     btn["onClick"] = [call(path + "#ParentalGate", "Ask")]
     return obj
+
+
+def back_key(obj, priority=0):
+    """The device's back key (Escape on a desktop) presses this button too;
+    a panel's button over the screen's own takes a higher priority."""
+    obj["components"].append({"type": "BackKeyButton", "priority": priority})
+    return obj
+
+
+def shackle_points(steps=10):
+    """The padlock's loop: an arch on two legs, as one outline."""
+    outer, inner, cx, cy = 0.5, 0.27, 0.5, 0.45
+    pts = [[0.0, 0.0]]
+    pts += [[round(cx - outer * math.cos(math.pi * i / steps), 3), round(cy + outer * math.sin(math.pi * i / steps), 3)]
+            for i in range(steps + 1)]
+    pts += [[1.0, 0.0], [round(cx + inner, 3), 0.0]]
+    pts += [[round(cx + inner * math.cos(math.pi * i / steps), 3), round(cy + inner * math.sin(math.pi * i / steps), 3)]
+            for i in range(steps + 1)]
+    pts += [[round(cx - inner, 3), 0.0]]
+    return pts
+
+
+def padlock(name, pos, size=100, number=None, colour="#fff3e0ff"):
+    """A padlock (and below it the level's number): how a level still to
+    come looks, so a child sees there is more to play."""
+    k = size / 100.0
+    parts = [node("Shackle", (0, 30 * k), (60 * k, 52 * k), [image("PadlockShackle", raycast=False)]),
+             node("Body", (0, -8 * k), (80 * k, 62 * k), [image("PadlockBody", raycast=False)])]
+    if number is not None:
+        parts.append(label("Number", str(number), (0, -78 * k), (120 * k, 70 * k), int(56 * k), colour))
+    return node(name, pos, (size, size), [], parts)
 
 
 def idle_hand(name="IdleHand"):
@@ -273,6 +305,13 @@ def write_assets():
         sprite("Bubble", "circle", "#e1f5fee0", [36, 36], outline="#81d4fa", outlineWidth=3),
         sprite("Lock", "roundedRect", "#5d4037e0", [180, 180], cornerRadius=40,
                outline="#3e2723", outlineWidth=6),
+        # A level still to come: an opaque tile with a padlock and its number.
+        sprite("LockedTile", "roundedRect", "#8d6e63", [180, 180], cornerRadius=40,
+               outline="#5d4037", outlineWidth=6),
+        sprite("PadlockBody", "roundedRect", "#ffca28", [80, 62], cornerRadius=14,
+               outline="#ef8f00", outlineWidth=5),
+        sprite("PadlockShackle", "polygon", "#eceff1", [60, 52], points=shackle_points(),
+               outline="#78909c", outlineWidth=4),
         sprite("Star", "polygon", "#ffd54f", [120, 120],
                points=[[0.5, 1], [0.62, 0.62], [1, 0.62], [0.69, 0.38], [0.81, 0], [0.5, 0.24],
                        [0.19, 0], [0.31, 0.38], [0, 0.62], [0.38, 0.62]], outline="#ff8f00", outlineWidth=4),
@@ -389,10 +428,12 @@ def level_selection():
     levels = [("Level1", "Hospital", -330), ("Level2", "Hospital2", 0), ("Level3", "Hospital3", 330)]
     buttons = []
     for i, (name, scene, x) in enumerate(levels):
-        lock = node("Lock", (0, 0), (200, 200),
-                    [image("Lock"), {"type": "Button", "onClick": [call(c + "/LockedSound#AudioSource", "Play")]},
+        # Opaque over the button's own number and name, so nothing shows
+        # through: a padlock and the number.
+        lock = node("Lock", (0, 0), (220, 220),
+                    [image("LockedTile"), {"type": "Button", "onClick": [call(c + "/LockedSound#AudioSource", "Play")]},
                      {"type": "Animator", "controller": "LockPulse"}],
-                    [label("Text", "Locked", (0, -50), (200, 60), 30, "#ffffffff")])
+                    [padlock("Padlock", (0, 22), 100, i + 1)])
         buttons.append(node(name, (x, 20), (220, 220),
                             [image("CandyButton", ["#ff8a80ff", "#81d4faff", "#ce93d8ff"][i]),
                              {"type": "Button", "onClick": [call("/Manager#LevelSelection", "SelectLevel", scene)]}],
@@ -404,8 +445,8 @@ def level_selection():
         spoken(label("Title", "Choose a patient", (0, 260), (900, 100), 64, "#7a5cc4ff")),
         speaker("SpeakerButton", (314, 262), c + "/Title"),
         node("Levels", (0, 0), (1200, 300), [], buttons),
-        button("BackButton", "Back", (-500, -290), (200, 80), [call("/Manager#LevelSelection", "Back")],
-               color="#ffa726ff"),
+        back_key(button("BackButton", "Back", (-500, -290), (200, 80), [call("/Manager#LevelSelection", "Back")],
+                        color="#ffa726ff")),
         node("LockedSound", (0, 0), (10, 10), [{"type": "AudioSource", "clip": "Click", "playOnAwake": False}]),
         node("Loading", (0, 0), (1280, 720), [image("Fade", "#7a5cc4f0")],
              [label("Text", "Loading...", (0, 0), (600, 120), 60, "#ffffffff")], active=False),
@@ -504,16 +545,16 @@ def end_panels(next_scene, this_scene):
                   node("Star", (0, 20), (140, 140), [image(star, raycast=False)])] + buttons)],
                     active=False)
     to = lambda scene: [call("/Manager#UIManager", "TimeScale", 1), call("/Manager#LevelSelection", "SelectLevel", scene)]
-    complete_buttons = [button("LevelsButton", "Levels", (-160, -140), (240, 80), to("LevelSelection"),
-                               color="#42a5f5ff")]
+    complete_buttons = [back_key(button("LevelsButton", "Levels", (-160, -140), (240, 80), to("LevelSelection"),
+                                        color="#42a5f5ff"), 1)]
     if next_scene:
         complete_buttons.append(button("NextButton", "Next", (160, -140), (240, 80), to(next_scene),
                                        color="#66bb6aff"))
     else:
         complete_buttons.append(button("HomeButton", "Home", (160, -140), (240, 80), to("Home"),
                                        color="#66bb6aff"))
-    fail_buttons = [button("LevelsButton", "Levels", (-160, -140), (240, 80), to("LevelSelection"),
-                           color="#42a5f5ff"),
+    fail_buttons = [back_key(button("LevelsButton", "Levels", (-160, -140), (240, 80), to("LevelSelection"),
+                                    color="#42a5f5ff"), 1),
                     button("RetryButton", "Again", (160, -140), (240, 80), to(this_scene), color="#66bb6aff")]
     done = panel("LevelCompletePanel", "Great job, doctor!", "Star", complete_buttons)
     # The game stands still under this panel, so the hint counts real time.
@@ -533,6 +574,10 @@ def scene_frame(level, first_message, level_children, next_scene):
         node("Background", (0, 0), (1280, 720), [image("Wall", raycast=False)]),
         node("Level%d" % level.number, (0, 0), (1280, 720), [], level_children, active=False),
         message_panel(),
+        # A way out of every treatment, also by the back key.
+        back_key(button("BackButton", "Back", (-540, 300), (180, 80),
+                        [call("/Manager#UIManager", "TimeScale", 1),
+                         call("/Manager#LevelSelection", "SelectLevel", "LevelSelection")], color="#ffa726ff")),
         node("LastFade", (0, 0), (1280, 720), [image("Fade", "#ffffff80", raycast=False)], active=False),
     ] + fail + [
         node("Loading", (0, 0), (1280, 720), [image("Fade", "#7a5cc4f0")],

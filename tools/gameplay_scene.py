@@ -938,6 +938,16 @@ def write_scenarios(levels):
                        "expect exists /Levels/Level1 true", "expect exists /Levels/Level2 false"])
 
 
+TOP_BANNER = 50  # the test banner's strip, which the HUD keeps free while it shows
+
+
+def on_hud(x, y):
+    """Where a point of the HUD's 1280 x 720 layout lands on the screen while
+    the top banner shows: the canvas fits the rest of the screen."""
+    fit = (720.0 - TOP_BANNER) / 720.0
+    return "%g,%g" % (round(640 + (x - 640) * fit, 2), round((720 - TOP_BANNER) / 2 + (y - 360) * fit, 2))
+
+
 def write_parking_scenario():
     """The street's level from its button: the same thumbs as the street's
     own script (tests/scenarios/parking.scn), in the whole Gameplay scene."""
@@ -952,8 +962,9 @@ def write_parking_scenario():
         # The right thumb on the forward pedal, the left one steering round
         # the parked car and back, then the robot coasts into the spot.
         "touch down 2 /Canvas/DriveControls/Forward", "wait 4.5",
-        "touch down 1 /Canvas/DriveControls/Steering", "touch move 1 235,170", "wait 0.5",
-        "touch move 1 170,170", "wait 0.3", "touch move 1 105,170", "wait 0.5", "touch move 1 170,170",
+        "touch down 1 /Canvas/DriveControls/Steering", "touch move 1 %s" % on_hud(235, 170), "wait 0.5",
+        "touch move 1 %s" % on_hud(170, 170), "wait 0.3", "touch move 1 %s" % on_hud(105, 170), "wait 0.5",
+        "touch move 1 %s" % on_hud(170, 170),
         "touch up 1", "wait 1", "shot gameplay_parking", "wait 1",
         "expect active %s/ParkingSpot/Beacon true" % street,
         "wait 0.75", "touch up 2", "wait 2",

@@ -18,7 +18,7 @@ from build_list import write_build_list  # noqa: E402
 from gameplay_levels import LEVEL_COUNT  # noqa: E402
 import sound_switches  # noqa: E402
 from sound_switches import speaker, spoken, switches  # noqa: E402
-from clinic_scenes import (SCENES, ROOT, button, call, camera, canvas, gate_panel, gated, image,  # noqa: E402
+from clinic_scenes import (SCENES, ROOT, back_key, button, call, camera, canvas, gate_panel, gated, image, padlock,  # noqa: E402
                            label, node, write)
 
 ASSET_FILES = ["ui.assets.json", "audio.assets.json", "clinic.assets.json", "menus.assets.json",
@@ -178,12 +178,14 @@ def level_buttons():
         opened = node("Open", (0, 0), (width, width), [], [
             label("Number", str(i + 1), (0, 10), (width, 140), 100, WHITE),
             label("Name", "Level %d" % (i + 1), (0, -70), (width, 50), 30, WHITE)], active=False)
+        # Still to come: a padlock and the number, hidden once unlocked.
+        locked = padlock("Locked", (0, 22 * width / 200), 100 * width / 200, i + 1)
         buttons.append(node(name, (x0 + gap * i, 10), (width, width),
                             [image("Lock", colours[i % len(colours)]),
                              {"type": "Button", "interactable": False,
                               "onClick": [call("/Manager#MainMenuManager", "PlaySingle", "ButtonClick"),
                                           call("/Manager#LevelSelectionManager", "LoadLevel", i)]}],
-                            [opened]))
+                            [opened, locked]))
     return buttons, refs
 
 
@@ -231,8 +233,8 @@ def main_menu():
             spoken(label("Title", "Choose a level", (0, 250), (900, 100), 64, "#7a5cc4ff")),
             speaker("SpeakerButton", (270, 252), "/Canvas/LevelSelectionPanel/Title"),
             node("Levels", (0, 0), (1200, 260), [], buttons),
-            button("BackButton", "Back", (-500, -290), (200, 80), [click, call(ls, "BackToMain")],
-                   color="#ffa726ff"),
+            back_key(button("BackButton", "Back", (-500, -290), (200, 80), [click, call(ls, "BackToMain")],
+                            color="#ffa726ff")),
         ], active=False),
         node("LoadingImage", (0, 0), (1280, 720), [image("Fade", "#7a5cc4f0")], [
             label("Text", "Loading...", (0, 40), (600, 120), 60, WHITE), loading_bar], active=False),
@@ -273,16 +275,14 @@ def appearance():
                color="#42a5f5ff", font=70),
         button("RightButton", ">", (380, 0), (120, 120), [call(sm, "ButtonPressed", "Right")],
                color="#42a5f5ff", font=70),
-        node("LockedCanvas", (0, 0), (300, 300), [], [
-            node("Lock", (210, 120), (110, 110), [image("Lock", raycast=False)]),
-            label("Text", "Locked", (210, 30), (220, 60), 40, INK)], active=False),
+        node("LockedCanvas", (0, 0), (300, 300), [], [padlock("Lock", (210, 100), 120)], active=False),
         button("NextButton", "This one!", (0, -260), (300, 100),
                [call(sm, "ChooseLook"), call("/Links#SceneLink", "Load", "MainMenu")], color="#66bb6aff"),
         # A video for a reward is a grown-up's choice: behind the gate.
         gated(button("WatchVideoButton", "Watch Video", (0, -260), (300, 100), [call(sm, "WatchVideo")],
                      color="#ef5350ff", active=False), "/Canvas/WatchVideoButton"),
-        button("BackButton", "Back", (-500, -290), (200, 80), [call("/Links#SceneLink", "Load", "MainMenu")],
-               color="#ffa726ff"),
+        back_key(button("BackButton", "Back", (-500, -290), (200, 80), [call("/Links#SceneLink", "Load", "MainMenu")],
+                        color="#ffa726ff")),
         node("NoVideoPanel", (0, 0), (1280, 720), [image("Fade", "#00000099")], [
             node("Box", (0, 0), (640, 320), [image("Panel")], [
                 spoken(label("Text", "No video right now. Try again later!", (0, 50), (580, 140), 36, INK)),

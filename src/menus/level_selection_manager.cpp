@@ -35,6 +35,7 @@ void LevelSelectionManager::Awake() {
 void LevelSelectionManager::Unlock(engine::SceneObject& button) {
   button.Require<engine::Image>().SetSprite(levelUnlockSprite.Get());
   if (button.ChildCount() > 0) button.Child(0)->SetActive(true);
+  if (button.ChildCount() > 1) button.Child(1)->SetActive(false);
   button.Require<engine::Button>().SetInteractable(true);
 }
 

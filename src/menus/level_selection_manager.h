@@ -21,8 +21,10 @@ class LevelSelectionManager : public engine::Component {
   engine::Ref<engine::SceneObject> mainMenuPanel;
   engine::Ref<engine::SceneObject> loadingImage;
   engine::Ref<engine::Sprite> levelUnlockSprite;
-  // Level buttons in level order: an image, a button, and as first child
-  // the marker shown once unlocked.
+  // Level buttons in level order: an image, a button, as first child the
+  // marker shown once unlocked and, if there is one, as second child the
+  // marker shown while locked (a padlock and the number), hidden once
+  // unlocked.
   std::vector<engine::Ref<engine::SceneObject>> levels;
   engine::Ref<engine::Slider> slider;
   bool canUnlock = false;

@@ -33,7 +33,17 @@ void MainMenuManager::Start() {
 void MainMenuManager::Update() {
   // Held, not newly pressed: every frame until the first ShowExitAd has
   // run schedules one more, and ShowExitAd lets only the first through.
-  if (!GetEngine().App().IsAndroid() || !canShowExitAd) return;
+  // Every platform's back key asks (Escape on a desktop); over the level
+  // selection the back key is that panel's Back.
+  if (!canShowExitAd) return;
+  engine::Input& in = GetEngine().GetInput();
+  if (LevelSelectionPanel && LevelSelectionPanel->ActiveInHierarchy() && in.GetKey(engine::kBackKey))
+    backTakenByPanel_ = true;
+  if (backTakenByPanel_) {
+    // Still the press that closed the panel: the question waits for a new one.
+    backTakenByPanel_ = in.GetKey(engine::kBackKey);
+    return;
+  }
   if (!GetEngine().GetInput().GetKey(engine::kBackKey)) return;
   exitDialogue->SetActive(true);
   Invoke("ShowExitAd", kExitAdDelay);

@@ -29,4 +29,7 @@ class MainMenuManager : public engine::Component {
   void ExitYesButtonClick();
   void PlaySingle(engine::AudioClip* clip);
   void ShowExitAd();
+
+ private:
+  bool backTakenByPanel_ = false;  // the back key held since it closed the level selection
 };

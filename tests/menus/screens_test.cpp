@@ -123,11 +123,20 @@ TEST_F(Menu, HoldingTheBackKeyOnAndroidAsksForTheAdOnceAndNoReArmsIt) {
   EXPECT_TRUE(E().App().QuitRequested());
 }
 
-TEST_F(Menu, TheBackKeyDoesNothingOffAndroid) {
-  Load();
-  HoldBack(12);
-  EXPECT_FALSE(Find("/Exit")->ActiveSelf());
-  EXPECT_TRUE(menu->canShowExitAd);
+TEST_F(Menu, TheBackKeyAsksOnEveryPlatformButIsTheLevelSelectionsOwnOverIt) {
+  for (const char* platform : {"desktop", "android"}) {
+    SCOPED_TRACE(platform);
+    E().App().SetPlatform(platform);
+    Load();
+    menu->Play();  // the level selection is open: its Back takes the key
+    HoldBack(12);
+    EXPECT_FALSE(Find("/Exit")->ActiveSelf());
+    EXPECT_TRUE(menu->canShowExitAd);
+    Find("/Levels")->SetActive(false);  // back on the main panel
+    Find("/Main")->SetActive(true);
+    HoldBack(12);
+    EXPECT_TRUE(Find("/Exit")->ActiveSelf());
+  }
 }
 
 TEST_F(Menu, ClearPreferencesErasesTheWholeStoreOnStart) {

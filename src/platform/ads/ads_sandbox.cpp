@@ -7,6 +7,7 @@
 #include "platform/ads/full_screen_ad.h"
 #include "platform/input/input.h"
 #include "platform/runtime/engine.h"
+#include "platform/ui/ui_system.h"
 
 namespace engine {
 
@@ -24,6 +25,23 @@ AdsSandbox* AdsSandbox::Current() {
 void AdsSandbox::OnInput() {
   FinishDueLoads(engine_.GetTime().FrameCount());
   DeliverPosted();
+  KeepBannerStripFree();
+}
+
+// A banner across the whole width takes a strip of the screen: the UI
+// keeps that strip free while the banner shows (the safe area), so the
+// banner never covers a title or a button. Corner placements such as the
+// medium rectangle sit over a panel's free corner and take no strip.
+void AdsSandbox::KeepBannerStripFree() {
+  auto* ui = engine_.GetSystem<UiSystem>();
+  if (!ui) return;
+  ScreenInsets strip;
+  for (const BannerState& b : VisibleBanners()) {
+    if (b.extent.x < kScreenWidth * 0.9f) continue;
+    if (b.position == AdPosition::Top) strip.top = std::max(strip.top, b.extent.y);
+    if (b.position == AdPosition::Bottom) strip.bottom = std::max(strip.bottom, b.extent.y);
+  }
+  ui->SetSafeAreaInsets("banner", strip);
 }
 
 void AdsSandbox::FinishDueLoads(uint64_t frame) {

@@ -120,6 +120,7 @@ class AdsSandbox : public System {
   void SetAppPauseOnBackground(bool pause) { appPause_ = pause; }
 
  private:
+  void KeepBannerStripFree();
   struct PendingLoad {
     uint64_t id;
     uint64_t dueFrame;

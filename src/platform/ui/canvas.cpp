@@ -1,5 +1,6 @@
 #include "platform/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/input/input.h"
@@ -39,21 +40,28 @@ void Canvas::Place() {
     rt->size = {kScreenWidth, kScreenHeight};
     rt->pivot = {0.5f, 0.5f};
   }
+  // The layout fits the safe area: evenly scaled, centred in it.
+  ScreenInsets in;
+  if (auto* ui = GetEngine().GetSystem<UiSystem>()) in = ui->SafeAreaInsets();
+  const float w = kScreenWidth - in.left - in.right, h = kScreenHeight - in.bottom - in.top;
+  const float fit = std::min(w / kScreenWidth, h / kScreenHeight);
+  const Vec2 centre{in.left + w / 2, in.bottom + h / 2};
   Camera* cam = DrawingCamera();
   if (!cam) {
-    t.SetPosition({kScreenWidth / 2, kScreenHeight / 2, 0});
+    t.SetPosition({centre.x, centre.y, 0});
     t.SetRotation(Quat::Identity());
-    t.SetLocalScale(Vec3::One());
+    t.SetLocalScale({fit, fit, 1});
     return;
   }
   const Transform& ct = cam->GetTransform();
   float d = planeDistance;
   float viewHeight =
       cam->orthographic ? 2 * cam->orthographicSize : 2 * d * std::tan(cam->fieldOfView * kDeg2Rad * 0.5f);
-  float s = viewHeight / kScreenHeight;
-  t.SetPosition(ct.Position() + ct.Forward() * d);
+  float s = viewHeight / kScreenHeight;  // world units per screen pixel on the plane
+  const Vec2 off = centre - Vec2{kScreenWidth / 2, kScreenHeight / 2};
+  t.SetPosition(ct.Position() + ct.Forward() * d + ct.Right() * (off.x * s) + ct.Up() * (off.y * s));
   t.SetRotation(ct.Rotation());
-  t.SetLocalScale({s, s, s});
+  t.SetLocalScale({s * fit, s * fit, s * fit});
 }
 
 Ray Canvas::ScreenRay(Vec2 screen) const {

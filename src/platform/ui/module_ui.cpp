@@ -1,6 +1,7 @@
 #include "platform/ui/module_ui.h"
 
 #include "platform/reflect/builder.h"
+#include "platform/ui/back_key_button.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
@@ -44,6 +45,7 @@ void RegisterUiModule() {
   TypeOf<Canvas>();
   TypeOf<CanvasGroup>();
   TypeOf<KeyButton>();
+  TypeOf<BackKeyButton>();
   TypeOf<Graphic>();
   TypeOf<Image>();
   TypeOf<Text>();

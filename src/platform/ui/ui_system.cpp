@@ -97,6 +97,25 @@ void UiSystem::PlaceCanvases() {
     if (Canvas* c = r.Get(); c && c->IsActiveAndEnabled()) c->Place();
 }
 
+void UiSystem::SetSafeAreaInsets(const std::string& source, ScreenInsets insets) {
+  // Never more than half the screen each way: the layout always keeps room.
+  insets.left = std::clamp(insets.left, 0.0f, kScreenWidth / 4);
+  insets.right = std::clamp(insets.right, 0.0f, kScreenWidth / 4);
+  insets.bottom = std::clamp(insets.bottom, 0.0f, kScreenHeight / 4);
+  insets.top = std::clamp(insets.top, 0.0f, kScreenHeight / 4);
+  if (insets == ScreenInsets{}) {
+    insets_.erase(source);
+  } else {
+    insets_[source] = insets;
+  }
+}
+
+ScreenInsets UiSystem::SafeAreaInsets() const {
+  ScreenInsets all;
+  for (const auto& [source, in] : insets_) all = all.Max(in);
+  return all;
+}
+
 void UiSystem::SetTextLayout(std::unique_ptr<TextLayout> layout) {
   layout_ = layout ? std::move(layout) : std::make_unique<MonospaceTextLayout>();
 }

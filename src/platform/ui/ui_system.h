@@ -3,12 +3,15 @@
 // frame's pointer events (input phase) and advances cross-fades (animation
 // phase).
 #pragma once
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "platform/core/system.h"
+#include "platform/ui/screen_insets.h"
 
 namespace engine {
 
@@ -53,6 +56,15 @@ class UiSystem : public System {
   // Places every canvas (see Canvas::Place).
   void PlaceCanvases();
 
+  // The screen's safe area: what the canvases keep free. Each source (a
+  // front end's "notch", the ads' "banner") sets its own insets; each side
+  // takes the largest. Canvases then fit their 1280 x 720 layout into what
+  // is left, evenly scaled and centred, so nothing is cut off or covered
+  // and touches land where things are drawn. The 3D world still fills the
+  // screen.
+  void SetSafeAreaInsets(const std::string& source, ScreenInsets insets);
+  ScreenInsets SafeAreaInsets() const;
+
   const TextLayout& GetTextLayout() const { return *layout_; }
   void SetTextLayout(std::unique_ptr<TextLayout> layout);
   PointerDispatcher& Pointer() { return *pointer_; }
@@ -72,6 +84,7 @@ class UiSystem : public System {
 
  private:
   Engine& engine_;
+  std::map<std::string, ScreenInsets> insets_;
   std::vector<Ref<Canvas>> canvases_;
   std::vector<Ref<Graphic>> fades_;
   std::vector<Graphic*> graphics_;  // unordered; each knows its index
