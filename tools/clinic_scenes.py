@@ -526,12 +526,13 @@ def teeth_row(level, row, tag_for, stain_for, crooked):
 
 def message_panel():
     # Above the mouth, so the teeth stay in sight while a message is read.
-    panel = node("ObjectivePanel", (0, 245), (780, 210),
+    # Room for three lines of the longest message above the OK button.
+    panel = node("ObjectivePanel", (0, 240), (780, 230),
                  [image("Panel"), {"type": "Animator", "controller": "MessagePanel"}],
-                 [spoken(label("Text", "", (0, 28), (720, 130), 30)),
-                  button("OkBtn", "OK", (0, -66), (180, 64), [call("/Manager#UIManager", "OkbtnPress")],
+                 [spoken(label("Text", "", (0, 38), (730, 140), 28)),
+                  button("OkBtn", "OK", (0, -78), (180, 64), [call("/Manager#UIManager", "OkbtnPress")],
                          color="#66bb6aff"),
-                  speaker("SpeakerButton", (318, -60), "/Canvas/ObjectivePanel/Text")])
+                  speaker("SpeakerButton", (318, -72), "/Canvas/ObjectivePanel/Text")])
     # Time for the message to be read or heard before the hand shows OK.
     return with_idle_hint(panel, MESSAGE, [MESSAGE + "/OkBtn"], delay=7, real_time=True)
 

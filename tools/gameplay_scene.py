@@ -215,11 +215,12 @@ def hud(level_talks, module_objs, hand_backs, extra_hud):
     timer["children"].append(label("Label", "Hurry!", (-360, 0), (140, 44), 32, RED))
     menu_calls = [call(GM, "BackToMenu")]
     pause = panel("Pause", "Paused", [
-        button("Resume", "Play", (0, 40), (320, 110), [call(GM, "ResumeGame"),
+        # Rows apart, so no finger meant for one button lands on the next.
+        button("Resume", "Play", (0, 60), (320, 110), [call(GM, "ResumeGame"),
                                                       call("/Sounds#SoundHandlerGameplay",
                                                            "PlayAllEnvironmentSounds", True)], color=GREEN, font=52),
-        button("Restart", "Again", (-180, -100), (260, 100), [call(GM, "Restart")], color=BLUE, font=44),
-        button("Menu", "Menu", (180, -100), (260, 100), menu_calls, color=ORANGE, font=44),
+        button("Restart", "Again", (-180, -70), (260, 100), [call(GM, "Restart")], color=BLUE, font=44),
+        button("Menu", "Menu", (180, -70), (260, 100), menu_calls, color=ORANGE, font=44),
         sound_switches.switches("Switches", (0, -200))], box=(760, 560))
     rate = panel("RateUs", "Do you like the game?", [
         spoken(label("Ask", "Ask a grown-up to rate it!", (0, 50), (700, 80), 36, INK)),

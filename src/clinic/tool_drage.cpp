@@ -1,5 +1,7 @@
 #include "clinic/tool_drage.h"
 
+#include <algorithm>
+
 #include "clinic/next_tool.h"
 #include "clinic/pointer_check.h"
 #include "clinic/tool_controller.h"
@@ -78,13 +80,65 @@ void ToolDrage::OnUIEndDrag(BaseEventData* eventData) {
 
 void ToolDrage::OnCollisionEnter2D(Collision2D& collision) {
   SceneObject& other = collision.OtherObject();
-  if (other.CompareTag(OtherTag)) ColliderObj = &other;
+  if (!other.CompareTag(OtherTag)) return;
+  ColliderObj = &other;
+  Touched(other);
 }
 
 void ToolDrage::OnTriggerStay2D(Collider2D& other) {
   if (!other.Owner().CompareTag(OtherTag)) return;
   ColliderObj = &other.Owner();
+  Touched(other.Owner());
   AnimatorOn();
+}
+
+void ToolDrage::Touched(SceneObject& target) {
+  if (!YellowTeeth) return;
+  for (const auto& t : touched_)
+    if (t.Get() == &target) return;
+  touched_.emplace_back(&target);
+}
+
+namespace {
+
+// Area of the overlap of two boxes on screen (x and y).
+float OverlapArea(const Bounds& a, const Bounds& b) {
+  const float w = std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x);
+  const float h = std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y);
+  return w > 0 && h > 0 ? w * h : 0;
+}
+
+// Yellow still on the tooth: its first child's overlay, until the overlay
+// fades below the point where it goes.
+bool HasYellow(const SceneObject& tooth) {
+  if (tooth.ChildCount() == 0) return false;
+  const Image* overlay = tooth.Child(0)->GetComponent<Image>();
+  return overlay && overlay->color.a >= 0.1f;
+}
+
+}  // namespace
+
+void ToolDrage::BrushTheToothUnder() {
+  const auto* own = Owner().GetComponent<Collider2D>();
+  if (!own) return;
+  const Bounds brush = own->WorldBounds();
+  SceneObject* best = nullptr;
+  bool bestYellow = false;
+  float bestArea = 0;
+  std::erase_if(touched_, [&](const Ref<SceneObject>& t) {
+    SceneObject* tooth = t.Get();
+    const auto* c = tooth ? tooth->GetComponent<Collider2D>() : nullptr;
+    const float area = c && c->IsActiveAndEnabled() ? OverlapArea(brush, c->WorldBounds()) : 0;
+    if (area <= 0) return true;  // no longer under the brush
+    const bool yellow = HasYellow(*tooth);
+    if (!best || (yellow && !bestYellow) || (yellow == bestYellow && area > bestArea)) {
+      best = tooth;
+      bestYellow = yellow;
+      bestArea = area;
+    }
+    return false;
+  });
+  if (best) ColliderObj = best;
 }
 
 void ToolDrage::_Distroy() {
@@ -107,6 +161,7 @@ void ToolDrage::Effect(const Bounds& target, bool flat) {
 }
 
 void ToolDrage::Update() {
+  if (YellowTeeth) BrushTheToothUnder();
   SceneObject* target = ColliderObj.Get();
   if (!target) return;
   const float dt = GetEngine().GetTime().DeltaTime();

@@ -48,6 +48,13 @@ class ToolDrage : public engine::Component, public engine::ContactListener2D {
   void OnTriggerStay2D(engine::Collider2D& other) override;
 
  private:
+  // A toothbrush rubs the tooth most under it that still has yellow on it,
+  // whichever way it came in: a tooth it touched first, or a clean one it
+  // still touches, never keeps it from the dirty tooth it rubs. The teeth
+  // it touched and still overlaps are the candidates.
+  void BrushTheToothUnder();
+  void Touched(engine::SceneObject& target);
+  std::vector<engine::Ref<engine::SceneObject>> touched_;
   void SetTeethColliders(bool on);
   void Sound();
   void Effect(const engine::Bounds& target, bool flat);
