@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "platform/loader/data_file.h"
-
 #include "sdl/painter.h"
 
 namespace sdlfront {
