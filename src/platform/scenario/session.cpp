@@ -51,7 +51,7 @@ bool Session::WithinTimeBudget(const std::vector<ScriptLine>& lines) {
   for (const auto& l : lines) {
     if (!l.error.empty() || l.words.empty()) continue;
     seconds += double(FramesOf(l.words, dt)) * std::max(double(dt), kShortestCountedFrame);
-    if (seconds > kMaxScriptSeconds) {
+    if (seconds > kMaxScriptSeconds + 1e-3) {  // a float dt of 1/60 is a hair above it
       line_ = l.number;
       Fail("the script holds more than an hour of play (" + std::to_string(int(kMaxScriptSeconds)) +
            " s, a frame counting at least 1/60 s) by this line; nothing was run");

@@ -165,7 +165,9 @@ TEST_F(Scenarios, AScriptHoldingMoreThanAnHourOfPlayIsRefusedBeforeItRuns) {
       {"dt 0.5\nframes 7201\n", 2},
       {"dt 0.5\nframes 7000\nclick 10,10\ndrag 10,10 to 20,20\ntouch down 1 5,5\ntouch move 1 9,9\nframes 181\n", 7},
       {"dt 0.5\nframes 7000\nclick 10,10\ndrag 10,10 to 20,20\ntouch down 1 5,5\ntouch move 1 9,9\ntouch up 1\n", 0},
-      {"dt 1\nwait 3600\n", 0},                   // exactly the hour
+      {"dt 1\nwait 3600\n", 0},                                         // exactly the hour
+      {"key down a\nframes 100000\nframes 100000\nframes 15999\n", 0},  // the hour at the default dt
+      {"key down a\nframes 100000\nframes 100000\nframes 16000\n", 4},
       {"frames 2000000000\nframes 100000\n", 0},  // a refused line counts nothing
   };
   for (const Case& c : cases) {
