@@ -2,61 +2,116 @@
 
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_system.h"
+#include "platform/loader/data_file.h"
 
 namespace sdlfront {
 
-// Ogg Vorbis sound files, decoded by libvorbisfile into the engine's
-// mono samples at its rate (channels averaged, linear resampling).
+namespace {
+
+// A sound file held in memory, read by libvorbisfile through these callbacks.
+struct MemoryFile {
+  const std::string& bytes;
+  size_t at = 0;
+};
+
+size_t ReadMemory(void* to, size_t size, size_t count, void* source) {
+  auto* f = static_cast<MemoryFile*>(source);
+  if (size == 0) return 0;
+  const size_t n = std::min(count, (f->bytes.size() - f->at) / size);
+  std::memcpy(to, f->bytes.data() + f->at, n * size);
+  f->at += n * size;
+  return n;
+}
+
+// Rates above this are not sounds a recorder makes; they would let a small
+// file decode to a great many samples before the length cap stops it.
+constexpr long kHighestRate = 192000;
+
+// Appends `mono` at `rate` to `out` at the engine's clip rate (linear).
+void AppendResampled(const std::vector<float>& mono, long rate, std::vector<float>& out) {
+  if (mono.empty()) return;
+  const double step = double(rate) / engine::AudioClip::kSampleRate;
+  const size_t count = size_t(double(mono.size()) / step);
+  out.reserve(out.size() + count);
+  for (size_t i = 0; i < count; ++i) {
+    double at = double(i) * step;
+    size_t a = std::min(size_t(at), mono.size() - 1);
+    size_t b = std::min(a + 1, mono.size() - 1);
+    float t = float(at - double(a));
+    out.push_back(mono[a] * (1 - t) + mono[b] * t);
+  }
+}
+
+}  // namespace
+
+// Ogg Vorbis sound files, read through the data-file reader (regular files
+// only, at most kMaxSoundFileBytes) and decoded from memory by libvorbisfile
+// into the engine's mono samples at its rate (channels averaged, linear
+// resampling). A chained file (streams one after another) may change its
+// channel count and rate from one stream to the next: each decoded piece is
+// read with its own stream's format.
 bool DecodeOggVorbis(const std::string& path, std::vector<float>& samples, std::string& why) {
+  std::string bytes;
+  if (engine::DataFileResult read = engine::ReadDataFile(path, engine::kMaxSoundFileBytes, bytes); !read.ok()) {
+    why = path + ": " + read.why;
+    return false;
+  }
+  MemoryFile file{bytes};
+  // Read as a stream, start to end: libvorbisfile's seekable reading of a
+  // chain starts at its second stream and leaves out the first.
+  const ov_callbacks callbacks{&ReadMemory, nullptr, nullptr, nullptr};
   OggVorbis_File vf;
-  if (ov_fopen(path.c_str(), &vf) != 0) {
+  if (ov_open_callbacks(&file, &vf, nullptr, 0, callbacks) != 0) {
     why = path + ": not a readable Ogg Vorbis file";
     return false;
   }
-  const vorbis_info* info = ov_info(&vf, -1);
-  const int channels = info ? info->channels : 0;
-  const long rate = info ? info->rate : 0;
-  if (channels <= 0 || rate <= 0) {
-    ov_clear(&vf);
-    why = path + ": no audio stream";
-    return false;
-  }
-  std::vector<float> mono;
+  const size_t longest = size_t(engine::AudioClip::kMaxSeconds * engine::AudioClip::kSampleRate);
+  samples.clear();
+  std::vector<float> mono;  // the current stream's samples at its own rate
+  long rate = 0;
   for (;;) {
     float** pcm = nullptr;
-    int section = 0;
-    long n = ov_read_float(&vf, &pcm, 4096, &section);
+    int stream = 0;
+    long n = ov_read_float(&vf, &pcm, 4096, &stream);
     if (n == 0) break;
-    if (n < 0) {
+    if (n == OV_HOLE) continue;  // a gap in the data (also where one stream of a chain ends)
+    const vorbis_info* info = n > 0 ? ov_info(&vf, -1) : nullptr;  // the stream `pcm` came from
+    if (!info || info->channels <= 0 || info->rate <= 0) {
       ov_clear(&vf);
-      why = path + ": damaged Ogg Vorbis data";
+      samples.clear();
+      why = path + (n < 0 || !info ? ": damaged Ogg Vorbis data" : ": no audio stream");
       return false;
     }
+    if (info->rate > kHighestRate) {
+      ov_clear(&vf);
+      samples.clear();
+      why = path + ": a sample rate of " + std::to_string(info->rate) + " Hz, above the " +
+            std::to_string(kHighestRate) + " Hz a sound may have";
+      return false;
+    }
+    if (info->rate != rate) {
+      AppendResampled(mono, rate, samples);
+      mono.clear();
+      rate = info->rate;
+    }
+    const int channels = info->channels;
     for (long i = 0; i < n; ++i) {
       float sum = 0;
       for (int c = 0; c < channels; ++c) sum += pcm[c][i];
       mono.push_back(sum / float(channels));
     }
-    if (mono.size() > size_t(engine::AudioClip::kMaxSeconds * float(rate))) break;  // the engine refuses it
+    // Past the longest clip the engine refuses it: stop decoding there.
+    if (samples.size() + size_t(double(mono.size()) * engine::AudioClip::kSampleRate / double(rate)) > longest) break;
   }
   ov_clear(&vf);
-  const double step = double(rate) / engine::AudioClip::kSampleRate;
-  samples.clear();
-  if (mono.empty()) return true;
-  const size_t count = size_t(double(mono.size()) / step);
-  samples.reserve(count);
-  for (size_t i = 0; i < count; ++i) {
-    double at = double(i) * step;
-    size_t a = size_t(at);
-    size_t b = std::min(a + 1, mono.size() - 1);
-    float t = float(at - double(a));
-    samples.push_back(mono[a] * (1 - t) + mono[b] * t);
-  }
+  AppendResampled(mono, rate, samples);
   return true;
 }
 

@@ -93,6 +93,9 @@ void InstallTextLayout(engine::Engine& e, TextRenderer& text) {
 
 GameWindow OpenGameWindow(const char* who) {
   GameWindow w;
+  const char* forced = SDL_getenv("DOCTOR_RENDER");
+  const bool software = forced && SDL_strcmp(forced, "software") == 0;
+  if (!software) PreferEgl();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "doctor %s: no display to open a window on (%s)\n", who, SDL_GetError());
     return w;
@@ -109,8 +112,7 @@ GameWindow OpenGameWindow(const char* who) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   std::string noGl;
-  const char* forced = SDL_getenv("DOCTOR_RENDER");
-  if (!forced || SDL_strcmp(forced, "software") != 0) {
+  if (!software) {
     RequestGlContext();
     w.window = SDL_CreateWindow("Doctor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
                                 flags | SDL_WINDOW_OPENGL);
@@ -130,8 +132,12 @@ GameWindow OpenGameWindow(const char* who) {
       SDL_Quit();
       return w;
     }
-    w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+    // Where GL failed (or software was asked for) nothing of GL is tried
+    // again: a broken driver can end the process from inside it. SDL's
+    // software renderer draws into the window's own surface, which SDL
+    // would otherwise show through a GL texture of its own.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!w.renderer) {
     std::fprintf(stderr, "doctor %s: no renderer for the window (%s)\n", who, SDL_GetError());

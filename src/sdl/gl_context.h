@@ -8,6 +8,12 @@
 
 namespace sdlfront {
 
+// GL through EGL rather than GLX on X11, for the video subsystem started
+// next (SDL reads it when the video driver starts). A GLX context that a
+// broken driver cannot make is an X protocol error, which Xlib's default
+// handler answers by ending the process; EGL reports it as a failure the
+// window falls back from.
+void PreferEgl();
 // Sets the GL attributes and the render driver hint for the next window.
 void RequestGlContext();
 // SDL's GLES2 renderer on `window` (made with SDL_WINDOW_OPENGL), checked

@@ -16,6 +16,7 @@ void Mixer::Render(const engine::AudioMix& mix, float* out, int frames, int chan
   engine::BusGains to = mix.busGain;
   for (float& g : to) g = std::isfinite(g) ? std::clamp(g, 0.0f, 1.0f) : 0.0f;
   const engine::BusGains from = gainsKnown_ ? gains_ : to;
+  bus_.assign(size_t(std::max(frames, 0)), 0.0f);
   for (const engine::PlayingSound& s : mix.sounds) {
     if (!s.samples || s.samples->empty() || s.sampleRate <= 0) continue;
     const std::vector<float>& data = *s.samples;
@@ -50,15 +51,16 @@ void Mixer::Render(const engine::AudioMix& mix, float* out, int frames, int chan
       float a = data[i], b = i + 1 < data.size() ? data[i + 1] : (s.loop ? data[0] : 0.0f);
       const float busGain = busFrom + (busTo - busFrom) * float(f + 1) / float(frames);
       float sample = float(a + (b - a) * frac) * gain * busGain;
-      for (int c = 0; c < channels; ++c) out[f * channels + c] += sample;
+      bus_[size_t(f)] += sample;
       v.position += step;
     }
   }
-  if (frames > 0) {
-    gains_ = to;
-    gainsKnown_ = true;
-  }
-  for (int i = 0; i < frames * channels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+  if (frames <= 0) return;
+  gains_ = to;
+  gainsKnown_ = true;
+  limiter_.Process(bus_.data(), frames);
+  for (int f = 0; f < frames; ++f)
+    for (int c = 0; c < channels; ++c) out[f * channels + c] += bus_[size_t(f)];
 }
 
 }  // namespace sdlfront

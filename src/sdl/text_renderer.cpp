@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+#include <utility>
 
+#include "platform/loader/data_file.h"
 #include "sdl/painter.h"
 
 namespace sdlfront {
@@ -13,18 +15,20 @@ using engine::Vec2;
 
 namespace {
 
-std::string FindFont(const char* file) {
+// Where fonts are looked for, in order.
+std::vector<std::string> DefaultFontDirs() {
   std::vector<std::string> dirs;
-  if (const char* d = std::getenv("DOCTOR_FONT_DIR")) dirs.push_back(d);
+  if (const char* d = std::getenv("DOCTOR_FONT_DIR"); d && *d) dirs.push_back(d);
   dirs.insert(dirs.end(),
               {"/usr/share/fonts/truetype/andika", "/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu",
                "/usr/share/fonts/TTF", "/usr/local/share/fonts", "/System/Library/Fonts"});
-  for (const auto& d : dirs) {
-    std::error_code ec;
-    std::string p = d + "/" + file;
-    if (std::filesystem::exists(p, ec)) return p;
-  }
-  return "";
+  return dirs;
+}
+
+// SDL_ttf reading a font from memory that outlives the font.
+TTF_Font* OpenFromMemory(const std::string& bytes, int px) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+  return rw ? TTF_OpenFontRW(rw, 1, px) : nullptr;  // 1: the font closes the view
 }
 
 constexpr int kMinPixels = 4, kMaxPixels = 256;
@@ -56,19 +60,43 @@ std::vector<uint32_t> DecodeUtf8(const std::string& s) {
   return out;
 }
 
-TextRenderer::TextRenderer() {
-  if (!TTF_WasInit()) {
-    if (TTF_Init() != 0) return;
-    ttfOwned_ = true;
-  }
+TextRenderer::TextRenderer() : TextRenderer(DefaultFontDirs()) {}
+
+TextRenderer::TextRenderer(const std::vector<std::string>& fontDirs) {
+  // SDL_ttf counts its users: each renderer starts and ends its own use, so
+  // one going away never shuts TTF down under another.
+  if (TTF_Init() != 0) return;
+  ttfOwned_ = true;
   // Andika: made for children learning to read (clear, distinct letter
-  // shapes); DejaVu Sans where it is missing.
-  path_ = FindFont("Andika-Regular.ttf");
-  boldPath_ = FindFont("Andika-Bold.ttf");
-  if (path_.empty()) {
-    path_ = FindFont("DejaVuSans.ttf");
-    boldPath_ = FindFont("DejaVuSans-Bold.ttf");
+  // shapes); DejaVu Sans where it is missing or cannot be read.
+  const std::pair<const char*, const char*> families[] = {{"Andika-Regular.ttf", "Andika-Bold.ttf"},
+                                                          {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}};
+  for (const auto& [regular, bold] : families) {
+    if (!FindFont(fontDirs, regular, regular_)) continue;
+    FindFont(fontDirs, bold, bold_);  // without it bold is drawn from the regular face
+    break;
   }
+}
+
+bool TextRenderer::FindFont(const std::vector<std::string>& dirs, const char* file, FontFile& out) {
+  for (const auto& d : dirs) {
+    std::string path = d + "/" + file;
+    auto bytes = std::make_shared<std::string>();
+    engine::DataFileResult read = engine::ReadDataFile(path, engine::kMaxFontBytes, *bytes);
+    if (read.status == engine::DataFileStatus::Missing) continue;
+    std::string why = read.why;
+    if (read.ok()) {
+      if (TTF_Font* probe = OpenFromMemory(*bytes, 16)) {
+        TTF_CloseFont(probe);
+        out = {path, std::move(bytes)};
+        return true;
+      }
+      why = std::string("not a font that can be read (") + TTF_GetError() + ")";
+    }
+    problems_.push_back("font " + path + ": " + why + "; using the next font found instead");
+    std::fprintf(stderr, "doctor: %s\n", problems_.back().c_str());
+  }
+  return false;
 }
 
 TextRenderer::~TextRenderer() {
@@ -86,12 +114,12 @@ void TextRenderer::ReleaseTextures() {
 }
 
 TTF_Font* TextRenderer::FontFor(int px, int style) {
-  if (path_.empty()) return nullptr;
+  if (!regular_.bytes) return nullptr;
   px = std::clamp(px, kMinPixels, kMaxPixels);
   auto key = std::make_pair(px, style);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  bool boldFile = (style & TTF_STYLE_BOLD) && !boldPath_.empty();
-  TTF_Font* f = TTF_OpenFont(boldFile ? boldPath_.c_str() : path_.c_str(), px);
+  bool boldFile = (style & TTF_STYLE_BOLD) && bold_.bytes;
+  TTF_Font* f = OpenFromMemory(*(boldFile ? bold_ : regular_).bytes, px);
   if (f) TTF_SetFontStyle(f, boldFile ? (style & ~TTF_STYLE_BOLD) : style);
   fonts_[key] = f;
   return f;

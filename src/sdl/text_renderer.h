@@ -1,6 +1,7 @@
 // Text through SDL2_ttf: Andika from the system (DejaVu Sans where it is
-// missing), one font per pixel
-// size and style, one texture per glyph (white, tinted when drawn), and a
+// missing or cannot be read), read like every data file (regular files
+// only, capped) into memory that the fonts use, one font per pixel size and
+// style, one texture per glyph (white, tinted when drawn), and a
 // word-wrapping layout that both the drawing and link hit tests use.
 #pragma once
 #include <SDL.h>
@@ -51,13 +52,20 @@ std::vector<uint32_t> DecodeUtf8(const std::string& s);
 class TextRenderer {
  public:
   // Opens TTF and finds the font; works without a renderer (layout only).
+  // A font file that is there but cannot be read (not a regular file, too
+  // large, not a font) is passed over with one line on stderr naming it.
   TextRenderer();
+  // Looks in `fontDirs` only, in order.
+  explicit TextRenderer(const std::vector<std::string>& fontDirs);
   ~TextRenderer();
   TextRenderer(const TextRenderer&) = delete;
   TextRenderer& operator=(const TextRenderer&) = delete;
 
-  bool HasFont() const { return !path_.empty(); }
-  const std::string& FontPath() const { return path_; }
+  bool HasFont() const { return regular_.bytes != nullptr; }
+  const std::string& FontPath() const { return regular_.path; }
+  const std::string& BoldFontPath() const { return bold_.path; }
+  // The lines written about font files passed over.
+  const std::vector<std::string>& FontProblems() const { return problems_; }
 
   // Glyph boxes of a label laid out for drawing at `pixelsPerUnit` target
   // pixels per local unit (1 for hit tests).
@@ -79,11 +87,18 @@ class TextRenderer {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
   };
+  // A font file read into memory; the bytes outlive every font opened from them.
+  struct FontFile {
+    std::string path;
+    std::shared_ptr<const std::string> bytes;
+  };
+  bool FindFont(const std::vector<std::string>& dirs, const char* file, FontFile& out);
   TTF_Font* FontFor(int pixelSize, int style);
   const Glyph* GlyphFor(SDL_Renderer* r, int pixelSize, int style, uint32_t cp);
   void BlitGlyph(SDL_Renderer* r, Painter& p, const PlacedGlyph& g, engine::Vec2 topLeft, float k, engine::Color c);
 
-  std::string path_, boldPath_;
+  FontFile regular_, bold_;
+  std::vector<std::string> problems_;
   bool ttfOwned_ = false;
   std::map<std::pair<int, int>, TTF_Font*> fonts_;
   std::map<std::tuple<int, int, uint32_t>, Glyph> glyphs_;

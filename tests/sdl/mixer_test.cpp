@@ -2,6 +2,7 @@
 // voices that end with their source.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -52,15 +53,86 @@ TEST(MixerTest, VolumePitchAndLoopShapeTheOutput) {
   }
 }
 
-TEST(MixerTest, SourcesAddUpAndClip) {
+TEST(MixerTest, SourcesAddUp) {
   sdlfront::Mixer m(100);
   engine::AudioMix mix;
-  mix.sounds.push_back(Sound({0.7f, 0.7f}));
-  mix.sounds.push_back(Sound({0.6f, -0.2f}));
+  mix.sounds.push_back(Sound({0.3f, 0.7f}));
+  mix.sounds.push_back(Sound({0.4f, -0.2f}));
   mix.sounds[1].source = 2;
   auto out = Render(m, mix, 2);
-  EXPECT_FLOAT_EQ(out[0], 1.0f);
+  EXPECT_NEAR(out[0], 0.7f, 1e-5f);
   EXPECT_NEAR(out[2], 0.5f, 1e-5f);
+}
+
+// The master bus's limiter at the device's rate: however many loud sounds
+// play together nothing reaches full scale, and a sound under the ceiling
+// comes out sample for sample as it went in (a little later), also once a
+// loud passage before it is over.
+constexpr int kRate = 44100, kBlock = 1024;
+
+engine::PlayingSound Sine(uint64_t source, float frequency, float amplitude, float seconds) {
+  std::vector<float> samples(size_t(seconds * kRate));
+  for (size_t i = 0; i < samples.size(); ++i)
+    samples[i] = amplitude * float(std::sin(2 * 3.14159265358979 * frequency * double(i) / kRate));
+  engine::PlayingSound s = Sound(std::move(samples));
+  s.source = source;
+  s.sampleRate = kRate;
+  return s;
+}
+
+std::vector<float> RenderSeconds(sdlfront::Mixer& m, engine::AudioMix& mix, float seconds) {
+  std::vector<float> left;
+  for (int done = 0; done < int(seconds * kRate); done += kBlock) {
+    ++mix.frame;
+    auto block = Render(m, mix, kBlock);
+    for (int f = 0; f < kBlock; ++f) left.push_back(block[size_t(f) * 2]);
+    for (engine::PlayingSound& s : mix.sounds) {  // the model's clock goes on alike
+      const double length = double(s.samples->size());
+      s.positionSamples =
+          s.loop ? std::fmod(s.positionSamples + kBlock, length) : std::min(s.positionSamples + kBlock, length);
+    }
+  }
+  return left;
+}
+
+TEST(MixerTest, ManyLoudVoicesNeverReachFullScale) {
+  sdlfront::Mixer m(kRate);
+  engine::AudioMix mix;
+  for (int v = 0; v < 24; ++v) mix.sounds.push_back(Sine(uint64_t(v + 1), 220.0f + 37.0f * float(v), 0.9f, 2));
+  auto out = RenderSeconds(m, mix, 1);
+  float peak = 0;
+  for (float x : out) peak = std::max(peak, std::fabs(x));
+  EXPECT_LE(peak, sdlfront::Limiter::kCeiling + 1e-4f);
+  EXPECT_GT(peak, 0.8f) << "loud stays loud, only under full scale";
+}
+
+TEST(MixerTest, AQuietVoicePassesUnchangedBeforeAndAfterALoudPassage) {
+  sdlfront::Mixer m(kRate);
+  const size_t late = size_t(m.LatencyFrames());
+  EXPECT_GT(late, 0u);
+  engine::AudioMix mix;
+  mix.sounds.push_back(Sine(1, 440, 0.5f, 1));
+  mix.sounds[0].loop = true;
+  const std::vector<float> in = *mix.sounds[0].samples;
+  // The quiet voice alone, a loud chord over it for a moment, then the
+  // quiet voice alone again once the gain has come back.
+  auto all = RenderSeconds(m, mix, 0.5f);
+  const size_t quietEnd = all.size();
+  for (int v = 0; v < 8; ++v) mix.sounds.push_back(Sine(uint64_t(v + 2), 300.0f + 50.0f * float(v), 0.9f, 0.25f));
+  auto loud = RenderSeconds(m, mix, 0.25f);
+  mix.sounds.resize(1);
+  auto rest = RenderSeconds(m, mix, 3);
+  const size_t loudStart = all.size();
+  all.insert(all.end(), loud.begin(), loud.end());
+  all.insert(all.end(), rest.begin(), rest.end());
+  float peak = 0;
+  for (size_t k = loudStart; k < loudStart + loud.size(); ++k) peak = std::max(peak, std::fabs(all[k]));
+  EXPECT_GT(peak, 0.8f);
+  EXPECT_LE(peak, sdlfront::Limiter::kCeiling + 1e-4f);
+  auto expected = [&](size_t k) { return k < late ? 0.0f : in[(k - late) % in.size()]; };
+  for (size_t k = 0; k < quietEnd; ++k) ASSERT_EQ(all[k], expected(k)) << "before, sample " << k;
+  for (size_t k = all.size() - size_t(kRate / 2); k < all.size(); ++k)
+    ASSERT_EQ(all[k], expected(k)) << "after, sample " << k;
 }
 
 TEST(MixerTest, AVoiceStartsWhereTheModelIsAndEndsWithItsSource) {

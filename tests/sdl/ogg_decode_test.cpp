@@ -1,7 +1,13 @@
 // The recorded sounds: Ogg Vorbis files decoded into the engine's clips.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "platform/audio/audio_clip.h"
 #include "sdl/audio_output.h"
@@ -49,6 +55,42 @@ TEST_F(Ogg, AFileThatIsNotOggIsRefusedWithItsNameAndTheClipPlaysItsDescription) 
   EXPECT_FALSE(clip.FromFile());
   EXPECT_NEAR(clip.Length(), 0.5f, 1e-3f);
   EXPECT_EQ(LogCount("playing its description instead"), 1u);
+}
+
+// A chained file whose streams differ in channel count and rate: every
+// piece is read with its own stream's format (the second stream of a
+// stereo-then-mono chain was read as stereo, past its one channel).
+TEST_F(Ogg, AChainThatChangesChannelsAndRateDecodesEachStreamInItsOwnFormat) {
+  for (const char* name : {"stereo_then_mono.ogg", "mono_then_stereo.ogg"}) {
+    SCOPED_TRACE(name);
+    std::vector<float> samples;
+    std::string why;
+    ASSERT_TRUE(
+        sdlfront::DecodeOggVorbis(testing_support::SourceDir() + "/tests/fixtures/sounds/" + name, samples, why))
+        << why;
+    // 0.2 s of each stream (one at 44.1 kHz, one at 22.05 kHz).
+    EXPECT_NEAR(double(samples.size()) / engine::AudioClip::kSampleRate, 0.4, 0.02);
+    const size_t half = samples.size() / 2;
+    for (auto [from, to] : {std::pair{size_t(0), half}, std::pair{half, samples.size()}}) {
+      float peak = 0;
+      for (size_t i = from + 500; i < to - 500; ++i) peak = std::max(peak, std::fabs(samples[i]));
+      EXPECT_NEAR(peak, 0.5f, 0.1f) << "samples " << from << " to " << to;  // both sines at -6 dB
+    }
+  }
+}
+
+// Sound files are read like every data file: a FIFO is refused at once
+// (it used to be opened and waited on), and so is a directory.
+TEST_F(Ogg, AFifoOrADirectoryNamedLikeASoundIsRefusedWithoutWaiting) {
+  std::string dir = testing_support::TempDir("ogg-fifo");
+  ASSERT_EQ(::mkfifo((dir + "/music.ogg").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir + "/folder.ogg");
+  for (const char* name : {"music.ogg", "folder.ogg"}) {
+    std::vector<float> samples;
+    std::string why;
+    EXPECT_FALSE(sdlfront::DecodeOggVorbis(dir + "/" + name, samples, why));
+    EXPECT_NE(why.find(std::string(name) + ": it is"), std::string::npos) << why;
+  }
 }
 
 // A file is decoded when its samples are first needed; one that is there

@@ -2,16 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/loader/data_file.h"
 
 namespace engine {
 
 namespace {
-
-// A spoken line or a jingle, not an album: refuse larger files unread.
-constexpr std::streamoff kMaxWavBytes = std::streamoff(32) << 20;
 
 uint32_t U32(const std::string& b, size_t at) {
   return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 | uint32_t(uint8_t(b[at + 2])) << 16 |
@@ -77,20 +74,9 @@ bool DecodeWav(const std::string& b, const std::string& what, std::vector<float>
 }
 
 bool ReadWavFile(const std::string& path, std::vector<float>& samples, std::string& why) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) {
-    why = path + ": cannot be read";
-    return false;
-  }
-  const std::streamoff size = in.tellg();
-  if (size < 0 || size > kMaxWavBytes) {
-    why = path + ": " + (size < 0 ? std::string("cannot be read") : "larger than a sound file may be");
-    return false;
-  }
-  std::string bytes(size_t(size), '\0');
-  in.seekg(0);
-  if (!in.read(bytes.data(), size)) {
-    why = path + ": cannot be read";
+  std::string bytes;
+  if (DataFileResult read = ReadDataFile(path, kMaxSoundFileBytes, bytes); !read.ok()) {
+    why = path + ": " + read.why;
     return false;
   }
   return DecodeWav(bytes, path, samples, why);

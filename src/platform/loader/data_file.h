@@ -1,5 +1,5 @@
 // Opening the game's data files (settings, scenes, asset lists, scenario
-// scripts): only regular files are read, and only up to a size cap, so a
+// scripts, sound files, fonts): only regular files are read, and only up to a size cap, so a
 // FIFO, a device or a runaway file is refused with a reason instead of
 // hanging the game or filling its memory. The caps are in docs/
 // facilities/files.md.
@@ -13,6 +13,8 @@ inline constexpr size_t kMaxSettingsBytes = size_t(1) << 20;    // 1 MiB
 inline constexpr size_t kMaxSceneBytes = size_t(64) << 20;      // 64 MiB
 inline constexpr size_t kMaxAssetFileBytes = size_t(16) << 20;  // 16 MiB
 inline constexpr size_t kMaxScriptBytes = size_t(4) << 20;      // 4 MiB
+inline constexpr size_t kMaxSoundFileBytes = size_t(32) << 20;  // 32 MiB
+inline constexpr size_t kMaxFontBytes = size_t(32) << 20;       // 32 MiB
 
 enum class DataFileStatus { Ok, Missing, NotRegular, TooLarge, Unreadable };
 

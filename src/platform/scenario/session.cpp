@@ -1,5 +1,6 @@
 // The scenario session: running lines, reporting failures, finding objects
 // and driving the pointer.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -21,11 +22,51 @@ namespace engine {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
+namespace {
+
+// The frames a line runs when it is carried out (an upper bound: a line
+// that fails runs fewer); a valid `dt` changes `dt` for the lines after it.
+// Lines the run refuses (`frames -1`, `wait 1e300`) count nothing here.
+long FramesOf(const std::vector<std::string>& w, float& dt) {
+  const std::string& c = w[0];
+  double d = 0;
+  int n = 0;
+  if (c == "frames" && w.size() == 2 && ParseInt(w[1], n) && n >= 0 && n <= kMaxCommandFrames) return n;
+  if (c == "wait" && w.size() == 2 && ParseFloat(w[1], d) && d >= 0 && d / dt <= kMaxCommandFrames)
+    return long(std::ceil(d / dt));
+  if (c == "dt" && w.size() == 2 && ParseFloat(w[1], d) && d > 0 && d <= 1 && float(d) > 0) dt = float(d);
+  if (c == "load" || c == "press" || c == "release" || c == "key") return 1;
+  if (c == "click") return 2;
+  if (c == "move") return kMoveFrames;
+  if (c == "drag") return 1 + kMoveFrames;
+  if (c == "touch" && w.size() > 1) return w[1] == "move" ? kMoveFrames : 1;
+  return 0;
+}
+
+}  // namespace
+
+bool Session::WithinTimeBudget(const std::vector<ScriptLine>& lines) {
+  float dt = dt_;
+  double seconds = 0;
+  for (const auto& l : lines) {
+    if (!l.error.empty() || l.words.empty()) continue;
+    seconds += double(FramesOf(l.words, dt)) * std::max(double(dt), kShortestCountedFrame);
+    if (seconds > kMaxScriptSeconds + 1e-3) {  // a float dt of 1/60 is a hair above it
+      line_ = l.number;
+      Fail("the script holds more than an hour of play (" + std::to_string(int(kMaxScriptSeconds)) +
+           " s, a frame counting at least 1/60 s) by this line; nothing was run");
+      return false;
+    }
+  }
+  return true;
+}
+
 void Session::Run(const std::vector<ScriptLine>& lines) {
   if (lines.empty()) {
     line_ = 1;
     Fail("the script has no commands");
   }
+  if (!WithinTimeBudget(lines)) return;
   for (const auto& l : lines) {
     line_ = l.number;
     if (!l.error.empty()) {

@@ -23,6 +23,12 @@ inline constexpr int kMoveFrames = 8;
 // current `dt`): about 28 minutes at 60 frames a second. A script asking for
 // more is a slip (`wait 1e300`), refused rather than left to run for ever.
 inline constexpr int kMaxCommandFrames = 100000;
+// The most play one script may hold: an hour of game time, a frame counting
+// at least 1/60 s (so a tiny `dt` buys no more frames than 60 a second,
+// 216 000 in all, a few seconds of work). The ordinary scripts hold a
+// minute or two. A script holding more is refused before it runs.
+inline constexpr double kMaxScriptSeconds = 3600;
+inline constexpr double kShortestCountedFrame = 1.0 / 60.0;
 // How far from the screen's origin an X,Y point may be, in reference pixels.
 inline constexpr double kMaxPointerOffset = 100000;
 
@@ -43,6 +49,9 @@ class Session {
  private:
   using Words = std::vector<std::string>;
 
+  // False (and a failure at the line that goes past it) when the script
+  // holds more play than kMaxScriptSeconds.
+  bool WithinTimeBudget(const std::vector<ScriptLine>& lines);
   void Fail(const std::string& message);
   void Expect(bool ok, const std::string& what, const std::string& expected, const std::string& actual);
   bool Need(const Words& w, size_t n, const char* usage);

@@ -2,6 +2,7 @@
 // file, line, expected and actual, and a run reports every failure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -146,6 +147,43 @@ TEST_F(Scenarios, ATinyFrameTimeStillCannotMakeAWaitEndless) {
   ASSERT_EQ(r.failures.size(), 1u);
   EXPECT_NE(r.failures[0].find("t.scn:2: wait 1 at dt"), std::string::npos) << r.failures[0];
   EXPECT_TRUE(Run("dt 0.001\nwait 100\n").Passed());  // exactly the cap
+}
+
+// A script holds at most an hour of play, every frame counting at least
+// 1/60 s: one over it is refused at the line that goes past, before any of
+// it runs (a 4 MiB script could otherwise hold days of frames).
+TEST_F(Scenarios, AScriptHoldingMoreThanAnHourOfPlayIsRefusedBeforeItRuns) {
+  std::string hundredThousand;
+  for (int i = 0; i < 3; ++i) hundredThousand += "frames 100000\n";
+  struct Case {
+    std::string script;
+    int line;  // the line named, 0: within the budget
+  } cases[] = {
+      {"expect scene Nowhere\n" + hundredThousand, 4},
+      {"dt 1e-6\n" + hundredThousand, 4},  // a tiny dt buys no more frames
+      {"dt 1\nwait 3601\n", 2},
+      {"dt 0.5\nframes 7201\n", 2},
+      {"dt 0.5\nframes 7000\nclick 10,10\ndrag 10,10 to 20,20\ntouch down 1 5,5\ntouch move 1 9,9\nframes 181\n", 7},
+      {"dt 0.5\nframes 7000\nclick 10,10\ndrag 10,10 to 20,20\ntouch down 1 5,5\ntouch move 1 9,9\ntouch up 1\n", 0},
+      {"dt 1\nwait 3600\n", 0},                                         // exactly the hour
+      {"key down a\nframes 100000\nframes 100000\nframes 15999\n", 0},  // the hour at the default dt
+      {"key down a\nframes 100000\nframes 100000\nframes 16000\n", 4},
+      {"frames 2000000000\nframes 100000\n", 0},  // a refused line counts nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    auto r = Run(c.script);
+    if (c.line == 0) {
+      EXPECT_EQ(r.commands, int(std::count(c.script.begin(), c.script.end(), '\n')));
+      for (const auto& f : r.failures) EXPECT_EQ(f.find("an hour of play"), std::string::npos) << f;
+      continue;
+    }
+    ASSERT_EQ(r.failures.size(), 1u);
+    EXPECT_EQ(
+        r.failures[0].rfind("t.scn:" + std::to_string(c.line) + ": the script holds more than an hour of play", 0), 0u)
+        << r.failures[0];
+    EXPECT_EQ(r.commands, 0);
+  }
 }
 
 TEST_F(Scenarios, AnEmptyScriptADirectoryOrAMissingFileIsAFailure) {
