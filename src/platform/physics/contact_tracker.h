@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/core/object.h"
@@ -20,79 +21,67 @@ class ContactTracker {
   struct Pair {
     uint64_t lo = 0, hi = 0;  // creation orders of a and b
     bool trigger = false;
+    // The callbacks the listeners of either side handled when the step
+    // began (all, when that was not known).
+    uint8_t handles = 0xFF;
     // Refs, as callbacks may tear objects down before the step ends.
     Ref<C> a, b;
     Ref<B> ba, bb;  // their bodies, if any
     M manifold{};   // normal from a toward b
   };
-  struct Event {
-    ContactPhase phase;
-    bool trigger;
-    Ref<C> a, b;
-    Ref<B> ba, bb;
-    M manifold{};
-    int pair = -1;  // index into the current pairs; -1 for exits
+  // One step's enters and exits, by kind ([0] triggers, [1] collisions), in
+  // key order: indices into the current pairs (enters) or into Previous()
+  // (exits). Every current pair of a kind stays, new ones included.
+  struct Changes {
+    std::vector<uint32_t> enter[2], exit[2];
   };
 
-  // `pairs` sorted by (lo, hi, trigger). Delivery order: trigger enter,
-  // stay, exit, then the same for collisions; key order within each.
-  void Diff(const std::vector<Pair>& pairs, std::vector<Event>& out) const {
-    out.clear();
-    for (bool trigger : {true, false})
-      for (ContactPhase phase : {ContactPhase::Enter, ContactPhase::Stay, ContactPhase::Exit})
-        Merge(pairs, trigger, phase, out);
+  // `pairs` sorted by (lo, hi, trigger); one merge with the previous step's.
+  // Delivery order: trigger enter, stay, exit, then the same for
+  // collisions; key order within each.
+  void Diff(const std::vector<Pair>& cur, Changes& out) const {
+    for (int k = 0; k < 2; ++k) out.enter[k].clear(), out.exit[k].clear();
+    size_t i = 0, j = 0;
+    while (i < cur.size() || j < previous_.size()) {
+      if (j >= previous_.size() || (i < cur.size() && Key(cur[i]) < Key(previous_[j]))) {
+        out.enter[cur[i].trigger ? 0 : 1].push_back(uint32_t(i));  // new
+        ++i;
+      } else if (i >= cur.size() || Key(previous_[j]) < Key(cur[i])) {
+        out.exit[previous_[j].trigger ? 0 : 1].push_back(uint32_t(j));  // gone
+        ++j;
+      } else {  // in both
+        ++i, ++j;
+      }
+    }
   }
+  // A pair of the last step (for its exit).
+  const Pair& Previous(uint32_t j) const { return previous_[j]; }
 
   // Keeps the pairs whose enter went out, for the next step's diff; a pair
-  // whose enter was skipped never exits.
-  void Commit(const std::vector<Pair>& pairs, const std::vector<char>& keep) {
-    previous_.clear();
+  // whose enter was skipped never exits. Takes the pairs' storage and gives
+  // back the previous step's, to be refilled.
+  void Commit(std::vector<Pair>& pairs, const std::vector<char>& keep) {
+    size_t out = 0;
     for (size_t i = 0; i < pairs.size(); ++i)
       if (keep[i]) {
-        const Pair& p = pairs[i];
-        previous_.push_back({p.lo, p.hi, p.trigger, p.a, p.b, p.ba, p.bb});
+        if (out != i) pairs[out] = std::move(pairs[i]);
+        ++out;
       }
+    pairs.resize(out);
+    previous_.swap(pairs);
+    pairs.clear();
   }
   // Pairs overlapping after the last step.
   size_t Count() const { return previous_.size(); }
   void Clear() { previous_.clear(); }
 
  private:
-  struct Stored {
-    uint64_t lo, hi;
-    bool trigger;
-    Ref<C> a, b;
-    Ref<B> ba, bb;
-  };
   template <class P>
   static auto Key(const P& p) {
     return std::make_tuple(p.lo, p.hi, p.trigger);
   }
 
-  void Merge(const std::vector<Pair>& cur, bool trigger, ContactPhase phase, std::vector<Event>& out) const {
-    size_t i = 0, j = 0;
-    while (i < cur.size() || j < previous_.size()) {
-      bool takeCur = j >= previous_.size() || (i < cur.size() && Key(cur[i]) <= Key(previous_[j]));
-      bool takePrev = i >= cur.size() || (j < previous_.size() && Key(previous_[j]) <= Key(cur[i]));
-      if (takeCur && takePrev) {  // in both: stay
-        if (cur[i].trigger == trigger && phase == ContactPhase::Stay) Emit(cur[i], int(i), phase, out);
-        ++i, ++j;
-      } else if (takeCur) {  // new: enter, and stay in the same step
-        if (cur[i].trigger == trigger && phase != ContactPhase::Exit) Emit(cur[i], int(i), phase, out);
-        ++i;
-      } else {  // gone: exit
-        const Stored& s = previous_[j];
-        if (s.trigger == trigger && phase == ContactPhase::Exit)
-          out.push_back({phase, s.trigger, s.a, s.b, s.ba, s.bb, M{}, -1});
-        ++j;
-      }
-    }
-  }
-  static void Emit(const Pair& p, int index, ContactPhase phase, std::vector<Event>& out) {
-    out.push_back({phase, p.trigger, p.a, p.b, p.ba, p.bb, p.manifold, index});
-  }
-
-  std::vector<Stored> previous_;
+  std::vector<Pair> previous_;
 };
 
 }  // namespace engine

@@ -106,9 +106,23 @@ class PhysicsWorld {
     Shape shape;
     uint64_t order;
     bool trigger, moving, dynamic;
+    uint8_t handles;  // callbacks its listeners handle
     int freeAxes;
     int layer;
   };
+  // What a collider slot's entry needs that changes only with the
+  // hierarchy, the components or the bodies: the body that drives it and
+  // the callbacks its listeners handle. Taken again once any of them moved.
+  struct SlotInfo {
+    int body = -1;
+    uint8_t handles = 0;
+    uint64_t stamp = 0;  // slotStamp_ when taken
+  };
+  struct Changes {
+    uint64_t hierarchy, bodies, colliders;
+    bool operator==(const Changes&) const = default;
+  };
+  Changes Now() const { return {SceneObject::HierarchyEpoch(), bodyChanges_, colliderChanges_}; }
   struct Candidate {
     uint32_t a = 0, b = 0;  // entries; a is the older collider
     bool touching = false;  // held apart by this step's push
@@ -156,10 +170,22 @@ class PhysicsWorld {
   void Gather() {
     entries_.clear();
     boxes_.clear();
+    if (!(slotChanges_ == Now())) {
+      slotChanges_ = Now();
+      ++slotStamp_;
+    }
+    slotInfo_.resize(colliders_.size());
     for (size_t i = 0; i < colliders_.size(); ++i) {
       Col* c = colliders_[i];
       if (DestroyPending(*c)) continue;
-      int body = BodyOf(c->Owner());
+      SlotInfo& info = slotInfo_[i];
+      if (info.stamp != slotStamp_) {
+        info.body = BodyOf(c->Owner());
+        const Body* driver = info.body >= 0 ? bodies_[size_t(info.body)] : nullptr;
+        info.handles = listeners_[i].Handles(c->Owner(), driver ? &driver->Owner() : nullptr, bodyChanges_);
+        info.stamp = slotStamp_;
+      }
+      int body = info.body;
       Body* rb = body >= 0 ? bodies_[size_t(body)] : nullptr;
       if (rb && (!T::Simulated(*rb) || DestroyPending(*rb))) continue;
       Entry e{c,
@@ -169,6 +195,7 @@ class PhysicsWorld {
               c->isTrigger,
               rb && T::Moving(*rb),
               rb && T::Dynamic(*rb),
+              info.handles,
               rb ? T::FreeAxes(*rb) : 0,
               c->Owner().Layer()};
       entries_.push_back(e);
@@ -275,6 +302,7 @@ class PhysicsWorld {
       p.lo = a.order;
       p.hi = b.order;
       p.trigger = a.trigger || b.trigger;
+      p.handles = a.handles | b.handles;
       p.a = a.collider;
       p.b = b.collider;
       p.ba = a.body >= 0 ? bodies_[size_t(a.body)] : nullptr;
@@ -290,17 +318,32 @@ class PhysicsWorld {
     return phase == ContactPhase::Exit || (a->IsActiveAndEnabled() && b->IsActiveAndEnabled());
   }
 
+  // Enters, stays and exits of triggers, then of collisions. A stay that
+  // no listener of either side handles is skipped before anything is
+  // looked up, unless callbacks of this step changed components, bodies or
+  // the hierarchy since the listeners were counted (then each is checked).
   void Dispatch() {
-    tracker_.Diff(pairs_, events_);
+    tracker_.Diff(pairs_, changes_);
     keep_.assign(pairs_.size(), 1);
-    for (const auto& e : events_)
-      if (!Deliver(e) && e.phase == ContactPhase::Enter && e.pair >= 0) keep_[size_t(e.pair)] = 0;
+    for (int kind = 0; kind < 2; ++kind) {
+      const bool trigger = kind == 0;
+      for (uint32_t i : changes_.enter[kind]) {
+        const auto& p = pairs_[i];
+        if (!Deliver(ContactPhase::Enter, p.trigger, p.a, p.b, p.ba, p.bb, p.manifold)) keep_[i] = 0;
+      }
+      const uint8_t stay = CallbackBit(trigger, ContactPhase::Stay);
+      for (const auto& p : pairs_) {
+        if (p.trigger != trigger || (!(p.handles & stay) && slotChanges_ == Now())) continue;
+        Deliver(ContactPhase::Stay, p.trigger, p.a, p.b, p.ba, p.bb, p.manifold);
+      }
+      for (uint32_t j : changes_.exit[kind]) {
+        const auto& p = tracker_.Previous(j);
+        Deliver(ContactPhase::Exit, p.trigger, p.a, p.b, p.ba, p.bb, Manifold{});
+      }
+    }
     tracker_.Commit(pairs_, keep_);
   }
 
-  // Both sides, the older collider first, even if the first side's
-  // callbacks switch a collider off (later events of the pair are then
-  // skipped); false when nothing was sent.
   // The listeners of a collider, kept per collider slot; built afresh for
   // a collider that has left the world.
   const std::shared_ptr<const ListenerSet<typename T::Listener>>* ListenersOf(const Col& self, const Body* body) {
@@ -317,30 +360,34 @@ class PhysicsWorld {
     return listeners_[size_t(self.slot_)].Handles(self.Owner(), body ? &body->Owner() : nullptr, bodyChanges_);
   }
 
-  bool Deliver(const typename Tracker::Event& e) {
-    if (!Usable(e.a.Get(), e.b.Get(), e.phase)) return false;
+  // Both sides, the older collider first, even if the first side's
+  // callbacks switch a collider off (later events of the pair are then
+  // skipped); false when nothing was sent.
+  bool Deliver(ContactPhase phase, bool trigger, const Ref<Col>& a, const Ref<Col>& b, const Ref<Body>& ba,
+               const Ref<Body>& bb, const Manifold& manifold) {
+    if (!Usable(a.Get(), b.Get(), phase)) return false;
     for (int side = 0; side < 2; ++side) {
-      Col* self = (side == 0 ? e.a : e.b).Get();
-      Col* other = (side == 0 ? e.b : e.a).Get();
+      Col* self = (side == 0 ? a : b).Get();
+      Col* other = (side == 0 ? b : a).Get();
       if (!self || !other) break;
-      Body* selfBody = (side == 0 ? e.ba : e.bb).Get();
-      Body* otherBody = (side == 0 ? e.bb : e.ba).Get();
+      Body* selfBody = (side == 0 ? ba : bb).Get();
+      Body* otherBody = (side == 0 ? bb : ba).Get();
       using L = typename T::Listener;
-      const uint8_t bit = CallbackBit(e.trigger, e.phase);
+      const uint8_t bit = CallbackBit(trigger, phase);
       if (!(HandlesOf(*self, selfBody) & bit)) continue;  // nobody hears this callback
       // Held by a count while its callbacks run, which may change the lists.
       std::shared_ptr<const ListenerSet<L>> listeners = *ListenersOf(*self, selfBody);
-      if (e.trigger) {
+      if (trigger) {
         Ref<Col> otherRef(other);
-        CallListeners<L>(engine_, *listeners, bit, T::TriggerName(e.phase), [&](L& l) {
-          if (Col* o = otherRef.Get()) T::Call(l, e.phase, *o);  // gone if the scene was torn down
+        CallListeners<L>(engine_, *listeners, bit, T::TriggerName(phase), [&](L& l) {
+          if (Col* o = otherRef.Get()) T::Call(l, phase, *o);  // gone if the scene was torn down
         });
         continue;
       }
-      Vec towardSelf = side == 0 ? e.manifold.normal * -1.0f : e.manifold.normal;
-      auto collision = T::MakeCollision(*self, *other, selfBody, otherBody, towardSelf, e.manifold, e.phase);
-      CallListeners<L>(engine_, *listeners, bit, T::CollisionName(e.phase), [&](L& l) {
-        if (collision.collider) T::Call(l, e.phase, collision);
+      Vec towardSelf = side == 0 ? manifold.normal * -1.0f : manifold.normal;
+      auto collision = T::MakeCollision(*self, *other, selfBody, otherBody, towardSelf, manifold, phase);
+      CallListeners<L>(engine_, *listeners, bit, T::CollisionName(phase), [&](L& l) {
+        if (collision.collider) T::Call(l, phase, collision);
       });
     }
     return true;
@@ -354,6 +401,9 @@ class PhysicsWorld {
   std::vector<ListenerCache<typename T::Listener>> listeners_;         // by collider slot
   std::shared_ptr<const ListenerSet<typename T::Listener>> unlisted_;  // of one that left the world
   std::unordered_map<const SceneObject*, int> bodyByObject_;
+  std::vector<SlotInfo> slotInfo_;  // by collider slot
+  Changes slotChanges_{};           // when slotInfo_ was last valid
+  uint64_t slotStamp_ = 0;
 
   // Per-step scratch, kept to reuse its memory.
   std::vector<Entry> entries_;
@@ -364,7 +414,7 @@ class PhysicsWorld {
   std::vector<uint32_t> rank_, runStart_, cursor_;  // SortCandidates
   std::vector<std::pair<uint64_t, uint32_t>> byOrder_;
   std::vector<typename Tracker::Pair> pairs_;
-  std::vector<typename Tracker::Event> events_;
+  typename Tracker::Changes changes_;
   std::vector<char> keep_;
   BroadPhase broad_;
   Tracker tracker_;
