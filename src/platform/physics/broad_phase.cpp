@@ -72,6 +72,7 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, std::vector<Pair>& 
   large_.clear();
   if (boxes.size() < 2) return;
   const float inv = 1.0f / CellSize(boxes);
+  low_.resize(boxes.size());
   for (uint32_t i = 0; i < boxes.size(); ++i) {
     Vec3 lo = boxes[i].min * inv, hi = boxes[i].max * inv;
     float reach = std::max(
@@ -82,6 +83,7 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, std::vector<Pair>& 
     }
     int32_t x0 = CellIndex(lo.x), x1 = CellIndex(hi.x), y0 = CellIndex(lo.y), y1 = CellIndex(hi.y);
     int32_t z0 = CellIndex(lo.z), z1 = CellIndex(hi.z);
+    low_[i] = {x0, y0, z0};
     if (int64_t(x1 - x0 + 1) * (y1 - y0 + 1) * (z1 - z0 + 1) > kMaxCellsPerBox) {
       large_.push_back(i);
       continue;
@@ -92,23 +94,33 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, std::vector<Pair>& 
   }
   SortIntoBuckets();
 
+  // Each test is written without branches on its outcome (about one in
+  // three boxes sharing a cell overlap, which no predictor guesses): the
+  // pair is stored every time and kept when it counts.
   const size_t n = sorted_.size();
+  size_t found = 0;
+  out.resize(n);
   for (size_t p = 0; p < n; ++p) {
     const Cell& c = sorted_[p];
     const Bounds& a = boxes[c.box];
+    const LowCell& la = low_[c.box];
     for (size_t q = p + 1; q < n && sorted_[q].bucket == c.bucket; ++q) {
       const Cell& d = sorted_[q];
-      if (d.x != c.x || d.y != c.y || d.z != c.z) continue;  // another cell in the same bucket
+      if ((d.x ^ c.x) | (d.y ^ c.y) | (d.z ^ c.z)) continue;  // another cell in the same bucket
       const Bounds& b = boxes[d.box];
-      if (!a.Intersects(b)) continue;
-      // Only the cell holding the low corner of the overlap reports the
-      // pair: both boxes cover it, so the pair comes out exactly once.
-      if (CellIndex(std::max(a.min.x, b.min.x) * inv) != c.x || CellIndex(std::max(a.min.y, b.min.y) * inv) != c.y ||
-          CellIndex(std::max(a.min.z, b.min.z) * inv) != c.z)
-        continue;
-      out.emplace_back(std::min(c.box, d.box), std::max(c.box, d.box));
+      const LowCell& lb = low_[d.box];
+      // Overlapping (touching included), and only the cell holding the low
+      // corner of the overlap reports the pair: both boxes cover it, so the
+      // pair comes out exactly once.
+      const bool report = (a.min.x <= b.max.x) & (a.max.x >= b.min.x) & (a.min.y <= b.max.y) & (a.max.y >= b.min.y) &
+                          (a.min.z <= b.max.z) & (a.max.z >= b.min.z) & (std::max(la.x, lb.x) == c.x) &
+                          (std::max(la.y, lb.y) == c.y) & (std::max(la.z, lb.z) == c.z);
+      if (found == out.size()) out.resize(2 * found);
+      out[found] = {std::min(c.box, d.box), std::max(c.box, d.box)};
+      found += report;
     }
   }
+  out.resize(found);
 
   for (uint32_t l : large_) {
     for (uint32_t j = 0; j < boxes.size(); ++j) {

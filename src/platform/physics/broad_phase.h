@@ -26,7 +26,11 @@ class BroadPhase {
   float CellSize(const std::vector<Bounds>& boxes);
   void SortIntoBuckets();
 
+  struct LowCell {
+    int32_t x, y, z;  // the cell of a box's low corner
+  };
   std::vector<float> extents_;
+  std::vector<LowCell> low_;
   std::vector<Cell> cells_, sorted_;
   std::vector<uint32_t> cursor_, large_;
 };

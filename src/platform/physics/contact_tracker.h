@@ -5,7 +5,6 @@
 // exits as one kind and enters as the other.
 #pragma once
 #include <cstdint>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -18,70 +17,104 @@ enum class ContactPhase { Enter, Stay, Exit };
 template <class C, class B, class M>
 class ContactTracker {
  public:
-  struct Pair {
+  struct Key {
     uint64_t lo = 0, hi = 0;  // creation orders of a and b
     bool trigger = false;
     // The callbacks the listeners of either side handled when the step
     // began (all, when that was not known).
     uint8_t handles = 0xFF;
-    // Refs, as callbacks may tear objects down before the step ends.
+    bool operator<(const Key& o) const {
+      if (lo != o.lo) return lo < o.lo;
+      if (hi != o.hi) return hi < o.hi;
+      return trigger < o.trigger;
+    }
+  };
+  // Refs, as callbacks may tear objects down before the step ends.
+  struct Sides {
     Ref<C> a, b;
     Ref<B> ba, bb;  // their bodies, if any
-    M manifold{};   // normal from a toward b
+  };
+  // One step's pairs side by side: the keys (all the diff reads) packed.
+  struct Pairs {
+    std::vector<Key> keys;
+    std::vector<Sides> sides;
+    std::vector<M> manifolds;  // normal from a toward b
+    size_t Size() const { return keys.size(); }
+    void Clear() {
+      keys.clear();
+      sides.clear();
+      manifolds.clear();
+    }
+    void Add(const Key& k, const Sides& s, const M& m) {
+      keys.push_back(k);
+      sides.push_back(s);
+      manifolds.push_back(m);
+    }
   };
   // One step's enters and exits, by kind ([0] triggers, [1] collisions), in
-  // key order: indices into the current pairs (enters) or into Previous()
-  // (exits). Every current pair of a kind stays, new ones included.
+  // key order: indices into Current() (enters) or into Previous() (exits).
+  // Every current pair of a kind stays, new ones included.
   struct Changes {
     std::vector<uint32_t> enter[2], exit[2];
   };
 
-  // `pairs` sorted by (lo, hi, trigger); one merge with the previous step's.
-  // Delivery order: trigger enter, stay, exit, then the same for
-  // collisions; key order within each.
-  void Diff(const std::vector<Pair>& cur, Changes& out) const {
+  // This step's pairs, to be filled in key order (lo, hi, trigger).
+  Pairs& Current() { return current_; }
+  const Pairs& Current() const { return current_; }
+  // The pairs kept after the last step.
+  const Pairs& Previous() const { return previous_; }
+
+  // One merge of the current pairs with the previous ones. Delivery order:
+  // trigger enter, stay, exit, then the same for collisions; key order
+  // within each.
+  void Diff(Changes& out) const {
     for (int k = 0; k < 2; ++k) out.enter[k].clear(), out.exit[k].clear();
+    const std::vector<Key>& cur = current_.keys;
+    const std::vector<Key>& prev = previous_.keys;
     size_t i = 0, j = 0;
-    while (i < cur.size() || j < previous_.size()) {
-      if (j >= previous_.size() || (i < cur.size() && Key(cur[i]) < Key(previous_[j]))) {
+    while (i < cur.size() && j < prev.size()) {
+      if (cur[i] < prev[j]) {
         out.enter[cur[i].trigger ? 0 : 1].push_back(uint32_t(i));  // new
         ++i;
-      } else if (i >= cur.size() || Key(previous_[j]) < Key(cur[i])) {
-        out.exit[previous_[j].trigger ? 0 : 1].push_back(uint32_t(j));  // gone
+      } else if (prev[j] < cur[i]) {
+        out.exit[prev[j].trigger ? 0 : 1].push_back(uint32_t(j));  // gone
         ++j;
       } else {  // in both
         ++i, ++j;
       }
     }
+    for (; i < cur.size(); ++i) out.enter[cur[i].trigger ? 0 : 1].push_back(uint32_t(i));
+    for (; j < prev.size(); ++j) out.exit[prev[j].trigger ? 0 : 1].push_back(uint32_t(j));
   }
-  // A pair of the last step (for its exit).
-  const Pair& Previous(uint32_t j) const { return previous_[j]; }
 
-  // Keeps the pairs whose enter went out, for the next step's diff; a pair
-  // whose enter was skipped never exits. Takes the pairs' storage and gives
-  // back the previous step's, to be refilled.
-  void Commit(std::vector<Pair>& pairs, const std::vector<char>& keep) {
+  // Keeps the current pairs whose enter went out, for the next step's diff
+  // (a pair whose enter was skipped never exits), and empties Current().
+  void Commit(const std::vector<char>& keep) {
     size_t out = 0;
-    for (size_t i = 0; i < pairs.size(); ++i)
+    for (size_t i = 0; i < current_.Size(); ++i)
       if (keep[i]) {
-        if (out != i) pairs[out] = std::move(pairs[i]);
+        if (out != i) {
+          current_.keys[out] = current_.keys[i];
+          current_.sides[out] = current_.sides[i];
+          current_.manifolds[out] = current_.manifolds[i];
+        }
         ++out;
       }
-    pairs.resize(out);
-    previous_.swap(pairs);
-    pairs.clear();
+    current_.keys.resize(out);
+    current_.sides.resize(out);
+    current_.manifolds.resize(out);
+    std::swap(previous_, current_);
+    current_.Clear();
   }
   // Pairs overlapping after the last step.
-  size_t Count() const { return previous_.size(); }
-  void Clear() { previous_.clear(); }
-
- private:
-  template <class P>
-  static auto Key(const P& p) {
-    return std::make_tuple(p.lo, p.hi, p.trigger);
+  size_t Count() const { return previous_.Size(); }
+  void Clear() {
+    previous_.Clear();
+    current_.Clear();
   }
 
-  std::vector<Pair> previous_;
+ private:
+  Pairs current_, previous_;
 };
 
 }  // namespace engine

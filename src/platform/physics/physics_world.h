@@ -100,15 +100,25 @@ class PhysicsWorld {
   Engine& engine_;
 
  private:
-  struct Entry {
-    Col* collider;
-    int body;  // slot in bodies_, or -1
-    Shape shape;
+  // What the candidate filter and the sort read of each gathered
+  // collider, packed so a step over many pairs stays in cache.
+  struct Key {
     uint64_t order;
+    int body;  // slot in bodies_, or -1
+    int layer;
     bool trigger, moving, dynamic;
     uint8_t handles;  // callbacks its listeners handle
+  };
+  // The rest, read for the pairs that pass.
+  struct Entry {
+    Ref<Col> collider;
+    Ref<Body> body;
+    Shape shape;
     int freeAxes;
-    int layer;
+  };
+  struct Candidate {
+    uint32_t a = 0, b = 0;  // entries; a is the older collider
+    int touch = -1;         // held apart by this step's push: its manifold in touches_
   };
   // What a collider slot's entry needs that changes only with the
   // hierarchy, the components or the bodies: the body that drives it and
@@ -123,11 +133,6 @@ class PhysicsWorld {
     bool operator==(const Changes&) const = default;
   };
   Changes Now() const { return {SceneObject::HierarchyEpoch(), bodyChanges_, colliderChanges_}; }
-  struct Candidate {
-    uint32_t a = 0, b = 0;  // entries; a is the older collider
-    bool touching = false;  // held apart by this step's push
-    Manifold manifold{};
-  };
   using Tracker = ContactTracker<Col, Body, Manifold>;
 
   template <class X>
@@ -168,6 +173,7 @@ class PhysicsWorld {
   }
 
   void Gather() {
+    keys_.clear();
     entries_.clear();
     boxes_.clear();
     if (!(slotChanges_ == Now())) {
@@ -188,18 +194,10 @@ class PhysicsWorld {
       int body = info.body;
       Body* rb = body >= 0 ? bodies_[size_t(body)] : nullptr;
       if (rb && (!T::Simulated(*rb) || DestroyPending(*rb))) continue;
-      Entry e{c,
-              body,
-              c->WorldShape(),
-              c->CreationOrder(),
-              c->isTrigger,
-              rb && T::Moving(*rb),
-              rb && T::Dynamic(*rb),
-              info.handles,
-              rb ? T::FreeAxes(*rb) : 0,
-              c->Owner().Layer()};
-      entries_.push_back(e);
-      boxes_.push_back(T::BoxOf(e.shape));
+      keys_.push_back({c->CreationOrder(), body, c->Owner().Layer(), c->isTrigger, rb && T::Moving(*rb),
+                       rb && T::Dynamic(*rb), info.handles});
+      entries_.push_back({c, rb, c->WorldShape(), rb ? T::FreeAxes(*rb) : 0});
+      boxes_.push_back(T::BoxOf(entries_.back().shape));
     }
   }
 
@@ -207,74 +205,78 @@ class PhysicsWorld {
     broad_.FindPairs(boxes_, raw_);
     candidates_.clear();
     for (auto [i, j] : raw_) {
-      const Entry &a = entries_[i], &b = entries_[j];
+      const Key &a = keys_[i], &b = keys_[j];
       if (a.body >= 0 && a.body == b.body) continue;  // one body does not touch itself
       if (!a.moving && !b.moving) continue;           // a pair needs a body that can move
       if (!layers.Collides(a.layer, b.layer)) continue;
-      Candidate c;
-      c.a = a.order < b.order ? i : j;
-      c.b = a.order < b.order ? j : i;
-      candidates_.push_back(c);
+      const bool older = a.order < b.order;
+      candidates_.push_back({older ? i : j, older ? j : i});
     }
     SortCandidates();
   }
 
   // Into (older collider, newer collider) creation order without a full
   // sort: entries are ranked by creation order (they usually already are
-  // in it), candidates are counted into one run per older collider, and
-  // each short run is put in order by the newer one.
+  // in it, and then the rank is the entry), candidates are counted into one
+  // run per older collider, and each short run is put in order by the
+  // newer one.
   void SortCandidates() {
-    const size_t n = entries_.size();
-    rank_.resize(n);
+    const size_t n = keys_.size();
     bool inOrder = true;
-    for (size_t i = 1; i < n && inOrder; ++i) inOrder = entries_[i - 1].order <= entries_[i].order;
-    if (inOrder) {
-      for (size_t i = 0; i < n; ++i) rank_[i] = uint32_t(i);
-    } else {
+    for (size_t i = 1; i < n && inOrder; ++i) inOrder = keys_[i - 1].order <= keys_[i].order;
+    if (!inOrder) {
       byOrder_.clear();
-      for (size_t i = 0; i < n; ++i) byOrder_.emplace_back(entries_[i].order, uint32_t(i));
+      for (size_t i = 0; i < n; ++i) byOrder_.emplace_back(keys_[i].order, uint32_t(i));
       std::sort(byOrder_.begin(), byOrder_.end());
+      rank_.resize(n);
       for (size_t r = 0; r < n; ++r) rank_[byOrder_[r].second] = uint32_t(r);
+      for (Candidate& c : candidates_) c = {rank_[c.a], rank_[c.b]};
     }
     runStart_.assign(n + 1, 0);
-    for (const Candidate& c : candidates_) ++runStart_[rank_[c.a] + 1];
+    for (const Candidate& c : candidates_) ++runStart_[c.a + 1];
     for (size_t r = 0; r < n; ++r) runStart_[r + 1] += runStart_[r];
     cursor_.assign(runStart_.begin(), runStart_.end() - 1);
     ordered_.resize(candidates_.size());
-    for (const Candidate& c : candidates_) ordered_[cursor_[rank_[c.a]]++] = c;
+    for (const Candidate& c : candidates_) ordered_[cursor_[c.a]++] = c;
     for (size_t r = 0; r < n; ++r) {
       Candidate* begin = ordered_.data() + runStart_[r];
       Candidate* end = ordered_.data() + runStart_[r + 1];
       if (end - begin < 2) continue;  // nothing to order (and no begin + 1 past an empty list)
       if (end - begin > 16) {         // one collider touching many (a floor)
-        std::sort(begin, end, [&](const Candidate& x, const Candidate& y) { return rank_[x.b] < rank_[y.b]; });
+        std::sort(begin, end, [](const Candidate& x, const Candidate& y) { return x.b < y.b; });
         continue;
       }
       for (Candidate* i = begin + 1; i < end; ++i)
-        for (Candidate* j = i; j > begin && rank_[(j - 1)->b] > rank_[j->b]; --j) std::swap(*(j - 1), *j);
+        for (Candidate* j = i; j > begin && (j - 1)->b > j->b; --j) std::swap(*(j - 1), *j);
     }
+    if (!inOrder)
+      for (Candidate& c : ordered_) c = {byOrder_[c.a].second, byOrder_[c.b].second};
     candidates_.swap(ordered_);
   }
 
   void PushOut() {
     pushes_.assign(bodies_.size(), Vec{});
+    touches_.clear();
     bool moved = false;
     for (Candidate& c : candidates_) {
-      const Entry &a = entries_[c.a], &b = entries_[c.b];
-      if (a.trigger || b.trigger || a.dynamic == b.dynamic) continue;
-      const Entry& d = a.dynamic ? a : b;
-      const Entry& s = a.dynamic ? b : a;
+      const Key &ka = keys_[c.a], &kb = keys_[c.b];
+      if (ka.trigger || kb.trigger || ka.dynamic == kb.dynamic) continue;
+      const uint32_t di = ka.dynamic ? c.a : c.b;
+      const Entry& d = entries_[di];
+      const Entry& s = entries_[ka.dynamic ? c.b : c.a];
+      const int dBody = keys_[di].body;
       Shape pushed = d.shape;
-      pushed.Translate(pushes_[size_t(d.body)]);
+      pushed.Translate(pushes_[size_t(dBody)]);
       Manifold m;
       if (!Collide(s.shape, pushed, m, d.freeAxes)) continue;
-      c.touching = true;
-      c.manifold = m;
-      if (&s == &b) c.manifold.normal = m.normal * -1.0f;  // kept from a toward b
-      c.manifold.depth = 0;
+      c.touch = int(touches_.size());
+      touches_.push_back(m);
+      Manifold& kept = touches_.back();
+      if (di == c.a) kept.normal = m.normal * -1.0f;  // kept from a toward b
+      kept.depth = 0;
       if (m.depth <= 0) continue;
-      pushes_[size_t(d.body)] += m.normal * m.depth;
-      Body* rb = bodies_[size_t(d.body)];
+      pushes_[size_t(dBody)] += m.normal * m.depth;
+      Body* rb = bodies_[size_t(dBody)];
       float vn = Dot(rb->velocity, m.normal);
       if (vn < 0) rb->velocity -= m.normal * vn;  // no bounce, no friction
       moved = true;
@@ -286,28 +288,25 @@ class PhysicsWorld {
       Transform& t = bodies_[i]->GetTransform();
       t.SetPosition(t.Position() + Vec3(p));
     }
-    for (Entry& e : entries_)
-      if (e.body >= 0) e.shape.Translate(pushes_[size_t(e.body)]);
+    for (size_t i = 0; i < entries_.size(); ++i)
+      if (keys_[i].body >= 0) entries_[i].shape.Translate(pushes_[size_t(keys_[i].body)]);
   }
 
   void FindContacts() {
-    pairs_.clear();
+    auto& pairs = tracker_.Current();
+    pairs.Clear();
+    stays_ = 0;
     for (const Candidate& c : candidates_) {
       const Entry &a = entries_[c.a], &b = entries_[c.b];
-      typename Tracker::Pair p;
-      if (!Collide(a.shape, b.shape, p.manifold)) {
-        if (!c.touching) continue;
-        p.manifold = c.manifold;  // pushed apart to touching, within rounding
+      Manifold m;
+      if (!Collide(a.shape, b.shape, m)) {
+        if (c.touch < 0) continue;
+        m = touches_[size_t(c.touch)];  // pushed apart to touching, within rounding
       }
-      p.lo = a.order;
-      p.hi = b.order;
-      p.trigger = a.trigger || b.trigger;
-      p.handles = a.handles | b.handles;
-      p.a = a.collider;
-      p.b = b.collider;
-      p.ba = a.body >= 0 ? bodies_[size_t(a.body)] : nullptr;
-      p.bb = b.body >= 0 ? bodies_[size_t(b.body)] : nullptr;
-      pairs_.push_back(p);
+      const Key &ka = keys_[c.a], &kb = keys_[c.b];
+      const uint8_t handles = ka.handles | kb.handles;
+      stays_ |= handles;
+      pairs.Add({ka.order, kb.order, ka.trigger || kb.trigger, handles}, {a.collider, b.collider, a.body, b.body}, m);
     }
   }
 
@@ -323,25 +322,24 @@ class PhysicsWorld {
   // looked up, unless callbacks of this step changed components, bodies or
   // the hierarchy since the listeners were counted (then each is checked).
   void Dispatch() {
-    tracker_.Diff(pairs_, changes_);
-    keep_.assign(pairs_.size(), 1);
+    const auto& pairs = tracker_.Current();
+    tracker_.Diff(changes_);
+    keep_.assign(pairs.Size(), 1);
     for (int kind = 0; kind < 2; ++kind) {
       const bool trigger = kind == 0;
-      for (uint32_t i : changes_.enter[kind]) {
-        const auto& p = pairs_[i];
-        if (!Deliver(ContactPhase::Enter, p.trigger, p.a, p.b, p.ba, p.bb, p.manifold)) keep_[i] = 0;
-      }
+      for (uint32_t i : changes_.enter[kind])
+        if (!Deliver(ContactPhase::Enter, trigger, pairs.sides[i], pairs.manifolds[i])) keep_[i] = 0;
       const uint8_t stay = CallbackBit(trigger, ContactPhase::Stay);
-      for (const auto& p : pairs_) {
-        if (p.trigger != trigger || (!(p.handles & stay) && slotChanges_ == Now())) continue;
-        Deliver(ContactPhase::Stay, p.trigger, p.a, p.b, p.ba, p.bb, p.manifold);
-      }
-      for (uint32_t j : changes_.exit[kind]) {
-        const auto& p = tracker_.Previous(j);
-        Deliver(ContactPhase::Exit, p.trigger, p.a, p.b, p.ba, p.bb, Manifold{});
-      }
+      if ((stays_ & stay) || !(slotChanges_ == Now()))
+        for (size_t i = 0; i < pairs.Size(); ++i) {
+          const auto& k = pairs.keys[i];
+          if (k.trigger != trigger || (!(k.handles & stay) && slotChanges_ == Now())) continue;
+          Deliver(ContactPhase::Stay, trigger, pairs.sides[i], pairs.manifolds[i]);
+        }
+      const auto& previous = tracker_.Previous();
+      for (uint32_t j : changes_.exit[kind]) Deliver(ContactPhase::Exit, trigger, previous.sides[j], Manifold{});
     }
-    tracker_.Commit(pairs_, keep_);
+    tracker_.Commit(keep_);
   }
 
   // The listeners of a collider, kept per collider slot; built afresh for
@@ -363,8 +361,9 @@ class PhysicsWorld {
   // Both sides, the older collider first, even if the first side's
   // callbacks switch a collider off (later events of the pair are then
   // skipped); false when nothing was sent.
-  bool Deliver(ContactPhase phase, bool trigger, const Ref<Col>& a, const Ref<Col>& b, const Ref<Body>& ba,
-               const Ref<Body>& bb, const Manifold& manifold) {
+  bool Deliver(ContactPhase phase, bool trigger, const typename Tracker::Sides& pair, const Manifold& manifold) {
+    const auto &a = pair.a, &b = pair.b;
+    const auto &ba = pair.ba, &bb = pair.bb;
     if (!Usable(a.Get(), b.Get(), phase)) return false;
     for (int side = 0; side < 2; ++side) {
       Col* self = (side == 0 ? a : b).Get();
@@ -406,14 +405,16 @@ class PhysicsWorld {
   uint64_t slotStamp_ = 0;
 
   // Per-step scratch, kept to reuse its memory.
-  std::vector<Entry> entries_;
+  std::vector<Key> keys_;
+  std::vector<Entry> entries_;  // beside keys_
+  std::vector<Manifold> touches_;
+  uint8_t stays_ = 0;  // callbacks handled by either side of any pair
   std::vector<Bounds> boxes_;
   std::vector<Vec> pushes_;
   std::vector<BroadPhase::Pair> raw_;
   std::vector<Candidate> candidates_, ordered_;
   std::vector<uint32_t> rank_, runStart_, cursor_;  // SortCandidates
   std::vector<std::pair<uint64_t, uint32_t>> byOrder_;
-  std::vector<typename Tracker::Pair> pairs_;
   typename Tracker::Changes changes_;
   std::vector<char> keep_;
   BroadPhase broad_;
