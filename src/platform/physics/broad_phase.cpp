@@ -47,7 +47,7 @@ float BroadPhase::CellSize(const std::vector<Bounds>& boxes) {
   return cell;
 }
 
-void BroadPhase::SortIntoBuckets() {
+void BroadPhase::SortIntoBuckets(const std::vector<Bounds>& boxes) {
   size_t buckets = 16;
   while (buckets < cells_.size()) buckets *= 2;
   const uint32_t mask = uint32_t(buckets - 1);
@@ -62,8 +62,11 @@ void BroadPhase::SortIntoBuckets() {
     n = start;
     start += count;
   }
+  // Each box's bounds and low cell go along, so the pair tests read one
+  // bucket's entries in a row instead of looking every box up.
   sorted_.resize(cells_.size());
-  for (const Cell& c : cells_) sorted_[cursor_[c.bucket]++] = c;
+  for (const Cell& c : cells_) sorted_[cursor_[c.bucket]++] = {c.x, c.y, c.z, c.box, boxes[c.box], low_[c.box]};
+  // cursor_[b] is now the end of bucket b.
 }
 
 void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, std::vector<Pair>& out) {
@@ -92,33 +95,36 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, std::vector<Pair>& 
       for (int32_t y = y0; y <= y1; ++y)
         for (int32_t z = z0; z <= z1; ++z) cells_.push_back({x, y, z, i, 0});
   }
-  SortIntoBuckets();
+  SortIntoBuckets(boxes);
 
   // Each test is written without branches on its outcome (about one in
   // three boxes sharing a cell overlap, which no predictor guesses): the
   // pair is stored every time and kept when it counts.
-  const size_t n = sorted_.size();
   size_t found = 0;
-  out.resize(n);
-  for (size_t p = 0; p < n; ++p) {
-    const Cell& c = sorted_[p];
-    const Bounds& a = boxes[c.box];
-    const LowCell& la = low_[c.box];
-    for (size_t q = p + 1; q < n && sorted_[q].bucket == c.bucket; ++q) {
-      const Cell& d = sorted_[q];
-      if ((d.x ^ c.x) | (d.y ^ c.y) | (d.z ^ c.z)) continue;  // another cell in the same bucket
-      const Bounds& b = boxes[d.box];
-      const LowCell& lb = low_[d.box];
-      // Overlapping (touching included), and only the cell holding the low
-      // corner of the overlap reports the pair: both boxes cover it, so the
-      // pair comes out exactly once.
-      const bool report = (a.min.x <= b.max.x) & (a.max.x >= b.min.x) & (a.min.y <= b.max.y) & (a.max.y >= b.min.y) &
-                          (a.min.z <= b.max.z) & (a.max.z >= b.min.z) & (std::max(la.x, lb.x) == c.x) &
-                          (std::max(la.y, lb.y) == c.y) & (std::max(la.z, lb.z) == c.z);
-      if (found == out.size()) out.resize(2 * found);
-      out[found] = {std::min(c.box, d.box), std::max(c.box, d.box)};
-      found += report;
+  out.resize(sorted_.size());
+  uint32_t begin = 0;
+  for (uint32_t end : cursor_) {
+    for (uint32_t p = begin; p + 1 < end; ++p) {
+      const Entry& c = sorted_[p];
+      const Bounds& a = c.bounds;
+      for (uint32_t q = p + 1; q < end; ++q) {
+        const Entry& d = sorted_[q];
+        if ((d.x ^ c.x) | (d.y ^ c.y) | (d.z ^ c.z)) continue;  // another cell in the same bucket
+        const Bounds& b = d.bounds;
+        // Overlapping (touching included), and only the cell holding the
+        // low corner of the overlap reports the pair: both boxes cover it,
+        // so the pair comes out exactly once.
+        const unsigned report =
+            unsigned(a.min.x <= b.max.x) & unsigned(a.max.x >= b.min.x) & unsigned(a.min.y <= b.max.y) &
+            unsigned(a.max.y >= b.min.y) & unsigned(a.min.z <= b.max.z) & unsigned(a.max.z >= b.min.z) &
+            unsigned(std::max(c.low.x, d.low.x) == c.x) & unsigned(std::max(c.low.y, d.low.y) == c.y) &
+            unsigned(std::max(c.low.z, d.low.z) == c.z);
+        if (found == out.size()) out.resize(2 * found);
+        out[found] = {std::min(c.box, d.box), std::max(c.box, d.box)};
+        found += report;
+      }
     }
+    begin = end;
   }
   out.resize(found);
 

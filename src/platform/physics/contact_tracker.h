@@ -23,6 +23,7 @@ class ContactTracker {
     // The callbacks the listeners of either side handled when the step
     // began (all, when that was not known).
     uint8_t handles = 0xFF;
+    uint32_t manifold = 0;  // collisions: where in Pairs::manifolds
     bool operator<(const Key& o) const {
       if (lo != o.lo) return lo < o.lo;
       if (hi != o.hi) return hi < o.hi;
@@ -34,7 +35,8 @@ class ContactTracker {
     Ref<C> a, b;
     Ref<B> ba, bb;  // their bodies, if any
   };
-  // One step's pairs side by side: the keys (all the diff reads) packed.
+  // One step's pairs side by side: the keys (all the diff reads) packed,
+  // manifolds only for collisions (trigger callbacks take none).
   struct Pairs {
     std::vector<Key> keys;
     std::vector<Sides> sides;
@@ -45,11 +47,16 @@ class ContactTracker {
       sides.clear();
       manifolds.clear();
     }
-    void Add(const Key& k, const Sides& s, const M& m) {
+    void Add(Key k, const Sides& s, const M& m) {
+      if (!k.trigger) {
+        k.manifold = uint32_t(manifolds.size());
+        manifolds.push_back(m);
+      }
       keys.push_back(k);
       sides.push_back(s);
-      manifolds.push_back(m);
     }
+    // The manifold of pair i (none for triggers).
+    M Manifold(size_t i) const { return keys[i].trigger ? M{} : manifolds[keys[i].manifold]; }
   };
   // One step's enters and exits, by kind ([0] triggers, [1] collisions), in
   // key order: indices into Current() (enters) or into Previous() (exits).
@@ -96,13 +103,12 @@ class ContactTracker {
         if (out != i) {
           current_.keys[out] = current_.keys[i];
           current_.sides[out] = current_.sides[i];
-          current_.manifolds[out] = current_.manifolds[i];
         }
         ++out;
       }
     current_.keys.resize(out);
     current_.sides.resize(out);
-    current_.manifolds.resize(out);
+    current_.manifolds.clear();  // exits take none
     std::swap(previous_, current_);
     current_.Clear();
   }

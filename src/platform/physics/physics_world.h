@@ -328,13 +328,13 @@ class PhysicsWorld {
     for (int kind = 0; kind < 2; ++kind) {
       const bool trigger = kind == 0;
       for (uint32_t i : changes_.enter[kind])
-        if (!Deliver(ContactPhase::Enter, trigger, pairs.sides[i], pairs.manifolds[i])) keep_[i] = 0;
+        if (!Deliver(ContactPhase::Enter, trigger, pairs.sides[i], pairs.Manifold(i))) keep_[i] = 0;
       const uint8_t stay = CallbackBit(trigger, ContactPhase::Stay);
       if ((stays_ & stay) || !(slotChanges_ == Now()))
         for (size_t i = 0; i < pairs.Size(); ++i) {
           const auto& k = pairs.keys[i];
           if (k.trigger != trigger || (!(k.handles & stay) && slotChanges_ == Now())) continue;
-          Deliver(ContactPhase::Stay, trigger, pairs.sides[i], pairs.manifolds[i]);
+          Deliver(ContactPhase::Stay, trigger, pairs.sides[i], pairs.Manifold(i));
         }
       const auto& previous = tracker_.Previous();
       for (uint32_t j : changes_.exit[kind]) Deliver(ContactPhase::Exit, trigger, previous.sides[j], Manifold{});
