@@ -298,15 +298,18 @@ class PhysicsWorld {
     stays_ = 0;
     for (const Candidate& c : candidates_) {
       const Entry &a = entries_[c.a], &b = entries_[c.b];
+      const Key &ka = keys_[c.a], &kb = keys_[c.b];
+      const bool trigger = ka.trigger || kb.trigger;
       Manifold m;
-      if (!Collide(a.shape, b.shape, m)) {
+      if (trigger) {
+        if (!Overlaps(a.shape, b.shape)) continue;  // never pushed, and told no manifold
+      } else if (!Collide(a.shape, b.shape, m)) {
         if (c.touch < 0) continue;
         m = touches_[size_t(c.touch)];  // pushed apart to touching, within rounding
       }
-      const Key &ka = keys_[c.a], &kb = keys_[c.b];
       const uint8_t handles = ka.handles | kb.handles;
       stays_ |= handles;
-      pairs.Add({ka.order, kb.order, ka.trigger || kb.trigger, handles}, {a.collider, b.collider, a.body, b.body}, m);
+      pairs.Add({ka.order, kb.order, trigger, handles}, {a.collider, b.collider, a.body, b.body}, m);
     }
   }
 
@@ -317,10 +320,10 @@ class PhysicsWorld {
     return phase == ContactPhase::Exit || (a->IsActiveAndEnabled() && b->IsActiveAndEnabled());
   }
 
-  // Enters, stays and exits of triggers, then of collisions. A stay that
-  // no listener of either side handles is skipped before anything is
-  // looked up, unless callbacks of this step changed components, bodies or
-  // the hierarchy since the listeners were counted (then each is checked).
+  // Enters, stays and exits of triggers, then of collisions. A stay or an
+  // exit that no listener of either side handles is skipped before anything
+  // is looked up, unless components, bodies or the hierarchy changed since
+  // the listeners were counted (then each is checked).
   void Dispatch() {
     const auto& pairs = tracker_.Current();
     tracker_.Diff(changes_);
@@ -337,9 +340,16 @@ class PhysicsWorld {
           Deliver(ContactPhase::Stay, trigger, pairs.sides[i], pairs.Manifold(i));
         }
       const auto& previous = tracker_.Previous();
-      for (uint32_t j : changes_.exit[kind]) Deliver(ContactPhase::Exit, trigger, previous.sides[j], Manifold{});
+      const uint8_t exit = CallbackBit(trigger, ContactPhase::Exit);
+      for (uint32_t j : changes_.exit[kind]) {
+        if (!(previous.keys[j].handles & exit) && previousChanges_ == Now()) continue;
+        Deliver(ContactPhase::Exit, trigger, previous.sides[j], Manifold{});
+      }
     }
     tracker_.Commit(keep_);
+    // The kept pairs' listener bits hold for their exits while nothing
+    // changes; a change during this step's callbacks voids them.
+    previousChanges_ = slotChanges_ == Now() ? slotChanges_ : Changes{};
   }
 
   // The listeners of a collider, kept per collider slot; built afresh for
@@ -402,6 +412,7 @@ class PhysicsWorld {
   std::unordered_map<const SceneObject*, int> bodyByObject_;
   std::vector<SlotInfo> slotInfo_;  // by collider slot
   Changes slotChanges_{};           // when slotInfo_ was last valid
+  Changes previousChanges_{};       // when the kept pairs' listener bits were
   uint64_t slotStamp_ = 0;
 
   // Per-step scratch, kept to reuse its memory.
