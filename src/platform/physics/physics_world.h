@@ -108,17 +108,19 @@ class PhysicsWorld {
     int layer;
     bool trigger, moving, dynamic;
     uint8_t handles;  // callbacks its listeners handle
+    bool boxed;       // its shape is its box (boxes_ says whether it touches another boxed one)
   };
-  // The rest, read for the pairs that pass.
+  // The shape, read for the pairs that pass, and the references a pair keeps.
   struct Entry {
-    Ref<Col> collider;
-    Ref<Body> body;
     Shape shape;
     int freeAxes;
   };
+  struct Refs {
+    Ref<Col> collider;
+    Ref<Body> body;
+  };
   struct Candidate {
     uint32_t a = 0, b = 0;  // entries; a is the older collider
-    int touch = -1;         // held apart by this step's push: its manifold in touches_
   };
   // What a collider slot's entry needs that changes only with the
   // hierarchy, the components or the bodies: the body that drives it and
@@ -175,6 +177,7 @@ class PhysicsWorld {
   void Gather() {
     keys_.clear();
     entries_.clear();
+    refs_.clear();
     boxes_.clear();
     if (!(slotChanges_ == Now())) {
       slotChanges_ = Now();
@@ -193,11 +196,15 @@ class PhysicsWorld {
       }
       int body = info.body;
       Body* rb = body >= 0 ? bodies_[size_t(body)] : nullptr;
-      if (rb && (!T::Simulated(*rb) || DestroyPending(*rb))) continue;
+      // (A body on the collider's own object has had its objects checked.)
+      if (rb && (!T::Simulated(*rb) || rb->IsDestroyPending() || (&rb->Owner() != &c->Owner() && DestroyPending(*rb))))
+        continue;
+      entries_.push_back({c->WorldShape(), rb ? T::FreeAxes(*rb) : 0});
+      const Shape& shape = entries_.back().shape;
       keys_.push_back({c->CreationOrder(), body, c->Owner().Layer(), c->isTrigger, rb && T::Moving(*rb),
-                       rb && T::Dynamic(*rb), info.handles});
-      entries_.push_back({c, rb, c->WorldShape(), rb ? T::FreeAxes(*rb) : 0});
-      boxes_.push_back(T::BoxOf(entries_.back().shape));
+                       rb && T::Dynamic(*rb), info.handles, IsItsBox(shape)});
+      refs_.push_back({c, rb});
+      boxes_.push_back(T::BoxOf(shape));
     }
   }
 
@@ -257,6 +264,7 @@ class PhysicsWorld {
   void PushOut() {
     pushes_.assign(bodies_.size(), Vec{});
     touches_.clear();
+    touchOf_.clear();
     bool moved = false;
     for (Candidate& c : candidates_) {
       const Key &ka = keys_[c.a], &kb = keys_[c.b];
@@ -269,7 +277,8 @@ class PhysicsWorld {
       pushed.Translate(pushes_[size_t(dBody)]);
       Manifold m;
       if (!Collide(s.shape, pushed, m, d.freeAxes)) continue;
-      c.touch = int(touches_.size());
+      if (touchOf_.empty()) touchOf_.assign(candidates_.size(), -1);
+      touchOf_[size_t(&c - candidates_.data())] = int(touches_.size());
       touches_.push_back(m);
       Manifold& kept = touches_.back();
       if (di == c.a) kept.normal = m.normal * -1.0f;  // kept from a toward b
@@ -289,27 +298,34 @@ class PhysicsWorld {
       t.SetPosition(t.Position() + Vec3(p));
     }
     for (size_t i = 0; i < entries_.size(); ++i)
-      if (keys_[i].body >= 0) entries_[i].shape.Translate(pushes_[size_t(keys_[i].body)]);
+      if (keys_[i].body >= 0) {
+        entries_[i].shape.Translate(pushes_[size_t(keys_[i].body)]);
+        boxes_[i] = T::BoxOf(entries_[i].shape);
+      }
   }
 
   void FindContacts() {
     auto& pairs = tracker_.Current();
     pairs.Clear();
     stays_ = 0;
-    for (const Candidate& c : candidates_) {
-      const Entry &a = entries_[c.a], &b = entries_[c.b];
+    for (size_t k = 0; k < candidates_.size(); ++k) {
+      const Candidate& c = candidates_[k];
       const Key &ka = keys_[c.a], &kb = keys_[c.b];
       const bool trigger = ka.trigger || kb.trigger;
       Manifold m;
-      if (trigger) {
-        if (!Overlaps(a.shape, b.shape)) continue;  // never pushed, and told no manifold
-      } else if (!Collide(a.shape, b.shape, m)) {
-        if (c.touch < 0) continue;
-        m = touches_[size_t(c.touch)];  // pushed apart to touching, within rounding
+      if (trigger) {  // never pushed, and told no manifold
+        if (ka.boxed && kb.boxed ? !boxes_[c.a].Intersects(boxes_[c.b])
+                                 : !Overlaps(entries_[c.a].shape, entries_[c.b].shape))
+          continue;
+      } else if (!Collide(entries_[c.a].shape, entries_[c.b].shape, m)) {
+        const int touch = touchOf_.empty() ? -1 : touchOf_[k];
+        if (touch < 0) continue;
+        m = touches_[size_t(touch)];  // pushed apart to touching, within rounding
       }
       const uint8_t handles = ka.handles | kb.handles;
       stays_ |= handles;
-      pairs.Add({ka.order, kb.order, trigger, handles}, {a.collider, b.collider, a.body, b.body}, m);
+      const Refs &ra = refs_[c.a], &rb = refs_[c.b];
+      pairs.Add({ka.order, kb.order, trigger, handles}, {ra.collider, rb.collider, ra.body, rb.body}, m);
     }
   }
 
@@ -418,8 +434,10 @@ class PhysicsWorld {
   // Per-step scratch, kept to reuse its memory.
   std::vector<Key> keys_;
   std::vector<Entry> entries_;  // beside keys_
+  std::vector<Refs> refs_;      // beside keys_
   std::vector<Manifold> touches_;
-  uint8_t stays_ = 0;  // callbacks handled by either side of any pair
+  std::vector<int> touchOf_;  // by candidate: its manifold in touches_, or -1 (empty: none)
+  uint8_t stays_ = 0;         // callbacks handled by either side of any pair
   std::vector<Bounds> boxes_;
   std::vector<Vec> pushes_;
   std::vector<BroadPhase::Pair> raw_;

@@ -31,6 +31,8 @@ struct Manifold2D {
 inline constexpr int kAxisX = 1, kAxisY = 2, kAxisZ = 4;
 
 bool Collide(const Shape2D& a, const Shape2D& b, Manifold2D& out, int freeAxes = kAxisX | kAxisY);
+// Whether the world bounds alone decide its overlaps: not claimed in 2D.
+inline bool IsItsBox(const Shape2D&) { return false; }
 // Whether they touch, when the manifold is not wanted (trigger pairs).
 inline bool Overlaps(const Shape2D& a, const Shape2D& b) {
   Manifold2D unused;
