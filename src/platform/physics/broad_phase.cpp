@@ -70,10 +70,12 @@ void BroadPhase::SortIntoBuckets(const std::vector<Bounds>& boxes) {
 }
 
 void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, std::vector<Pair>& out) {
-  out.clear();
   cells_.clear();
   large_.clear();
-  if (boxes.size() < 2) return;
+  if (boxes.size() < 2) {
+    out.clear();
+    return;
+  }
   const float inv = 1.0f / CellSize(boxes);
   low_.resize(boxes.size());
   for (uint32_t i = 0; i < boxes.size(); ++i) {
@@ -101,7 +103,7 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, std::vector<Pair>& 
   // three boxes sharing a cell overlap, which no predictor guesses): the
   // pair is stored every time and kept when it counts.
   size_t found = 0;
-  out.resize(sorted_.size());
+  if (out.size() < sorted_.size()) out.resize(sorted_.size());  // last step's pairs are overwritten
   uint32_t begin = 0;
   for (uint32_t end : cursor_) {
     for (uint32_t p = begin; p + 1 < end; ++p) {
