@@ -47,7 +47,7 @@ float BroadPhase::CellSize(const std::vector<Bounds>& boxes) {
   return cell;
 }
 
-void BroadPhase::SortIntoBuckets() {
+void BroadPhase::SortIntoBuckets(const std::vector<Bounds>& boxes) {
   size_t buckets = 16;
   while (buckets < cells_.size()) buckets *= 2;
   const uint32_t mask = uint32_t(buckets - 1);
@@ -62,16 +62,22 @@ void BroadPhase::SortIntoBuckets() {
     n = start;
     start += count;
   }
+  // Each box's bounds and low cell go along, so the pair tests read one
+  // bucket's entries in a row instead of looking every box up.
   sorted_.resize(cells_.size());
-  for (const Cell& c : cells_) sorted_[cursor_[c.bucket]++] = c;
+  for (const Cell& c : cells_) sorted_[cursor_[c.bucket]++] = {c.x, c.y, c.z, c.box, boxes[c.box], low_[c.box]};
+  // cursor_[b] is now the end of bucket b.
 }
 
 void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, std::vector<Pair>& out) {
-  out.clear();
   cells_.clear();
   large_.clear();
-  if (boxes.size() < 2) return;
+  if (boxes.size() < 2) {
+    out.clear();
+    return;
+  }
   const float inv = 1.0f / CellSize(boxes);
+  low_.resize(boxes.size());
   for (uint32_t i = 0; i < boxes.size(); ++i) {
     Vec3 lo = boxes[i].min * inv, hi = boxes[i].max * inv;
     float reach = std::max(
@@ -82,6 +88,7 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, std::vector<Pair>& 
     }
     int32_t x0 = CellIndex(lo.x), x1 = CellIndex(hi.x), y0 = CellIndex(lo.y), y1 = CellIndex(hi.y);
     int32_t z0 = CellIndex(lo.z), z1 = CellIndex(hi.z);
+    low_[i] = {x0, y0, z0};
     if (int64_t(x1 - x0 + 1) * (y1 - y0 + 1) * (z1 - z0 + 1) > kMaxCellsPerBox) {
       large_.push_back(i);
       continue;
@@ -90,25 +97,38 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, std::vector<Pair>& 
       for (int32_t y = y0; y <= y1; ++y)
         for (int32_t z = z0; z <= z1; ++z) cells_.push_back({x, y, z, i, 0});
   }
-  SortIntoBuckets();
+  SortIntoBuckets(boxes);
 
-  const size_t n = sorted_.size();
-  for (size_t p = 0; p < n; ++p) {
-    const Cell& c = sorted_[p];
-    const Bounds& a = boxes[c.box];
-    for (size_t q = p + 1; q < n && sorted_[q].bucket == c.bucket; ++q) {
-      const Cell& d = sorted_[q];
-      if (d.x != c.x || d.y != c.y || d.z != c.z) continue;  // another cell in the same bucket
-      const Bounds& b = boxes[d.box];
-      if (!a.Intersects(b)) continue;
-      // Only the cell holding the low corner of the overlap reports the
-      // pair: both boxes cover it, so the pair comes out exactly once.
-      if (CellIndex(std::max(a.min.x, b.min.x) * inv) != c.x || CellIndex(std::max(a.min.y, b.min.y) * inv) != c.y ||
-          CellIndex(std::max(a.min.z, b.min.z) * inv) != c.z)
-        continue;
-      out.emplace_back(std::min(c.box, d.box), std::max(c.box, d.box));
+  // Each test is written without branches on its outcome (about one in
+  // three boxes sharing a cell overlap, which no predictor guesses): the
+  // pair is stored every time and kept when it counts.
+  size_t found = 0;
+  if (out.size() < sorted_.size()) out.resize(sorted_.size());  // last step's pairs are overwritten
+  uint32_t begin = 0;
+  for (uint32_t end : cursor_) {
+    for (uint32_t p = begin; p + 1 < end; ++p) {
+      const Entry& c = sorted_[p];
+      const Bounds& a = c.bounds;
+      for (uint32_t q = p + 1; q < end; ++q) {
+        const Entry& d = sorted_[q];
+        if ((d.x ^ c.x) | (d.y ^ c.y) | (d.z ^ c.z)) continue;  // another cell in the same bucket
+        const Bounds& b = d.bounds;
+        // Overlapping (touching included), and only the cell holding the
+        // low corner of the overlap reports the pair: both boxes cover it,
+        // so the pair comes out exactly once.
+        const unsigned report =
+            unsigned(a.min.x <= b.max.x) & unsigned(a.max.x >= b.min.x) & unsigned(a.min.y <= b.max.y) &
+            unsigned(a.max.y >= b.min.y) & unsigned(a.min.z <= b.max.z) & unsigned(a.max.z >= b.min.z) &
+            unsigned(std::max(c.low.x, d.low.x) == c.x) & unsigned(std::max(c.low.y, d.low.y) == c.y) &
+            unsigned(std::max(c.low.z, d.low.z) == c.z);
+        if (found == out.size()) out.resize(2 * found);
+        out[found] = {std::min(c.box, d.box), std::max(c.box, d.box)};
+        found += report;
+      }
     }
+    begin = end;
   }
+  out.resize(found);
 
   for (uint32_t l : large_) {
     for (uint32_t j = 0; j < boxes.size(); ++j) {

@@ -23,11 +23,23 @@ class BroadPhase {
     uint32_t box;
     uint32_t bucket;
   };
+  struct LowCell {
+    int32_t x, y, z;  // the cell of a box's low corner
+  };
+  // A cell's entry once sorted into its bucket.
+  struct Entry {
+    int32_t x, y, z;
+    uint32_t box;
+    Bounds bounds;
+    LowCell low;
+  };
   float CellSize(const std::vector<Bounds>& boxes);
-  void SortIntoBuckets();
+  void SortIntoBuckets(const std::vector<Bounds>& boxes);
 
   std::vector<float> extents_;
-  std::vector<Cell> cells_, sorted_;
+  std::vector<LowCell> low_;
+  std::vector<Cell> cells_;
+  std::vector<Entry> sorted_;
   std::vector<uint32_t> cursor_, large_;
 };
 

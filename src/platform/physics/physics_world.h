@@ -100,20 +100,41 @@ class PhysicsWorld {
   Engine& engine_;
 
  private:
-  struct Entry {
-    Col* collider;
-    int body;  // slot in bodies_, or -1
-    Shape shape;
+  // What the candidate filter and the sort read of each gathered
+  // collider, packed so a step over many pairs stays in cache.
+  struct Key {
     uint64_t order;
-    bool trigger, moving, dynamic;
-    int freeAxes;
+    int body;  // slot in bodies_, or -1
     int layer;
+    bool trigger, moving, dynamic;
+    uint8_t handles;  // callbacks its listeners handle
+    bool boxed;       // its shape is its box (boxes_ says whether it touches another boxed one)
+  };
+  // The shape, read for the pairs that pass, and the references a pair keeps.
+  struct Entry {
+    Shape shape;
+    int freeAxes;
+  };
+  struct Refs {
+    Ref<Col> collider;
+    Ref<Body> body;
   };
   struct Candidate {
     uint32_t a = 0, b = 0;  // entries; a is the older collider
-    bool touching = false;  // held apart by this step's push
-    Manifold manifold{};
   };
+  // What a collider slot's entry needs that changes only with the
+  // hierarchy, the components or the bodies: the body that drives it and
+  // the callbacks its listeners handle. Taken again once any of them moved.
+  struct SlotInfo {
+    int body = -1;
+    uint8_t handles = 0;
+    uint64_t stamp = 0;  // slotStamp_ when taken
+  };
+  struct Changes {
+    uint64_t hierarchy, bodies, colliders;
+    bool operator==(const Changes&) const = default;
+  };
+  Changes Now() const { return {SceneObject::HierarchyEpoch(), bodyChanges_, colliderChanges_}; }
   using Tracker = ContactTracker<Col, Body, Manifold>;
 
   template <class X>
@@ -154,25 +175,36 @@ class PhysicsWorld {
   }
 
   void Gather() {
+    keys_.clear();
     entries_.clear();
+    refs_.clear();
     boxes_.clear();
+    if (!(slotChanges_ == Now())) {
+      slotChanges_ = Now();
+      ++slotStamp_;
+    }
+    slotInfo_.resize(colliders_.size());
     for (size_t i = 0; i < colliders_.size(); ++i) {
       Col* c = colliders_[i];
       if (DestroyPending(*c)) continue;
-      int body = BodyOf(c->Owner());
+      SlotInfo& info = slotInfo_[i];
+      if (info.stamp != slotStamp_) {
+        info.body = BodyOf(c->Owner());
+        const Body* driver = info.body >= 0 ? bodies_[size_t(info.body)] : nullptr;
+        info.handles = listeners_[i].Handles(c->Owner(), driver ? &driver->Owner() : nullptr, bodyChanges_);
+        info.stamp = slotStamp_;
+      }
+      int body = info.body;
       Body* rb = body >= 0 ? bodies_[size_t(body)] : nullptr;
-      if (rb && (!T::Simulated(*rb) || DestroyPending(*rb))) continue;
-      Entry e{c,
-              body,
-              c->WorldShape(),
-              c->CreationOrder(),
-              c->isTrigger,
-              rb && T::Moving(*rb),
-              rb && T::Dynamic(*rb),
-              rb ? T::FreeAxes(*rb) : 0,
-              c->Owner().Layer()};
-      entries_.push_back(e);
-      boxes_.push_back(T::BoxOf(e.shape));
+      // (A body on the collider's own object has had its objects checked.)
+      if (rb && (!T::Simulated(*rb) || rb->IsDestroyPending() || (&rb->Owner() != &c->Owner() && DestroyPending(*rb))))
+        continue;
+      entries_.push_back({c->WorldShape(), rb ? T::FreeAxes(*rb) : 0});
+      const Shape& shape = entries_.back().shape;
+      keys_.push_back({c->CreationOrder(), body, c->Owner().Layer(), c->isTrigger, rb && T::Moving(*rb),
+                       rb && T::Dynamic(*rb), info.handles, IsItsBox(shape)});
+      refs_.push_back({c, rb});
+      boxes_.push_back(T::BoxOf(shape));
     }
   }
 
@@ -180,74 +212,80 @@ class PhysicsWorld {
     broad_.FindPairs(boxes_, raw_);
     candidates_.clear();
     for (auto [i, j] : raw_) {
-      const Entry &a = entries_[i], &b = entries_[j];
+      const Key &a = keys_[i], &b = keys_[j];
       if (a.body >= 0 && a.body == b.body) continue;  // one body does not touch itself
       if (!a.moving && !b.moving) continue;           // a pair needs a body that can move
       if (!layers.Collides(a.layer, b.layer)) continue;
-      Candidate c;
-      c.a = a.order < b.order ? i : j;
-      c.b = a.order < b.order ? j : i;
-      candidates_.push_back(c);
+      const bool older = a.order < b.order;
+      candidates_.push_back({older ? i : j, older ? j : i});
     }
     SortCandidates();
   }
 
   // Into (older collider, newer collider) creation order without a full
   // sort: entries are ranked by creation order (they usually already are
-  // in it), candidates are counted into one run per older collider, and
-  // each short run is put in order by the newer one.
+  // in it, and then the rank is the entry), candidates are counted into one
+  // run per older collider, and each short run is put in order by the
+  // newer one.
   void SortCandidates() {
-    const size_t n = entries_.size();
-    rank_.resize(n);
+    const size_t n = keys_.size();
     bool inOrder = true;
-    for (size_t i = 1; i < n && inOrder; ++i) inOrder = entries_[i - 1].order <= entries_[i].order;
-    if (inOrder) {
-      for (size_t i = 0; i < n; ++i) rank_[i] = uint32_t(i);
-    } else {
+    for (size_t i = 1; i < n && inOrder; ++i) inOrder = keys_[i - 1].order <= keys_[i].order;
+    if (!inOrder) {
       byOrder_.clear();
-      for (size_t i = 0; i < n; ++i) byOrder_.emplace_back(entries_[i].order, uint32_t(i));
+      for (size_t i = 0; i < n; ++i) byOrder_.emplace_back(keys_[i].order, uint32_t(i));
       std::sort(byOrder_.begin(), byOrder_.end());
+      rank_.resize(n);
       for (size_t r = 0; r < n; ++r) rank_[byOrder_[r].second] = uint32_t(r);
+      for (Candidate& c : candidates_) c = {rank_[c.a], rank_[c.b]};
     }
     runStart_.assign(n + 1, 0);
-    for (const Candidate& c : candidates_) ++runStart_[rank_[c.a] + 1];
+    for (const Candidate& c : candidates_) ++runStart_[c.a + 1];
     for (size_t r = 0; r < n; ++r) runStart_[r + 1] += runStart_[r];
     cursor_.assign(runStart_.begin(), runStart_.end() - 1);
     ordered_.resize(candidates_.size());
-    for (const Candidate& c : candidates_) ordered_[cursor_[rank_[c.a]]++] = c;
+    for (const Candidate& c : candidates_) ordered_[cursor_[c.a]++] = c;
     for (size_t r = 0; r < n; ++r) {
       Candidate* begin = ordered_.data() + runStart_[r];
       Candidate* end = ordered_.data() + runStart_[r + 1];
       if (end - begin < 2) continue;  // nothing to order (and no begin + 1 past an empty list)
       if (end - begin > 16) {         // one collider touching many (a floor)
-        std::sort(begin, end, [&](const Candidate& x, const Candidate& y) { return rank_[x.b] < rank_[y.b]; });
+        std::sort(begin, end, [](const Candidate& x, const Candidate& y) { return x.b < y.b; });
         continue;
       }
       for (Candidate* i = begin + 1; i < end; ++i)
-        for (Candidate* j = i; j > begin && rank_[(j - 1)->b] > rank_[j->b]; --j) std::swap(*(j - 1), *j);
+        for (Candidate* j = i; j > begin && (j - 1)->b > j->b; --j) std::swap(*(j - 1), *j);
     }
+    if (!inOrder)
+      for (Candidate& c : ordered_) c = {byOrder_[c.a].second, byOrder_[c.b].second};
     candidates_.swap(ordered_);
   }
 
   void PushOut() {
     pushes_.assign(bodies_.size(), Vec{});
+    touches_.clear();
+    touchOf_.clear();
     bool moved = false;
     for (Candidate& c : candidates_) {
-      const Entry &a = entries_[c.a], &b = entries_[c.b];
-      if (a.trigger || b.trigger || a.dynamic == b.dynamic) continue;
-      const Entry& d = a.dynamic ? a : b;
-      const Entry& s = a.dynamic ? b : a;
+      const Key &ka = keys_[c.a], &kb = keys_[c.b];
+      if (ka.trigger || kb.trigger || ka.dynamic == kb.dynamic) continue;
+      const uint32_t di = ka.dynamic ? c.a : c.b;
+      const Entry& d = entries_[di];
+      const Entry& s = entries_[ka.dynamic ? c.b : c.a];
+      const int dBody = keys_[di].body;
       Shape pushed = d.shape;
-      pushed.Translate(pushes_[size_t(d.body)]);
+      pushed.Translate(pushes_[size_t(dBody)]);
       Manifold m;
       if (!Collide(s.shape, pushed, m, d.freeAxes)) continue;
-      c.touching = true;
-      c.manifold = m;
-      if (&s == &b) c.manifold.normal = m.normal * -1.0f;  // kept from a toward b
-      c.manifold.depth = 0;
+      if (touchOf_.empty()) touchOf_.assign(candidates_.size(), -1);
+      touchOf_[size_t(&c - candidates_.data())] = int(touches_.size());
+      touches_.push_back(m);
+      Manifold& kept = touches_.back();
+      if (di == c.a) kept.normal = m.normal * -1.0f;  // kept from a toward b
+      kept.depth = 0;
       if (m.depth <= 0) continue;
-      pushes_[size_t(d.body)] += m.normal * m.depth;
-      Body* rb = bodies_[size_t(d.body)];
+      pushes_[size_t(dBody)] += m.normal * m.depth;
+      Body* rb = bodies_[size_t(dBody)];
       float vn = Dot(rb->velocity, m.normal);
       if (vn < 0) rb->velocity -= m.normal * vn;  // no bounce, no friction
       moved = true;
@@ -259,27 +297,35 @@ class PhysicsWorld {
       Transform& t = bodies_[i]->GetTransform();
       t.SetPosition(t.Position() + Vec3(p));
     }
-    for (Entry& e : entries_)
-      if (e.body >= 0) e.shape.Translate(pushes_[size_t(e.body)]);
+    for (size_t i = 0; i < entries_.size(); ++i)
+      if (keys_[i].body >= 0) {
+        entries_[i].shape.Translate(pushes_[size_t(keys_[i].body)]);
+        boxes_[i] = T::BoxOf(entries_[i].shape);
+      }
   }
 
   void FindContacts() {
-    pairs_.clear();
-    for (const Candidate& c : candidates_) {
-      const Entry &a = entries_[c.a], &b = entries_[c.b];
-      typename Tracker::Pair p;
-      if (!Collide(a.shape, b.shape, p.manifold)) {
-        if (!c.touching) continue;
-        p.manifold = c.manifold;  // pushed apart to touching, within rounding
+    auto& pairs = tracker_.Current();
+    pairs.Clear();
+    stays_ = 0;
+    for (size_t k = 0; k < candidates_.size(); ++k) {
+      const Candidate& c = candidates_[k];
+      const Key &ka = keys_[c.a], &kb = keys_[c.b];
+      const bool trigger = ka.trigger || kb.trigger;
+      Manifold m;
+      if (trigger) {  // never pushed, and told no manifold
+        if (ka.boxed && kb.boxed ? !boxes_[c.a].Intersects(boxes_[c.b])
+                                 : !Overlaps(entries_[c.a].shape, entries_[c.b].shape))
+          continue;
+      } else if (!Collide(entries_[c.a].shape, entries_[c.b].shape, m)) {
+        const int touch = touchOf_.empty() ? -1 : touchOf_[k];
+        if (touch < 0) continue;
+        m = touches_[size_t(touch)];  // pushed apart to touching, within rounding
       }
-      p.lo = a.order;
-      p.hi = b.order;
-      p.trigger = a.trigger || b.trigger;
-      p.a = a.collider;
-      p.b = b.collider;
-      p.ba = a.body >= 0 ? bodies_[size_t(a.body)] : nullptr;
-      p.bb = b.body >= 0 ? bodies_[size_t(b.body)] : nullptr;
-      pairs_.push_back(p);
+      const uint8_t handles = ka.handles | kb.handles;
+      stays_ |= handles;
+      const Refs &ra = refs_[c.a], &rb = refs_[c.b];
+      pairs.Add({ka.order, kb.order, trigger, handles}, {ra.collider, rb.collider, ra.body, rb.body}, m);
     }
   }
 
@@ -290,17 +336,38 @@ class PhysicsWorld {
     return phase == ContactPhase::Exit || (a->IsActiveAndEnabled() && b->IsActiveAndEnabled());
   }
 
+  // Enters, stays and exits of triggers, then of collisions. A stay or an
+  // exit that no listener of either side handles is skipped before anything
+  // is looked up, unless components, bodies or the hierarchy changed since
+  // the listeners were counted (then each is checked).
   void Dispatch() {
-    tracker_.Diff(pairs_, events_);
-    keep_.assign(pairs_.size(), 1);
-    for (const auto& e : events_)
-      if (!Deliver(e) && e.phase == ContactPhase::Enter && e.pair >= 0) keep_[size_t(e.pair)] = 0;
-    tracker_.Commit(pairs_, keep_);
+    const auto& pairs = tracker_.Current();
+    tracker_.Diff(changes_);
+    keep_.assign(pairs.Size(), 1);
+    for (int kind = 0; kind < 2; ++kind) {
+      const bool trigger = kind == 0;
+      for (uint32_t i : changes_.enter[kind])
+        if (!Deliver(ContactPhase::Enter, trigger, pairs.sides[i], pairs.Manifold(i))) keep_[i] = 0;
+      const uint8_t stay = CallbackBit(trigger, ContactPhase::Stay);
+      if ((stays_ & stay) || !(slotChanges_ == Now()))
+        for (size_t i = 0; i < pairs.Size(); ++i) {
+          const auto& k = pairs.keys[i];
+          if (k.trigger != trigger || (!(k.handles & stay) && slotChanges_ == Now())) continue;
+          Deliver(ContactPhase::Stay, trigger, pairs.sides[i], pairs.Manifold(i));
+        }
+      const auto& previous = tracker_.Previous();
+      const uint8_t exit = CallbackBit(trigger, ContactPhase::Exit);
+      for (uint32_t j : changes_.exit[kind]) {
+        if (!(previous.keys[j].handles & exit) && previousChanges_ == Now()) continue;
+        Deliver(ContactPhase::Exit, trigger, previous.sides[j], Manifold{});
+      }
+    }
+    tracker_.Commit(keep_);
+    // The kept pairs' listener bits hold for their exits while nothing
+    // changes; a change during this step's callbacks voids them.
+    previousChanges_ = slotChanges_ == Now() ? slotChanges_ : Changes{};
   }
 
-  // Both sides, the older collider first, even if the first side's
-  // callbacks switch a collider off (later events of the pair are then
-  // skipped); false when nothing was sent.
   // The listeners of a collider, kept per collider slot; built afresh for
   // a collider that has left the world.
   const std::shared_ptr<const ListenerSet<typename T::Listener>>* ListenersOf(const Col& self, const Body* body) {
@@ -317,30 +384,35 @@ class PhysicsWorld {
     return listeners_[size_t(self.slot_)].Handles(self.Owner(), body ? &body->Owner() : nullptr, bodyChanges_);
   }
 
-  bool Deliver(const typename Tracker::Event& e) {
-    if (!Usable(e.a.Get(), e.b.Get(), e.phase)) return false;
+  // Both sides, the older collider first, even if the first side's
+  // callbacks switch a collider off (later events of the pair are then
+  // skipped); false when nothing was sent.
+  bool Deliver(ContactPhase phase, bool trigger, const typename Tracker::Sides& pair, const Manifold& manifold) {
+    const auto &a = pair.a, &b = pair.b;
+    const auto &ba = pair.ba, &bb = pair.bb;
+    if (!Usable(a.Get(), b.Get(), phase)) return false;
     for (int side = 0; side < 2; ++side) {
-      Col* self = (side == 0 ? e.a : e.b).Get();
-      Col* other = (side == 0 ? e.b : e.a).Get();
+      Col* self = (side == 0 ? a : b).Get();
+      Col* other = (side == 0 ? b : a).Get();
       if (!self || !other) break;
-      Body* selfBody = (side == 0 ? e.ba : e.bb).Get();
-      Body* otherBody = (side == 0 ? e.bb : e.ba).Get();
+      Body* selfBody = (side == 0 ? ba : bb).Get();
+      Body* otherBody = (side == 0 ? bb : ba).Get();
       using L = typename T::Listener;
-      const uint8_t bit = CallbackBit(e.trigger, e.phase);
+      const uint8_t bit = CallbackBit(trigger, phase);
       if (!(HandlesOf(*self, selfBody) & bit)) continue;  // nobody hears this callback
       // Held by a count while its callbacks run, which may change the lists.
       std::shared_ptr<const ListenerSet<L>> listeners = *ListenersOf(*self, selfBody);
-      if (e.trigger) {
+      if (trigger) {
         Ref<Col> otherRef(other);
-        CallListeners<L>(engine_, *listeners, bit, T::TriggerName(e.phase), [&](L& l) {
-          if (Col* o = otherRef.Get()) T::Call(l, e.phase, *o);  // gone if the scene was torn down
+        CallListeners<L>(engine_, *listeners, bit, T::TriggerName(phase), [&](L& l) {
+          if (Col* o = otherRef.Get()) T::Call(l, phase, *o);  // gone if the scene was torn down
         });
         continue;
       }
-      Vec towardSelf = side == 0 ? e.manifold.normal * -1.0f : e.manifold.normal;
-      auto collision = T::MakeCollision(*self, *other, selfBody, otherBody, towardSelf, e.manifold, e.phase);
-      CallListeners<L>(engine_, *listeners, bit, T::CollisionName(e.phase), [&](L& l) {
-        if (collision.collider) T::Call(l, e.phase, collision);
+      Vec towardSelf = side == 0 ? manifold.normal * -1.0f : manifold.normal;
+      auto collision = T::MakeCollision(*self, *other, selfBody, otherBody, towardSelf, manifold, phase);
+      CallListeners<L>(engine_, *listeners, bit, T::CollisionName(phase), [&](L& l) {
+        if (collision.collider) T::Call(l, phase, collision);
       });
     }
     return true;
@@ -354,17 +426,25 @@ class PhysicsWorld {
   std::vector<ListenerCache<typename T::Listener>> listeners_;         // by collider slot
   std::shared_ptr<const ListenerSet<typename T::Listener>> unlisted_;  // of one that left the world
   std::unordered_map<const SceneObject*, int> bodyByObject_;
+  std::vector<SlotInfo> slotInfo_;  // by collider slot
+  Changes slotChanges_{};           // when slotInfo_ was last valid
+  Changes previousChanges_{};       // when the kept pairs' listener bits were
+  uint64_t slotStamp_ = 0;
 
   // Per-step scratch, kept to reuse its memory.
-  std::vector<Entry> entries_;
+  std::vector<Key> keys_;
+  std::vector<Entry> entries_;  // beside keys_
+  std::vector<Refs> refs_;      // beside keys_
+  std::vector<Manifold> touches_;
+  std::vector<int> touchOf_;  // by candidate: its manifold in touches_, or -1 (empty: none)
+  uint8_t stays_ = 0;         // callbacks handled by either side of any pair
   std::vector<Bounds> boxes_;
   std::vector<Vec> pushes_;
   std::vector<BroadPhase::Pair> raw_;
   std::vector<Candidate> candidates_, ordered_;
   std::vector<uint32_t> rank_, runStart_, cursor_;  // SortCandidates
   std::vector<std::pair<uint64_t, uint32_t>> byOrder_;
-  std::vector<typename Tracker::Pair> pairs_;
-  std::vector<typename Tracker::Event> events_;
+  typename Tracker::Changes changes_;
   std::vector<char> keep_;
   BroadPhase broad_;
   Tracker tracker_;

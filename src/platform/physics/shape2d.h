@@ -31,6 +31,13 @@ struct Manifold2D {
 inline constexpr int kAxisX = 1, kAxisY = 2, kAxisZ = 4;
 
 bool Collide(const Shape2D& a, const Shape2D& b, Manifold2D& out, int freeAxes = kAxisX | kAxisY);
+// Whether the world bounds alone decide its overlaps: not claimed in 2D.
+inline bool IsItsBox(const Shape2D&) { return false; }
+// Whether they touch, when the manifold is not wanted (trigger pairs).
+inline bool Overlaps(const Shape2D& a, const Shape2D& b) {
+  Manifold2D unused;
+  return Collide(a, b, unused);
+}
 
 // Ray against one shape; `dir` is unit length. A ray that starts inside hits
 // at distance 0 with the normal facing back along the ray.

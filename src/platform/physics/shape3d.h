@@ -37,6 +37,15 @@ struct Manifold3D {
 
 // `freeAxes`: bits 1, 2, 4 for x, y, z that a push may use.
 bool Collide(const Shape3D& a, const Shape3D& b, Manifold3D& out, int freeAxes = 7);
+// Whether they touch, when the manifold is not wanted (trigger pairs): two
+// boxes touch exactly when their bounds do.
+// A box: its world bounds are all a box-box test looks at.
+inline bool IsItsBox(const Shape3D& s) { return s.kind == Shape3D::Kind::Box; }
+inline bool Overlaps(const Shape3D& a, const Shape3D& b) {
+  if (a.kind == Shape3D::Kind::Box && b.kind == Shape3D::Kind::Box) return a.box.Intersects(b.box);
+  Manifold3D unused;
+  return Collide(a, b, unused);
+}
 
 // Ray (unit `dir`) against the shape grown by `inflate` (a sphere cast of
 // that radius). Rays starting inside miss, so a camera inside a zone still

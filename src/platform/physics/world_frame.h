@@ -16,7 +16,10 @@ struct WorldFrame {
   Vec3 scale{1, 1, 1};
 
   static WorldFrame Of(const Transform& t) { return {t.Position(), t.Rotation(), t.LossyScale()}; }
-  Vec3 Point(Vec3 local) const { return position + rotation * Vec3::Scale(local, scale); }
+  Vec3 Point(Vec3 local) const {
+    Vec3 scaled = Vec3::Scale(local, scale);
+    return position + (rotation == Quat::Identity() ? scaled : rotation * scaled);  // most colliders are not turned
+  }
   // Half extents in world axes of a local box with half size `h`.
   Vec3 Extents(Vec3 h) const {
     if (rotation == Quat::Identity())

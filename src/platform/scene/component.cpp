@@ -18,7 +18,10 @@ Transform& Component::FindTransform() const {
   transform_ = &owner_->GetTransform();
   return *transform_;
 }
-Engine& Component::GetEngine() const { return owner_->GetEngine(); }
+Engine& Component::FindEngine() const {
+  engine_ = &owner_->GetEngine();
+  return *engine_;
+}
 
 bool Component::IsActiveAndEnabled() const { return enabled_ && owner_ && owner_->ActiveInHierarchy(); }
 

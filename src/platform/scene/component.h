@@ -44,7 +44,9 @@ class Component : public Object {
   // The owner's transform, remembered after the first call (hot in
   // per-frame code).
   Transform& GetTransform() const { return transform_ ? *transform_ : FindTransform(); }
-  Engine& GetEngine() const;
+  // The engine that runs it, remembered after the first call, so per-frame
+  // code reaches the engine and its clock without touching its object.
+  Engine& GetEngine() const { return engine_ ? *engine_ : FindEngine(); }
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
@@ -89,19 +91,24 @@ class Component : public Object {
 
  private:
   Transform& FindTransform() const;
+  Engine& FindEngine() const;
   friend class SceneObject;
   friend class Engine;
   friend class Lifecycle;
   friend class SceneBuilder;
   friend class Cloner;
-  // The flags first: they fill the tail of Object, so the header stays at
-  // 56 bytes and more components share a cache line in the per-frame pass.
+  // The flags first: they fill the tail of Object, so the header is one
+  // cache line (64 bytes) and a per-frame call that reads the clock and
+  // writes the transform touches only it, its own fields and the transform.
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool live_ = false;  // OnEnable issued without a matching OnDisable
   uint8_t lists_ = 0;  // per-frame lists it is in (PhaseBits)
   SceneObject* owner_ = nullptr;
+  // Cache of the owner's scene's engine; reset when the object moves to
+  // another scene.
+  mutable Engine* engine_ = nullptr;
   mutable Transform* transform_ = nullptr;  // cache of owner_'s; reset if it is replaced
   mutable const TypeInfo* type_ = nullptr;  // cache of GetType()
   uint64_t order_ = 0;

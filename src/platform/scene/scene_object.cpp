@@ -83,7 +83,11 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
   t.Changed();
   if (parent) parent->children_.push_back(std::move(self));
   else scene_->AddRoot(std::move(self));
-  if (newScene != scene_) SetSceneRecursive(*this, newScene, [](SceneObject& o, Scene* s) { o.scene_ = s; });
+  if (newScene != scene_)
+    SetSceneRecursive(*this, newScene, [](SceneObject& o, Scene* s) {
+      o.scene_ = s;
+      for (const auto& c : o.components_) c->engine_ = nullptr;  // the new scene may be another engine's
+    });
 
   if (keepWorld) {
     t.SetPosition(wp);

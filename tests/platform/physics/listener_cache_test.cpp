@@ -46,7 +46,18 @@ class UnregisteredStays : public Edges {
   void OnTriggerStay(Collider& o) override { Rec("unregistered", "Stay", o); }
 };
 
-TEST_COMPONENT_TYPES(Edges, Stays, InheritsStay);
+// On enter, starts hearing stays too: the same step's stay must reach the
+// newcomer, though nobody on its object handled stays when the step began.
+class StartsStaying : public Component, public ContactListener {
+  ENGINE_COMPONENT(StartsStaying, Component)
+ public:
+  void OnTriggerEnter(Collider& o) override {
+    Rec("starts", "Enter", o);
+    Owner().AddComponent<Stays>();
+  }
+};
+
+TEST_COMPONENT_TYPES(Edges, Stays, InheritsStay, StartsStaying);
 
 // What each type handles is known at compile time from its declarations.
 static_assert(ContactCallbacksOf<Edges>() == (kTriggerEnterBit | kTriggerExitBit));
@@ -95,6 +106,13 @@ TEST_F(ListenerCache3D, AddedAndRemovedListenersAreHeardFromAtOnce) {
   zone->AddComponent<Edges>();
   mover->GetTransform().SetPosition({0.5f, 0, 0});
   EXPECT_EQ(Step(), (Lines{"edges.Enter Mover", "stays.Stay Mover", "stays.Stay Mover"}));  // enters first
+}
+
+TEST_F(ListenerCache3D, AStayListenerAddedByAnEnterHearsThatStepsStay) {
+  zone->AddComponent<StartsStaying>();
+  mover->GetTransform().SetPosition({0.5f, 0, 0});
+  EXPECT_EQ(Step(), (Lines{"starts.Enter Mover", "stays.Stay Mover"}));
+  EXPECT_EQ(Step(), (Lines{"stays.Stay Mover"}));
 }
 
 TEST_F(ListenerCache3D, AnUnregisteredDerivedListenerHearsItsOwnOverrides) {

@@ -124,6 +124,29 @@ TEST_F(World3D, KinematicBodyMovesOnlyByItsTransformAndTriggersItsZone) {
                                 "Doctor.TriggerStay Zone"}));
 }
 
+TEST_F(World3D, EventsKeepCreationOrderAfterCollidersLeaveAndRejoinTheWorld) {
+  // Switching the oldest zone off and on moves it to the end of the world's
+  // list; its events still come first.
+  for (const char* name : {"A", "B", "C"}) Make<BoxCollider>(name, {0, 0, 0})->isTrigger = true;
+  auto* doctor = Make<BoxCollider>("Doctor", {0, 0, 9});
+  auto* body = doctor->Owner().AddComponent<Rigidbody>();
+  body->isKinematic = true;
+  auto* a = E().FindByPath("/A")->GetComponent<BoxCollider>();
+  a->SetEnabled(false);
+  Steps(1);
+  a->SetEnabled(true);
+  doctor->GetTransform().SetPosition({0, 0, 0.5f});
+  Steps(1);
+  EXPECT_EQ(TakeCalls(),
+            (Lines{"A.TriggerEnter Doctor", "Doctor.TriggerEnter A", "B.TriggerEnter Doctor", "Doctor.TriggerEnter B",
+                   "C.TriggerEnter Doctor", "Doctor.TriggerEnter C", "A.TriggerStay Doctor", "Doctor.TriggerStay A",
+                   "B.TriggerStay Doctor", "Doctor.TriggerStay B", "C.TriggerStay Doctor", "Doctor.TriggerStay C"}));
+  doctor->GetTransform().SetPosition({0, 0, 9});
+  Steps(1);
+  EXPECT_EQ(TakeCalls(), (Lines{"A.TriggerExit Doctor", "Doctor.TriggerExit A", "B.TriggerExit Doctor",
+                                "Doctor.TriggerExit B", "C.TriggerExit Doctor", "Doctor.TriggerExit C"}));
+}
+
 TEST_F(World3D, RaycastHitsTheNearestColliderAndSkipsSwitchedOffOnes) {
   for (float z : {15.0f, 5.0f, 10.0f}) Make<BoxCollider>("Box" + std::to_string(int(z)), {0, 0, z});
   Ray ray{{0, 0, 0}, {0, 0, 1}};
