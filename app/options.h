@@ -21,6 +21,8 @@ struct CommandLine {
   uint64_t seed = 0;  // monkey
   bool seedGiven = false;
   double seconds = 0;  // monkey: seconds of play
+  bool stay = false;   // monkey: stay in the starting scene
+  std::vector<std::string> avoid;  // monkey --stay: names of the buttons that lead out
   bool verbose = false;
   bool window = false;  // run: play the scripts in a window
   std::string error;    // a malformed command line
