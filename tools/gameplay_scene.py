@@ -595,7 +595,8 @@ def level_check_up():
             report=[call(lv.path + "#Mission", "MissionComplete")])}
     lv.steps = (talk_through(lv.talk, 3, "gameplay_level1_talk", heard_slot="Lady") + walk("gate", "classroom") +
                 expect_objective("Take Mia to the sick bay") +
-                walk("classroom", "sickbay") + ["expect active %s true" % root_path("weigh")] + finish_exam("weigh") +
+                walk("classroom", "sickbay") + ["expect active %s true" % root_path("weigh")] + fade_runs_out() +
+                finish_exam("weigh") +
                 ["wait 0.2", "expect text /Canvas/Objective/Box/Text \"Now write Mia's report\"",
                  "click /Canvas/Objective/Box/Ok", "expect active %s true" % root_path("report")] +
                 finish_exam("report"))
@@ -732,6 +733,14 @@ def level_emergency():
 def heard(label_path, after=0.3):
     """Lines that check a spoken label's voice has played for `after` s."""
     return ["wait %g" % after, "expect field %s#AudioSource.time %g within 0.1" % (label_path, after)]
+
+
+def fade_runs_out():
+    """After a walk into a zone with the fade (it fires about a second
+    before the walk's end): the fade image stays until its fade has run
+    out, 0.3 s + 3 s after the zone, and then goes."""
+    return ["# the fade runs out before it goes", "wait 1.2", "expect active /Canvas/Fade true", "wait 1.5",
+            "expect active /Canvas/Fade false"]
 
 
 def talk_through(t, lines, picture=None, heard_slot=None):
@@ -1067,6 +1076,10 @@ def write_story_scenarios(levels):
             hand-back to the level, which is gone.""" % button, leave_during(first, "report", button, then))
 
 
+# The engine's fixed physics step (Time.fixedDeltaTime's default).
+PHYSICS_STEP = 0.02
+
+
 def write_parking_scenario():
     """The street's level from its button: the same thumbs as the street's
     own script (tests/scenarios/parking.scn), in the whole Gameplay scene."""
@@ -1078,6 +1091,10 @@ def write_parking_scenario():
         "wait 3.1", "expect text /Canvas/Message/Text \"%s\"" % parking_level.INFO,
         "wait 5", "expect text /Canvas/Objective/Box/Text \"%s\"" % parking_level.LEVEL_OBJECTIVE,
         "click /Canvas/Objective/Box/Ok", "expect active /Canvas/DriveControls true",
+        # Frames of the physics' own step from here: the drive then meets the
+        # same physics steps however the frames before it fell (a larger
+        # scene loads a frame later), so the robot ends where it did.
+        "dt %g" % PHYSICS_STEP,
         # The right thumb on the forward pedal, the left one steering round
         # the parked car and back, then the robot coasts into the spot.
         "touch down 2 /Canvas/DriveControls/Forward", "wait 4.5",

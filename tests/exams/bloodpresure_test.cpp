@@ -107,7 +107,9 @@ TEST_F(Pressure, QuickTapsPumpAFullStepEachAndAddUp) {
     }
     Seconds(2.2f);
     EXPECT_EQ(LogCount("Blood Presuer Messured") > 0, c.measures) << c.start << " " << c.taps;
-    if (!c.measures) EXPECT_NEAR(Bar(), c.settled, 1e-3) << c.start << " " << c.taps;
+    if (!c.measures) {
+      EXPECT_NEAR(Bar(), c.settled, 1e-3) << c.start << " " << c.taps;
+    }
   }
 }
 
