@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/options.h"
+#include "menus/level_selection_manager.h"
 #include "platform/scenario/monkey.h"
 
 int RunMonkey(const CommandLine& cl) {
@@ -13,6 +14,9 @@ int RunMonkey(const CommandLine& cl) {
     std::fprintf(stderr, "doctor monkey: give --seed N and --seconds S\n");
     return 2;
   }
+  // As if chosen in the level selection (the gameplay manager keeps it in
+  // range).
+  if (cl.level > 0) LevelSelectionManager::selectedLevelNumber = cl.level - 1;
   engine::MonkeyOptions o;
   o.seed = cl.seed;
   o.seconds = cl.seconds;

@@ -32,6 +32,6 @@ class bloodpresure : public engine::Component {
   void ScaleBarTo(float y);
   // The bar at a release: the top of a step still rising, else as shown.
   float BarAtRelease() const;
-  float pumpTop_ = 0;        // where the last press's step goes
-  double pumpEndsAt_ = -1;   // when it gets there (scaled game time)
+  float pumpTop_ = 0;       // where the last press's step goes
+  double pumpEndsAt_ = -1;  // when it gets there (scaled game time)
 };

@@ -191,15 +191,15 @@ TEST_F(Blood, TheDropperSnapsIntoTheOutlineWhichShowsTheDropButtonAndHides) {
 TEST_F(Blood, EachOpeningStartsFromNoDropsAndTheButtonNeedsAtLeastTwo) {
   struct Case {
     bool outline;
-    int carried;     // left by an earlier play of the same run (a replayed level)
-    int first;       // drops counted one after the other once the panel is open
-    int sameFrame;   // then drops that land together (two fingers on the drop button)
+    int carried;    // left by an earlier play of the same run (a replayed level)
+    int first;      // drops counted one after the other once the panel is open
+    int sameFrame;  // then drops that land together (two fingers on the drop button)
     bool shown;
   };
   const Case cases[] = {
       {false, 2, 0, 0, false},  // the last play's two drops do not open this one's test
-      {false, 5, 1, 0, false},  {false, 0, 2, 0, true}, {true, 1, 2, 0, true},
-      {false, 0, 1, 2, true},   // from 1 straight to 3: the test still opens
+      {false, 5, 1, 0, false}, {false, 0, 2, 0, true},
+      {true, 1, 2, 0, true},   {false, 0, 1, 2, true},  // from 1 straight to 3: the test still opens
       {false, 0, 0, 2, true},
   };
   for (const Case& c : cases) {

@@ -85,16 +85,16 @@ TEST_F(Pressure, TheResultShowsTwoSecondsAfterTheReleaseAndTheModuleClosesFourLa
 TEST_F(Pressure, QuickTapsPumpAFullStepEachAndAddUp) {
   struct Case {
     float start;
-    int taps;         // press, two frames, release
-    float gap;        // seconds from one tap's release to the next press
-    float settled;    // the bar once it has come to rest (no measuring)
+    int taps;       // press, two frames, release
+    float gap;      // seconds from one tap's release to the next press
+    float settled;  // the bar once it has come to rest (no measuring)
     bool measures;
   };
   const Case cases[] = {
       {2.0f, 1, 0, 2.2f, false},  // one tap: a step up, the release's small leak off
       {2.0f, 3, 1.2f, 2.6f, false},
-      {6.0f, 1, 0, 0, true},      // a tap that tops the threshold measures, as a squeeze does
-      {5.4f, 6, 0.3f, 0, true},   // quick taps, before the bar has settled, still add up
+      {6.0f, 1, 0, 0, true},     // a tap that tops the threshold measures, as a squeeze does
+      {5.4f, 6, 0.3f, 0, true},  // quick taps, before the bar has settled, still add up
   };
   for (const Case& c : cases) {
     Restart();

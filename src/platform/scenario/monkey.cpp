@@ -115,6 +115,8 @@ class Monkey {
     if (!ui) return;
     const PointerEventData& d = ui->Pointer().Data();
     if (d.pressed || d.dragged) lastTaken_ = r_.frames;
+    if (o_.verbose && (d.pressed || d.dragged))
+      std::printf("monkey: frame %ld: taken by %s\n", r_.frames, (d.pressed ? d.pressed : d.dragged)->Path().c_str());
   }
 
   // Staying: the object under the point leads out (it or an ancestor is
@@ -127,6 +129,7 @@ class Monkey {
       for (const auto& name : o_.avoid)
         if (o->Name() == name) {
           ++r_.avoided;
+          lastTaken_ = r_.frames;  // it would have answered: the screen is no trap
           Say(("no press on " + o->Path() + " (it leads out)").c_str());
           Frames(5);
           return true;
