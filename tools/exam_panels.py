@@ -451,8 +451,12 @@ def xray_root(name, fade_path, r):
     p = r + "/Panel"
     ring_local = (XRAY_RING[0] - 640, XRAY_RING[1] - 360)
     pad = (460, -190)
-    # Where the bone starts: right of the ring and below it.
-    toward_at_start = {"isRight": True, "isDown": True}
+    # The arrows that bring the bone to the ring from where it starts.
+    sore = (XRAY_START[0] + XRAY_SORE[0], XRAY_START[1] + XRAY_SORE[1])
+    edge = (XRAY_RING_CATCH + XRAY_SORE_SIZE) / 2
+    needed = {"up": sore[1] < XRAY_RING[1] - edge, "left": sore[0] > XRAY_RING[0] + edge,
+              "right": sore[0] < XRAY_RING[0] - edge}
+    toward_at_start = {XRAY_ARROW_TOWARD[d]: on for d, on in needed.items()}
 
     def arrow(bname, offset, rot):
         path = p + "/Pad/" + bname
