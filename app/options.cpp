@@ -19,7 +19,8 @@ void PrintUsage(std::FILE* to) {
                "  doctor shot --scene NAME --after SECONDS OUT.png   SECONDS from 0 to 600\n"
                "  doctor demo [DIR]                       play every level headless, report each\n"
                "  doctor types                            the scene reference (Markdown)\n"
-               "  doctor monkey --seed N --seconds S [--scene NAME]  random taps, drags, keys and stick\n"
+               "  doctor monkey --seed N --seconds S [--scene NAME] [--level N] [--stay [--avoid NAME,...]]\n"
+               "                                          random taps, drags, keys and stick\n"
                "  doctor help | --help | -h                this text\n"
                "options: --assets DIR  --data-dir DIR  --platform android|desktop  --log FILE  --verbose\n");
 }
@@ -67,6 +68,24 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       if (s.empty() || *end || !std::isfinite(cl.seconds) || cl.seconds <= 0 || cl.seconds > engine::kMaxMonkeySeconds)
         cl.error =
             "--seconds takes seconds above 0, up to " + std::to_string(int(engine::kMaxMonkeySeconds)) + ", got " + s;
+    } else if (a == "--stay") cl.stay = true;
+    else if (a == "--level") {
+      std::string s;
+      value(s);
+      char* end = nullptr;
+      long n = std::strtol(s.c_str(), &end, 10);
+      if (s.empty() || *end || n < 1 || n > 1000) cl.error = "--level takes a level number from 1, got " + s;
+      cl.level = int(n);
+    } else if (a == "--avoid") {
+      std::string s;
+      value(s);
+      for (size_t from = 0; from <= s.size();) {
+        size_t comma = s.find(',', from);
+        if (comma == std::string::npos) comma = s.size();
+        if (comma > from) cl.avoid.push_back(s.substr(from, comma - from));
+        from = comma + 1;
+      }
+      if (cl.avoid.empty()) cl.error = "--avoid takes object names separated by commas, got " + s;
     } else if (a == "--help" || a == "-h") {
       cl.command = "help";
       break;

@@ -20,7 +20,10 @@ struct CommandLine {
   double after = 0;
   uint64_t seed = 0;  // monkey
   bool seedGiven = false;
-  double seconds = 0;  // monkey: seconds of play
+  double seconds = 0;              // monkey: seconds of play
+  bool stay = false;               // monkey: stay in the starting scene
+  int level = 0;                   // monkey: the 3D level "Gameplay" plays (1-based), 0: the first
+  std::vector<std::string> avoid;  // monkey --stay: names of the buttons that lead out
   bool verbose = false;
   bool window = false;  // run: play the scripts in a window
   std::string error;    // a malformed command line

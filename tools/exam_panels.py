@@ -10,14 +10,17 @@ this module too. What the levels rely on:
 
   ASSET_FILES        asset files (under assets/) the panels need
   KINDS              the module kinds this module builds a root for
-  module_root(kind, name, fade_path, canvas_path="/Canvas")
+  module_root(kind, name, fade_path, canvas_path="/Canvas", on_success=())
                      one inactive module root (ModuleType + ModuleParent on
                      it) for the HUD canvas, placed directly under the canvas
                      at `canvas_path`. `fade_path` is the object the module
                      switches on when it hands back to the level (the caller
                      makes it and wires it to what follows); the root
                      switches itself off at the same time, so the canvas is
-                     back in overlay mode.
+                     back in overlay mode. `on_success` are calls for the
+                     moment the examination succeeds, before it hands back
+                     (SUCCESS_KINDS: the emergency's shock, which the
+                     level's clock must not outlast).
   module_camera(name)
                      the camera ModulesManager.camera should name: an
                      orthographic camera far behind the world that draws the
@@ -40,6 +43,9 @@ Place the roots before the HUD's pause button among the canvas's children,
 so the button stays on top: each panel covers the whole screen and takes the
 presses that miss its own pieces, but keeps the top 100 px (y > 620) free of
 targets of its own.
+
+Every instruction a panel shows (its title, and what it says as the child
+goes on) is read aloud when it appears or changes (SpokenLine).
 
 Every panel carries an idle hint (`IdleHint` on the Panel, its hand the
 Panel's last child "IdleHand"): after 5 s without a touch (1.5 s on the
@@ -88,6 +94,7 @@ import math
 import os
 
 from clinic_scenes import call, image, node, rect, text
+from sound_switches import spoken
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 
@@ -171,8 +178,9 @@ def with_idle_hint(panel_obj, p, targets, drag_to=(), wait_for=(), delay=IDLE_DE
     return panel_obj
 
 
-def title(value, color=INK):
-    return label("Title", value, (0, 315), (1100, 70), 44, color)
+def title(value, color=INK, pos=(0, 315), size=(1100, 70)):
+    """The panel's instruction at the top, read aloud as it changes."""
+    return spoken(label("Title", value, pos, size, 44, color))
 
 
 def panel(background, children):
@@ -348,7 +356,7 @@ def blood_test_root(name, fade_path, r):
                                            call(p + "/Title#Text", "SetText", "Two drops of blood, please!")]}], [
             shape("Icon", "Drop", (0, 12), (60, 80), WHITE),
             label("Label", "Drop", (0, -52), (150, 40), 30, WHITE)], active=False),
-        label("Enough", "That is enough blood!", (-300, -290), (600, 60), 36, "#2e7d32ff", active=False),
+        spoken(label("Enough", "That is enough blood!", (-300, -290), (600, 60), 36, "#2e7d32ff", active=False)),
         node("Tester", (400, -160), (10, 10), [
             {"type": "BloodTest", "button": tester + "/TestButton", "hand": tester + "/TestButton/Hand",
              "Tube": p + "/Tube", "Bar": tester + "/TestButton/BarBack/Bar#Image",
@@ -365,7 +373,7 @@ def blood_test_root(name, fade_path, r):
                               fillMethod="horizontal", fillAmount=0)])]),
                 hint_hand("Hand", (120, -90), rot=30),
             ], active=False),
-            label("Note", "", (-220, -150), (600, 60), 44, INK),
+            spoken(label("Note", "", (-220, -150), (600, 60), 44, INK)),
         ]),
         # Where the idle hand glides the dropper to: the outline itself is
         # shown only while the dropper is being dragged.
@@ -401,10 +409,54 @@ def skeleton():
     return parts
 
 
+XRAY_RING_CATCH = 160  # the ring's trigger square
+XRAY_SORE_SIZE = 60
+# Which arrow moves the sore bone which way on screen (the names are the
+# module's own: isRight and isLeft move the picture up and down).
+XRAY_ARROW_TOWARD = {"up": "isRight", "left": "isDown", "right": "isUp"}
+
+
+def toward_ring_zones(p):
+    """Where the sore bone is against the ring, for the idle hand: strips of
+    trigger that the bone enters as the picture glides; each switches on
+    the `Toward` mark of the arrows that still bring the bone closer, and
+    off the others. A column strip says left or right, a row strip up (the
+    picture cannot carry the bone above the ring). Each strip starts where
+    the bone's leading edge meets it just as the bone stops (or starts)
+    overlapping the ring, so the hand changes arrow when the child should."""
+    half, edge = XRAY_SORE_SIZE / 2, XRAY_RING_CATCH / 2
+    x0, x1 = XRAY_RING[0] - edge, XRAY_RING[0] + edge
+    y0 = XRAY_RING[1] - edge
+    far = 3000
+
+    def mark(direction, on):
+        return call("%s/Pad/%s/Toward" % (p, XRAY_ARROW_TOWARD[direction]), "SetActive", on)
+
+    def strip(name, lo, hi, axis, calls):
+        centre, size = (lo + hi) / 2, hi - lo
+        pos = (centre - 640, 0) if axis == "x" else (0, centre - 360)
+        box = [size, 2 * far] if axis == "x" else [2 * far, size]
+        return node(name, pos, (10, 10), [{"type": "BoxCollider2D", "isTrigger": True, "size": box},
+                                          {"type": "ColliderTriggerEvent", "Trigger": calls}])
+    return node("TowardRing", (0, 0), (10, 10), [], [
+        strip("RightOfRing", x1 + 2 * half, x1 + far, "x", [mark("left", True), mark("right", False)]),
+        strip("OverRing", x0, x1, "x", [mark("left", False), mark("right", False)]),
+        strip("LeftOfRing", x0 - far, x0 - 2 * half, "x", [mark("left", False), mark("right", True)]),
+        strip("BelowRing", y0 - far, y0 - 2 * half, "y", [mark("up", True)]),
+        strip("LevelWithRing", y0, y0 + far, "y", [mark("up", False)]),
+    ])
+
+
 def xray_root(name, fade_path, r):
     p = r + "/Panel"
     ring_local = (XRAY_RING[0] - 640, XRAY_RING[1] - 360)
     pad = (460, -190)
+    # The arrows that bring the bone to the ring from where it starts.
+    sore = (XRAY_START[0] + XRAY_SORE[0], XRAY_START[1] + XRAY_SORE[1])
+    edge = (XRAY_RING_CATCH + XRAY_SORE_SIZE) / 2
+    needed = {"up": sore[1] < XRAY_RING[1] - edge, "left": sore[0] > XRAY_RING[0] + edge,
+              "right": sore[0] < XRAY_RING[0] - edge}
+    toward_at_start = {XRAY_ARROW_TOWARD[d]: on for d, on in needed.items()}
 
     def arrow(bname, offset, rot):
         path = p + "/Pad/" + bname
@@ -412,7 +464,9 @@ def xray_root(name, fade_path, r):
             image("RoundedButton", "#26c6daff"),
             hold_events([call(p + "#xRay", "Pointer_Down", path), call(p + "/Click#AudioSource", "Play")],
                         [call(p + "#xRay", "Pointer_Up")])], [
-            shape("Icon", "Arrow", (0, 0), (80, 80), WHITE, rot=rot)])
+            shape("Icon", "Arrow", (0, 0), (80, 80), WHITE, rot=rot),
+            # On while this arrow still brings the sore bone to the ring.
+            node("Toward", (0, 0), (10, 10), active=toward_at_start.get(bname, False))])
 
     panel_obj = panel("#102a43ff", [
         node("Picture", (XRAY_START[0] - 640, XRAY_START[1] - 360), (520, 720), [
@@ -424,7 +478,7 @@ def xray_root(name, fade_path, r):
         title("Move the X-ray to find the sore bone!", WHITE),
         node("Ring", ring_local, (180, 180), [
             image("Ring", "#ffeb3bff", raycast=False),
-            {"type": "BoxCollider2D", "isTrigger": True, "size": [160, 160]},
+            {"type": "BoxCollider2D", "isTrigger": True, "size": [XRAY_RING_CATCH, XRAY_RING_CATCH]},
             {"type": "ColliderTriggerEvent", "Trigger": [call(p + "/Found", "SetActive", True),
                                                          call(p + "/Ding#AudioSource", "Play"),
                                                          call(p + "/Title#Text", "SetText", "There it is! Tap Found it!")]}]),
@@ -441,12 +495,14 @@ def xray_root(name, fade_path, r):
             {"type": "Button", "onClick": hand_back(r, fade_path)}], [
             label("Label", "Found it!", (0, 0), (290, 100), 44, WHITE),
             hint_hand("Hand", (150, -40), rot=30)], active=False),
+        toward_ring_zones(p),
         sound("Click", "ButtonPop"),
         sound("Ding", "ResultDing"),
     ])
     panel_obj["components"].append({"type": "xRay", "xImage": p + "/Picture", "speed": XRAY_SPEED})
-    # The left arrow carries the picture the longest way to the ring.
-    with_idle_hint(panel_obj, p, [p + "/Found", p + "/Pad/isDown"])
+    # The hand shows the next arrow that still brings the bone to the ring.
+    with_idle_hint(panel_obj, p, [p + "/Found"] + ["%s/Pad/%s/Toward" % (p, XRAY_ARROW_TOWARD[d])
+                                                    for d in ("up", "left", "right")])
     return root("FULLBODYXRAY", name, panel_obj)
 
 
@@ -498,13 +554,13 @@ def nurse(p):
     ])
 
 
-def emergency_root(name, fade_path, r):
+def emergency_root(name, fade_path, r, on_success=()):
     p = r + "/Panel"
     care = p + "/Care#emergency"
     # The heart empties in 3.6 s without a tap, so its hand cannot wait the
     # usual idle time: it shows well before the patient is lost.
     return root(EMERGENCY_KIND, name, with_idle_hint(panel("#ffebeeff", [
-        label("Title", "Quick! Tap the heart to keep it beating!", (-90, 315), (1000, 70), 44, "#c62828ff"),
+        title("Quick! Tap the heart to keep it beating!", "#c62828ff", (-90, 315), (1000, 70)),
         # The patient on the bed, the heart meter above.
         shape("Bed", "RoundedPanel", (-60, -170), (560, 90), "#90caf9ff"),
         shape("Patient", "RoundedButton", (-60, -105), (420, 70), "#fff59dff", children=[
@@ -550,13 +606,15 @@ def emergency_root(name, fade_path, r):
                 call(care, "StartDeceleration", False), call(care, "ButtonPress"),
                 call(p + "/Nurse#DefibNusrseAnimator", "CanDefib", True),
                 call(p + "/Zap#AudioSource", "Play"),
-                call(p + "/Saved", "SetActive", True), call(p + "/Shock", "SetActive", False)]}], [
+                call(p + "/Saved", "SetActive", True), call(p + "/Shock", "SetActive", False)] + list(on_success)}], [
             shape("Bolt", "Bolt", (0, 8), (90, 120), "#ff6f00ff"),
             label("Label", "Shock!", (0, -62), (160, 40), 30, INK),
             hint_hand("Hand", (90, -80), rot=30)], active=False),
-        label("Saved", "Hooray! The heart is strong again!", (0, 240), (1000, 70), 46, "#2e7d32ff",
-              active=False, comps=[{"type": "OnEnablewait", "On": [fade_path], "Off": [r]},
-                                   {"type": "AudioSource", "clip": "Hooray", "playOnAwake": True}]),
+        # The cheer plays on the object, the line is read from its label.
+        node("Saved", (0, 240), (1000, 70), [{"type": "OnEnablewait", "On": [fade_path], "Off": [r]},
+                                             {"type": "AudioSource", "clip": "Hooray", "playOnAwake": True}],
+             [spoken(label("Text", "Hooray! The heart is strong again!", (0, 0), (1000, 70), 46, "#2e7d32ff"))],
+             active=False),
         sound("Monitor", "MonitorBeep", loop=True, on_awake=True, volume=0.35),
         sound("Beat", "HeartThump", volume=0.7),
         sound("Pop", "ButtonPop"),
@@ -615,7 +673,7 @@ def report_root(name, fade_path, r):
         node("ScanBar", (300, -170), (300, 34), [image("RoundedButton", "#00000022", raycast=False)], [
             node("Fill", (0, 0), (300, 34), [image("RoundedButton", "#00c853ff", raycast=False, imageType="filled",
                                                    fillMethod="horizontal", fillAmount=0)])]),
-        label("Status", "", (300, -170), (300, 34), 30, WHITE),
+        spoken(label("Status", "", (300, -170), (300, 34), 30, WHITE)),
         node("ScanButton", (280, -250), (300, 110), [
             image("RoundedButton", "#26a69aff"),
             hold_events([call(scanner + "#CityScane", "CityScnner_Down"), call(p + "/Hum#AudioSource", "Play")],
@@ -653,10 +711,20 @@ def _prefixed(o, names):
     return o
 
 
-def module_root(kind, name, fade_path, canvas_path="/Canvas"):
+# The kinds whose builder takes `on_success`: the moment they succeed comes
+# well before they hand back.
+SUCCESS_KINDS = ["CPR"]
+
+
+def module_root(kind, name, fade_path, canvas_path="/Canvas", on_success=()):
     if kind not in BUILDERS:
         raise KeyError("no panel for module kind " + kind)
-    return _prefixed(BUILDERS[kind](name, fade_path, canvas_path + "/" + name), _short_names())
+    extra = {}
+    if on_success:
+        if kind not in SUCCESS_KINDS:
+            raise KeyError("module kind %s has no success moment apart from its hand-back" % kind)
+        extra["on_success"] = list(on_success)
+    return _prefixed(BUILDERS[kind](name, fade_path, canvas_path + "/" + name, **extra), _short_names())
 
 
 def module_camera(name):

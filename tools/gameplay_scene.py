@@ -97,13 +97,19 @@ def stand_in_root(kind, name, title, fade_path):
         ])], active=False)
 
 
-def module_roots():
+def module_roots(levels):
+    """The module roots and their hand-backs; a level's `on_success` calls
+    run the moment its examination succeeds (before the panel hands back)."""
+    on_success = {}
+    for lv in levels:
+        for role, calls in lv.on_success.items():
+            on_success.setdefault(role, []).extend(calls)
     roots, hand_backs = [], []
     for role, _, title in EXAMS:
         kind = exam_kind(role)
         fade = hand_back_path(role)
         if kind in exam_panels.KINDS:
-            root = exam_panels.module_root(kind, root_name(role), fade, "/Canvas")
+            root = exam_panels.module_root(kind, root_name(role), fade, "/Canvas", on_success.get(role, ()))
         else:
             root = stand_in_root(kind, root_name(role), title, fade)
         roots.append(root)
@@ -146,11 +152,15 @@ def write_assets():
         # Shown for four seconds, then the box fades out and switches off.
         {"kind": "animationClip", "name": "HudMessageIn", "length": 4.0, "loop": False,
          "events": [{"time": 4.0, "function": "FadeOutAndDisableMessage"}], "curves": [
+            {"path": "SpeakerButton", "component": "", "property": "active", "keys": [[0, 1]]},
             {"path": "", "component": "RectTransform", "property": "localScale.x", "keys": [[0, 0.7], [0.3, 1]]},
             {"path": "", "component": "RectTransform", "property": "localScale.y", "keys": [[0, 0.7], [0.3, 1]]},
             {"path": "", "component": "Image", "property": "color.a", "keys": [[0, 0], [0.3, 1]]},
             {"path": "Text", "component": "Text", "property": "color.a", "keys": [[0, 0], [0.3, 1]]}]},
+        # The speaker button goes with the box's fade, not two seconds later
+        # with the box itself: it would float alone over what comes next.
         {"kind": "animationClip", "name": "HudMessageOut", "length": 0.5, "loop": False, "curves": [
+            {"path": "SpeakerButton", "component": "", "property": "active", "keys": [[0, 1], [0.45, 1], [0.5, 0]]},
             {"path": "", "component": "Image", "property": "color.a", "keys": [[0, 1], [0.5, 0]]},
             {"path": "Text", "component": "Text", "property": "color.a", "keys": [[0, 1], [0.5, 0]]}]},
         {"kind": "animatorController", "name": "HudMessage",
@@ -168,6 +178,9 @@ def write_assets():
 
 
 # ---------------------------------------------------------------- the HUD
+
+# How long ImageFade takes to fade the full-screen image out.
+IMAGE_FADE_SECONDS = 3.0
 
 def panel(name, title, buttons, box=(760, 420), extra=(), active=False, color="#00000099", read_aloud=False):
     title_label = label("Title", title, (0, box[1] / 2 - 80), (box[0] - 60, 100), 56, INK)
@@ -196,8 +209,8 @@ def message_box():
          speaker("SpeakerButton", (360, 0), "/Canvas/Message/Text")], active=False)
 
 
-def objective_panel():
-    return node("Objective", (0, 0), (1280, 720), [image("Fade", "#00000066")], [
+def objective_panel(then_nodes):
+    return node("Objective", (0, 0), (1280, 720), [image("Fade", "#00000066")], list(then_nodes) + [
         node("Box", (0, 30), (840, 420), [image("Panel")], [
             node("Picture", (0, 140), (100, 100), [image("Star", raycast=False)]),
             spoken(label("Text", "", (0, 15), (780, 150), 46, INK)),
@@ -206,7 +219,7 @@ def objective_panel():
         active=False)
 
 
-def hud(level_talks, module_objs, hand_backs, extra_hud):
+def hud(levels, module_objs, hand_backs, extra_hud):
     slider = slider_ref(progress_slider("Progress", (0, 280), (520, 36)), "/Canvas/Progress")
     slider["active"] = False
     # At the bottom: the panels keep the top strip for their titles.
@@ -251,17 +264,19 @@ def hud(level_talks, module_objs, hand_backs, extra_hud):
         label("Text", "", (0, 0), (900, 120), 60, WHITE)], active=False)
     loading = node("Loading", (0, 0), (1280, 720), [image("Fade", "#7a5cc4f0")], [
         label("Text", "Loading...", (0, 0), (600, 120), 60, WHITE)], active=False)
+    # Off once the image's 3-s fade has run out, not while it still shows.
     fade = node("Fade", (0, 0), (1280, 720), [image("WhiteRect", "#fff4e0ff", raycast=False),
                                               {"type": "ImageFade", "image": "/Canvas/Fade#Image",
-                                               "waitBeforeFade": 0.3, "fadeTime": 0.8}], active=False)
+                                               "waitBeforeFade": 0.3, "fadeTime": IMAGE_FADE_SECONDS}],
+                active=False)
     pause_button = button("PauseButton", "II", (560, 250), (110, 110), [call(GM, "PauseGame")], color=BLUE,
                           font=52)
     # The panels sit directly on the canvas, under the pause button.
     return [joystick()] + extra_hud + module_objs + [
         pause_button, slider, timer, message_box(),
-        node("Talks", (0, 0), (1280, 720), [], level_talks),
+        node("Talks", (0, 0), (1280, 720), [], [lv.talk for lv in levels]),
         node("HandBacks", (0, 0), (10, 10), [], hand_backs),
-        fade, objective_panel(), pause, rate, complete, failed, ad_timer, loading, gate_panel()]
+        fade, objective_panel([n for lv in levels for n in lv.then_nodes]), pause, rate, complete, failed, ad_timer, loading, gate_panel()]
 
 
 # ---------------------------------------------------------------- conversations
@@ -310,8 +325,14 @@ def talk(level, lady, guard, lines, on_complete):
 
 def choice_talk(level, first, second, on_complete):
     """The two-speaker panel with its two choice buttons: "Ask more" hears
-    the next line, "Help now" ends the talk."""
+    the next line, "Help now" ends the talk. The panel keeps its buttons
+    back for a second while a speaker takes the turn, its line still blank;
+    the bubble shows with the buttons, so no empty box stands there."""
     base = "/Canvas/Talks/%s" % level
+    ask = button("Ask", "Ask more", (-170, 20), (280, 100), [call(base + "/Ask#btnmanage", "NextDialoge")],
+                 color=BLUE, font=40)
+    ask["components"].append({"type": "OnEvent", "onEnable": [call(base + "/Bubble", "SetActive", True)],
+                              "onDisable": [call(base + "/Bubble", "SetActive", False)]})
     return node(level, (0, 0), (1280, 720), [
         {"type": "DialogeManage",
          "player1": {"PlayerIcon": base + "/Player1#Image", "Dialoges": first},
@@ -322,9 +343,8 @@ def choice_talk(level, first, second, on_complete):
         portrait("Player1", "Doctor", (-280, -230)),
         portrait("Player2", "Ben", (420, -230)),
         node("Bubble", (70, -230), (540, 150), [image("RoundedPanel", "#ffffffee", raycast=False)],
-             [spoken(label("Text", "", (0, 0), (500, 130), 40, INK))]),
-        button("Ask", "Ask more", (-170, 20), (280, 100), [call(base + "/Ask#btnmanage", "NextDialoge")],
-               color=BLUE, font=40),
+             [spoken(label("Text", "", (0, 0), (500, 130), 40, INK))], active=False),
+        ask,
         button("Help", "Help now", (170, 20), (280, 100), [call(base + "/Help#btnmanage", "Skip")],
                color=GREEN, font=40)], active=False)
 
@@ -417,8 +437,10 @@ def follow(path, on):
     return [call(path + "#NavMeshAgent", "SetEnabled", on), call(path + "#FollowTarget", "SetEnabled", on)]
 
 
-def show_objective(text):
-    return [call(GM, "SetObjectiveText", text), call("/Canvas/Objective", "SetActive", True)]
+def show_objective(text, then=()):
+    """The objective panel with `text`; `then` (from Level.after_objective)
+    waits for it to close."""
+    return [call(GM, "SetObjectiveText", text), call("/Canvas/Objective", "SetActive", True)] + list(then)
 
 
 STICK = "/Canvas/Stick"
@@ -453,6 +475,28 @@ class Level:
         self.script = {}
         self.talk = None
         self.steps = []  # scenario lines after the start objective is confirmed
+        self.then_nodes = []  # steps that wait for the objective panel to close
+        self.on_success = {}  # role: calls the moment that examination succeeds
+
+    def after_objective(self, name, calls):
+        """Calls that run once, when the child closes the objective shown
+        with them (or the next one, when none is open yet): a talk, a zone
+        or a panel never comes up under an objective. Returns the calls that
+        set it up; the step is an object under the objective panel that
+        hears the panel go and then switches itself off."""
+        path = "/Canvas/Objective/%s%s" % (self.name, name)
+        self.then_nodes.append(node(self.name + name, (0, 0), (10, 10), [
+            {"type": "OnEvent", "onDisable": list(calls) + [call(path, "SetActive", False)]}], active=False))
+        return [call(path, "SetActive", True)]
+
+    def open_talk_after_objective(self):
+        """The level's talk comes up once its start objective is read."""
+        return self.after_objective("Talk", [call("/Canvas/Talks/" + self.talk["name"], "SetActive", True)])
+
+    def arm_after_objective(self, *zones):
+        """The zones the objective names are armed once it is read."""
+        return self.after_objective("Arm" + "".join(zones),
+                                    [call("%s/%s" % (self.path, z), "SetActive", True) for z in zones])
 
     def on_start(self, calls):
         """More calls for the level's first frame (after the doctor is placed)."""
@@ -536,21 +580,24 @@ def level_check_up():
     lv.children += [
         mia,
         stage("OnScale", mp, staging_spot(lv, "scale", "scale", 180), mia),
-        zone(lv.path, "Classroom", "classroom", canUpdatePosition=False, enableFadeImage=False,
-             nextObjective="Take Mia to the sick bay", objectsToEnable=[lv.path + "/SickBay"],
-             canInvokeEvent=True, eventToInvoke=follow(mp, True)),
+        zone(lv.path, "Classroom", "classroom", active=False, canUpdatePosition=False, enableFadeImage=False,
+             nextObjective="Take Mia to the sick bay", canInvokeEvent=True,
+             eventToInvoke=follow(mp, True) + lv.arm_after_objective("SickBay")),
         sick_bay_arrival(lv, mp, "OnScale", "weigh"),
     ]
     lv.talk = talk("Level1Talk", "Teacher", "Doctor",
-                   ["Good morning, doctor!", "Good morning!", "Mia needs a check-up."], [])
+                   ["Good morning, doctor!", "Good morning!", "Mia needs a check-up."],
+                   [call(lv.path + "/Classroom", "SetActive", True)])
     lv.script = {
-        "eventOnLevelStart": [call("/Canvas/Talks/Level1Talk", "SetActive", True)],
+        "eventOnLevelStart": lv.open_talk_after_objective(),
         "customEvents": events(
-            weigh=happy(mp, mia) + show_objective("Now write Mia's report") + open_exam("report"),
+            weigh=happy(mp, mia) + show_objective("Now write Mia's report",
+                                                  lv.after_objective("Report", open_exam("report"))),
             report=[call(lv.path + "#Mission", "MissionComplete")])}
-    lv.steps = (talk_through(lv.talk, 3, "gameplay_level1_talk") + walk("gate", "classroom") +
+    lv.steps = (talk_through(lv.talk, 3, "gameplay_level1_talk", heard_slot="Lady") + walk("gate", "classroom") +
                 expect_objective("Take Mia to the sick bay") +
-                walk("classroom", "sickbay") + ["expect active %s true" % root_path("weigh")] + finish_exam("weigh") +
+                walk("classroom", "sickbay") + ["expect active %s true" % root_path("weigh")] + fade_runs_out() +
+                finish_exam("weigh") +
                 ["wait 0.2", "expect text /Canvas/Objective/Box/Text \"Now write Mia's report\"",
                  "click /Canvas/Objective/Box/Ok", "expect active %s true" % root_path("report")] +
                 finish_exam("report"))
@@ -570,15 +617,18 @@ def level_tummy():
     ]
     lv.talk = choice_talk("Level2Talk", ["Hello Ben. What is wrong?", "Let's test your blood."],
                           ["My tummy hurts.", "OK, doctor!"],
-                          [call(talk_path, "SetActive", False), call(lv.path + "/SickBay", "SetActive", True)] +
-                          follow(bp, True) + show_objective("Take Ben to the sick bay"))
+                          [call(talk_path, "SetActive", False)] + follow(bp, True) +
+                          show_objective("Take Ben to the sick bay", lv.arm_after_objective("SickBay")))
     for b in lv.talk["children"]:
         if b["name"] in ("Ask", "Help"):
             with_relay(b)
     lv.script = {
-        "eventOnLevelStart": [call(talk_path, "SetActive", True)],
+        "eventOnLevelStart": lv.open_talk_after_objective(),
         "customEvents": events(blood=happy(bp, ben, "Sit") + [call(lv.path + "#Mission", "MissionComplete")])}
-    lv.steps = ["click /Canvas/Objective/Box/Ok", "wait 1.1", "shot gameplay_level2_talk",
+    lv.steps = ["click /Canvas/Objective/Box/Ok",
+                # The message's speaker went with its box; the bubble waits for its line.
+                "expect active /Canvas/Message/SpeakerButton false", "expect active %s/Bubble false" % talk_path,
+                "wait 1.1", "expect active %s/Bubble true" % talk_path, "shot gameplay_level2_talk",
                 "expect text %s/Bubble/Text \"Hello Ben. What is wrong?\"" % talk_path,
                 "click %s/Ask" % talk_path, "wait 1.1",
                 "expect text %s/Bubble/Text \"My tummy hurts.\"" % talk_path,
@@ -605,14 +655,13 @@ def level_dizzy():
     ]
     lv.talk = talk("Level3Talk", "Teacher", "Doctor",
                    ["Doctor! Leo feels dizzy.", "I will help him.", "Thank you!"],
-                   [call(lv.path + "/SickBay", "SetActive", True)] + follow(lp, True) +
-                   show_objective("Take Leo to the sick bay"))
+                   follow(lp, True) + show_objective("Take Leo to the sick bay", lv.arm_after_objective("SickBay")))
     lv.script = {
-        "eventOnLevelStart": [call("/Canvas/Talks/Level3Talk", "SetActive", True)],
+        "eventOnLevelStart": lv.open_talk_after_objective(),
         "customEvents": events(pressure=pose(lp, leo, "Sit", False) +
                                [call(lv.path + "/OnBed#SetAnimationParentAndPosition",
                                      "UpdatePositionAndAnimation")] +
-                               [call(lv.path + "/Bed", "SetActive", True)] + show_objective("Let Leo rest on the bed"))}
+                               show_objective("Let Leo rest on the bed", lv.arm_after_objective("Bed")))}
     lv.steps = (talk_through(lv.talk, 3) + ["click /Canvas/Objective/Box/Ok"] +
                 walk("playground", "sickbay") + ["expect active %s true" % root_path("pressure")] + finish_exam("pressure") +
                 ["wait 0.2", "expect text /Canvas/Objective/Box/Text \"Let Leo rest on the bed\"",
@@ -628,15 +677,16 @@ def level_fall():
     lv.children += [
         zoe,
         stage("AtXray", zp, staging_spot(lv, "xray", "xray", 90), zoe),
-        zone(lv.path, "Playground", "playground", canUpdatePosition=False, enableFadeImage=False,
-             nextObjective="Take Zoe to the X-ray", objectsToEnable=[lv.path + "/SickBay"],
-             canInvokeEvent=True, eventToInvoke=follow(zp, True)),
+        zone(lv.path, "Playground", "playground", active=False, canUpdatePosition=False, enableFadeImage=False,
+             nextObjective="Take Zoe to the X-ray", canInvokeEvent=True,
+             eventToInvoke=follow(zp, True) + lv.arm_after_objective("SickBay")),
         sick_bay_arrival(lv, zp, "AtXray", "xray", [call(GM, "EnableStature")]),
     ]
     lv.talk = talk("Level4Talk", "Teacher", "Doctor",
-                   ["Zoe fell in the playground!", "Is she hurt?", "She has a bump."], [])
+                   ["Zoe fell in the playground!", "Is she hurt?", "She has a bump."],
+                   [call(lv.path + "/Playground", "SetActive", True)])
     lv.script = {
-        "eventOnLevelStart": [call("/Canvas/Talks/Level4Talk", "SetActive", True)],
+        "eventOnLevelStart": lv.open_talk_after_objective(),
         "customEvents": events(xray=happy(zp, zoe) + [call(lv.path + "#Mission", "MissionComplete")])}
     lv.steps = (["click /Canvas/Objective/Box/Ok", "click /Canvas/Talks/Level4Talk/Panel/Skip", "expect active /Canvas/Talks/Level4Talk false"] +
                 walk("corridor", "playground") + expect_objective("Take Zoe to the X-ray") +
@@ -659,17 +709,21 @@ def level_emergency():
         mx,
         {"name": "Clock", "components": [{"type": "timming", "TimeSlider": "/Canvas/TimerBar#Slider",
                                           "count": EMERGENCY_SECONDS}]},
-        zone(lv.path, "SickBay", "sickbay", enableObjective=False, canUpdatePosition=False,
-             canInvokeEvent=True, eventToInvoke=[call(GM, "EnableDefib")] + open_exam("heart")),
+        # No fade: nobody is staged here, and the heart must be seen at once.
+        zone(lv.path, "SickBay", "sickbay", active=False, enableObjective=False, canUpdatePosition=False,
+             enableFadeImage=False, canInvokeEvent=True, eventToInvoke=[call(GM, "EnableDefib")] + open_exam("heart")),
     ]
-    lv.talk = talk("Level5Talk", "Nurse", "Doctor", ["Help! Max fell over!", "I am coming!"], [])
+    lv.talk = talk("Level5Talk", "Nurse", "Doctor", ["Help! Max fell over!", "I am coming!"],
+                   [call(lv.path + "/SickBay", "SetActive", True)])
+    stop_clock = [call(lv.path + "/Clock", "SetActive", False), call("/Canvas/TimerBar", "SetActive", False)]
+    # A rescue is a win: the clock stops with the shock, not seconds later
+    # with the level's completion.
+    lv.on_success["heart"] = stop_clock
     lv.script = {
-        "eventOnLevelStart": [call("/Canvas/Talks/Level5Talk", "SetActive", True),
-                              call("/Canvas/TimerBar", "SetActive", True)],
+        "eventOnLevelStart": lv.open_talk_after_objective() + [call("/Canvas/TimerBar", "SetActive", True)],
         # A won level must not fail while the completion delay and the ad
         # countdown run: the clock stops with the win.
-        "eventOnLevelComplete": [call(lv.path + "/Clock", "SetActive", False),
-                                 call("/Canvas/TimerBar", "SetActive", False)],
+        "eventOnLevelComplete": stop_clock,
         "customEvents": events(heart=happy(mp, mx, "Fall") + [call(lv.path + "#Mission", "MissionComplete")])}
     lv.steps = (talk_through(lv.talk, 2) + walk("corridor", "sickbay") +
                 ["expect active %s true" % root_path("heart")] + finish_exam("heart") +
@@ -677,10 +731,26 @@ def level_emergency():
     return lv
 
 
-def talk_through(t, lines, picture=None):
-    """Next through every line of a member conversation."""
+def heard(label_path, after=0.3):
+    """Lines that check a spoken label's voice has played for `after` s."""
+    return ["wait %g" % after, "expect field %s#AudioSource.time %g within 0.1" % (label_path, after)]
+
+
+def fade_runs_out():
+    """After a walk into a zone with the fade (it fires about a second
+    before the walk's end): the fade image stays until its fade has run
+    out, 0.3 s + 3 s after the zone, and then goes."""
+    return ["# the fade runs out before it goes", "wait 1.2", "expect active /Canvas/Fade true", "wait 1.5",
+            "expect active /Canvas/Fade false"]
+
+
+def talk_through(t, lines, picture=None, heard_slot=None):
+    """Next through every line of a member conversation; `heard_slot`
+    (Lady or Guard): check that the first line is read aloud."""
     base = "/Canvas/Talks/" + t["name"]
     out = ["click /Canvas/Objective/Box/Ok", "expect active %s/Panel true" % base]
+    if heard_slot:
+        out += heard("%s/Panel/%sBubble/Text" % (base, heard_slot))
     if picture:
         out.append("shot " + picture)
     for _ in range(lines):
@@ -749,7 +819,7 @@ def scene(levels):
             found = world_prop(objs, [name], parent)
             if found:
                 parking_fields[field] = found
-    module_objs, hand_backs = module_roots()
+    module_objs, hand_backs = module_roots(levels)
     # The camera that draws the HUD while a panel is open: the panels' own
     # (one world unit a reference pixel), else the doctor's.
     cameras = []
@@ -796,7 +866,7 @@ def scene(levels):
         {"name": "Levels", "children": roots},
         {"name": "Canvas", "layer": 5, "position": [640, 360, 0],
          "components": [{"type": "RectTransform", "size": [1280, 720]}, {"type": "Canvas", "renderMode": "overlay"}],
-         "children": hud([lv.talk for lv in levels], module_objs, hand_backs, extra_hud)},
+         "children": hud(levels, module_objs, hand_backs, extra_hud)},
     ]
     assets = []
     for a in ASSET_FILES + school_world.ASSET_FILES + exam_panels.ASSET_FILES + parking_level.ASSET_FILES + \
@@ -841,7 +911,9 @@ def opening(lv):
             "wait 0.2", "expect text /Canvas/Message/Text \"%s\"" % lv.info,
             "wait 4.7", "expect active /Canvas/Objective false",
             "wait 0.4", "expect active /Canvas/Objective true", "expect timescale 0",
-            "expect text /Canvas/Objective/Box/Text \"%s\"" % lv.goal]
+            "expect text /Canvas/Objective/Box/Text \"%s\"" % lv.goal,
+            # The talk waits for the objective: nothing lies under it.
+            "expect active /Canvas/Talks/%s false" % lv.talk["name"]]
 
 
 def ending(lv, last, ad_shown=True):
@@ -918,6 +990,7 @@ def write_scenarios(levels):
                        "expect field /SoundManager/Efx#AudioSource.volume 0",
                        "click /Canvas/Failed/Box/Menu", "frames 2", "expect scene MainMenu",
                        "expect field /SoundManager/Efx#AudioSource.volume 1"])
+    write_story_scenarios(levels)
     if has_parking_level():
         write_parking_scenario()
     first = levels[0]
@@ -949,6 +1022,82 @@ def on_hud(x, y):
     return "%g,%g" % (round(640 + (x - 640) * fit, 2), round((720 - TOP_BANNER) / 2 + (y - 360) * fit, 2))
 
 
+def walk_seconds(lines):
+    return sum(float(line.split()[1]) for line in lines if line.startswith("wait "))
+
+
+def walk_first(lv, zone_name):
+    """A child who walks before reading: the level's first walk during the
+    lead-in to the start objective, then the story as written. The zone at
+    the end of that walk is not armed yet, so nothing fires; once the story
+    arms it, the doctor standing in it sets it off."""
+    steps = list(lv.steps)
+    at = next(i for i, line in enumerate(steps) if line.startswith("# walk"))
+    end = at + 1
+    while steps[end:end + 1] and steps[end].startswith("axis "):
+        end += 3  # a push: two axes and its wait, then the let-go and its pause
+        end += 3
+    first, before, after = steps[at:end], steps[:at], steps[end:]
+    lead_in = 3 + 5  # the level script's default waits to its objective
+    return (from_menu(lv.index, lv.index + 1) +
+            ["expect timescale 0.0001", "click /Canvas/Objective/Box/Ok", "expect timescale 1"] + first +
+            ["expect active %s/%s false" % (lv.path, zone_name), "expect active /Canvas/Objective false",
+             "wait %.2f" % (lead_in + 0.2 - walk_seconds(first)), "expect active /Canvas/Objective true",
+             "expect text /Canvas/Objective/Box/Text \"%s\"" % lv.goal] +
+            before + ["wait 0.5"] + after + ending(lv, lv.index == LEVEL_COUNT - 1))
+
+
+def late_rescue(lv, left_at_shock=2.5):
+    """The emergency rescued with a few seconds left on its clock: the
+    shock stops the clock, so the completion that follows three seconds
+    later is not overtaken by the clock's failure."""
+    steps = list(lv.steps)
+    at = next(i for i, line in enumerate(steps) if line.startswith("# walk"))
+    exam = next(i for i, line in enumerate(steps) if line.startswith("# the examination"))
+    shock = PANEL_STEPS["CPR"].index("click 960,420")
+    to_shock = walk_seconds(steps[at:exam]) + walk_seconds(PANEL_STEPS["CPR"][:shock])
+    dawdle = EMERGENCY_SECONDS - 8 - to_shock - left_at_shock
+    return (from_menu(lv.index, lv.index + 1) + opening(lv) + steps[:at] + ["wait %.1f" % dawdle] + steps[at:] +
+            ["expect logcount \"Level Failed For Time Over\" 0", "expect active /Canvas/TimerBar false"] +
+            ending(lv, lv.index == LEVEL_COUNT - 1) + ["expect logcount \"Level Failed For Time Over\" 0",
+                                                     "expect active /Canvas/Failed false"])
+
+
+def leave_during(lv, role, button, then):
+    """Pause over an open examination panel and leave by `button`: the
+    panel goes with the scene and hands back nothing (no error line)."""
+    steps = list(lv.steps)
+    opened = steps.index("expect active %s true" % root_path(role))
+    return (from_menu(lv.index, lv.index + 1) + opening(lv) + steps[:opened + 1] +
+            ["wait 1", "click /Canvas/PauseButton", "click /Canvas/Pause/Box/" + button, "wait 0.5"] + then)
+
+
+def write_story_scenarios(levels):
+    """Plays that go against the level's own order: each ends where the
+    level would have gone wrong."""
+    for lv, zone_name in ((levels[3], "Playground"), (levels[4], "SickBay")):
+        write_scenario("gameplay_level%d_walk_first.scn" % (lv.index + 1), """
+            Level %d walked before it is read: the doctor goes to the first
+            place while the level still introduces itself; no zone there is
+            armed until the story asks for it, so the talk and the objective
+            come first and nothing opens under them.""" % (lv.index + 1), walk_first(lv, zone_name))
+    write_scenario("gameplay_level5_late_rescue.scn", """
+        The emergency rescued with seconds left on its clock: the shock
+        stops the clock and the level is won, never failed.""", late_rescue(levels[4]))
+    first = levels[0]
+    for button, then in (("Menu", ["expect scene MainMenu"]),
+                         ("Restart", ["expect scene Gameplay", "expect timescale 0.0001",
+                                      "expect exists %s true" % first.path])):
+        write_scenario("gameplay_leave_report_%s.scn" % button.lower(), """
+            Leaving level 1 by %s from the pause panel while the report and
+            scanner are open: the scene's teardown closes the panel without a
+            hand-back to the level, which is gone.""" % button, leave_during(first, "report", button, then))
+
+
+# The engine's fixed physics step (Time.fixedDeltaTime's default).
+PHYSICS_STEP = 0.02
+
+
 def write_parking_scenario():
     """The street's level from its button: the same thumbs as the street's
     own script (tests/scenarios/parking.scn), in the whole Gameplay scene."""
@@ -960,6 +1109,10 @@ def write_parking_scenario():
         "wait 3.1", "expect text /Canvas/Message/Text \"%s\"" % parking_level.INFO,
         "wait 5", "expect text /Canvas/Objective/Box/Text \"%s\"" % parking_level.LEVEL_OBJECTIVE,
         "click /Canvas/Objective/Box/Ok", "expect active /Canvas/DriveControls true",
+        # Frames of the physics' own step from here: the drive then meets the
+        # same physics steps however the frames before it fell (a larger
+        # scene loads a frame later), so the robot ends where it did.
+        "dt %g" % PHYSICS_STEP,
         # The right thumb on the forward pedal, the left one steering round
         # the parked car and back, then the robot coasts into the spot.
         "touch down 2 /Canvas/DriveControls/Forward", "wait 4.5",

@@ -21,8 +21,10 @@ void BloodTest::Reflect(TypeBuilder<BloodTest>& b) {
       .Sequence("Finish", &BloodTest::Finish);
 }
 
+void BloodTest::OnEnable() { Droper2Shadow::dropCount = 0; }
+
 void BloodTest::Update() {
-  if (Droper2Shadow::dropCount == kDropsForTest && !ischeck) {
+  if (Droper2Shadow::dropCount >= kDropsForTest && !ischeck) {
     button->SetActive(true);
     ischeck = true;
   }

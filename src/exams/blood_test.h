@@ -1,6 +1,10 @@
 // The blood test's test button: shown once two drops are in, held until the
 // progress bar is full; a release with a full bar completes the test and
-// closes the module, an early one keeps the fill.
+// closes the module, an early one keeps the fill. Each opening of the test
+// panel starts from no drops (the count lives as long as the game, so a
+// replayed level would otherwise find the last play's drops), and two drops
+// that land in one frame (two fingers on the drop button) still open the
+// test: it needs at least two drops, not exactly two.
 #pragma once
 #include "platform/reflect/builder.h"
 #include "platform/schedule/sequence.h"
@@ -23,6 +27,7 @@ class BloodTest : public engine::Component {
   static constexpr int kDropsForTest = 2;
   static constexpr float kFullSeconds = 12;
 
+  void OnEnable() override;
   void Update() override;
   void Pointer_Down();
   void Pointer_Up();

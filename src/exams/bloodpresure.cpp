@@ -1,5 +1,7 @@
 #include "exams/bloodpresure.h"
 
+#include <algorithm>
+
 #include "exams/module_root.h"
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"
@@ -28,11 +30,22 @@ void bloodpresure::ScaleBarTo(float y) {
 void bloodpresure::DownState() {
   Hand->SetActive(false);
   float y = RedBar->GetTransform().LocalScale().y;
-  if (y < kTop) ScaleBarTo(y + Limit);
+  if (y < kTop) {
+    ScaleBarTo(y + Limit);
+    pumpTop_ = y + Limit;
+    pumpEndsAt_ = GetEngine().GetTime().TimeSinceStart() + kTweenSeconds;
+  }
+}
+
+float bloodpresure::BarAtRelease() const {
+  float y = RedBar->GetTransform().LocalScale().y;
+  if (GetEngine().GetTime().TimeSinceStart() < pumpEndsAt_) return std::max(y, pumpTop_);
+  return y;
 }
 
 void bloodpresure::UpState() {
-  float y = RedBar->GetTransform().LocalScale().y;
+  float y = BarAtRelease();
+  pumpEndsAt_ = -1;
   if (y > kMeasure) {
     ScaleBarTo(y - Limit);
     StartSequence(Measure(), "Measure");

@@ -1,6 +1,9 @@
 // The blood pressure gauge: each press of the bulb pumps the red bar up a
 // step, each release lets it sink; a release with the bar high enough
-// measures, shows the result and closes the module.
+// measures, shows the result and closes the module. A quick tap pumps as
+// much as a held squeeze: a release while the press's step still rises
+// starts from the step's top, so taps add up instead of letting the bar
+// sink (a held squeeze, released once its step is done, is unchanged).
 #pragma once
 #include "platform/reflect/builder.h"
 #include "platform/schedule/sequence.h"
@@ -27,4 +30,8 @@ class bloodpresure : public engine::Component {
  private:
   engine::Sequence Measure();
   void ScaleBarTo(float y);
+  // The bar at a release: the top of a step still rising, else as shown.
+  float BarAtRelease() const;
+  float pumpTop_ = 0;       // where the last press's step goes
+  double pumpEndsAt_ = -1;  // when it gets there (scaled game time)
 };

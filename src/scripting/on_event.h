@@ -1,5 +1,6 @@
 // Raises `start`, `onEnable` and `onDisable` from the matching lifecycle
-// calls; an object that loads active is enabled before it starts.
+// calls; an object that loads active is enabled before it starts. The
+// scene's own teardown raises no `onDisable`.
 #pragma once
 #include "platform/reflect/builder.h"
 #include "platform/reflect/event.h"

@@ -188,36 +188,38 @@ TEST_F(Blood, TheDropperSnapsIntoTheOutlineWhichShowsTheDropButtonAndHides) {
   EXPECT_EQ(Pos("/Canvas/Root/Panel/Dropper"), target);
 }
 
-TEST_F(Blood, TheCountCarriesOverIntoAModuleWithoutAnOutlineAndTheButtonNeedsExactlyTwo) {
+TEST_F(Blood, EachOpeningStartsFromNoDropsAndTheButtonNeedsAtLeastTwo) {
   struct Case {
     bool outline;
-    int carried;    // from an earlier module of the same run
-    int dropsHere;  // drops counted in this module before the test panel looks
+    int carried;    // left by an earlier play of the same run (a replayed level)
+    int first;      // drops counted one after the other once the panel is open
+    int sameFrame;  // then drops that land together (two fingers on the drop button)
     bool shown;
   };
   const Case cases[] = {
-      {false, 0, 2, true},  {false, 2, 0, true},  // two left over: shown at once
-      {false, 1, 2, false},                       // passed 2 before the panel was active: stays hidden
-      {true, 1, 2, true},                         // the outline starts the count afresh
-      {true, 5, 2, true},
+      {false, 2, 0, 0, false},  // the last play's two drops do not open this one's test
+      {false, 5, 1, 0, false}, {false, 0, 2, 0, true},
+      {true, 1, 2, 0, true},   {false, 0, 1, 2, true},  // from 1 straight to 3: the test still opens
+      {false, 0, 0, 2, true},
   };
   for (const Case& c : cases) {
     Restart();
     Droper2Shadow::dropCount = c.carried;
     LoadPanel(DropperObjects(c.outline ? "Outline" : "Ghost") + (c.outline ? ", " + OutlineObject() : "") + ", " +
-              TestPanelObjects(false));
+              TestPanelObjects());
+    Steps(1);
+    EXPECT_FALSE(Active("/Canvas/TestButton")) << c.carried;
     if (c.outline) {
       At("/Canvas/Root/Panel/Outline").SetActive(true);  // an outline starts when it is first shown
       Steps(1);
     }
-    for (int i = 0; i < c.dropsHere; ++i) Dropper().WaterDrop();
+    for (int i = 0; i < c.first; ++i) {
+      Dropper().WaterDrop();
+      Seconds(3);
+    }
+    for (int i = 0; i < c.sameFrame; ++i) Dropper().WaterDrop();
     Seconds(3);
-    At("/Canvas/Root/Panel/Tester").SetActive(true);
-    Steps(1);
-    EXPECT_EQ(Active("/Canvas/TestButton"), c.shown) << c.outline << c.carried << c.dropsHere;
-    for (int i = 0; i < 2; ++i) Dropper().WaterDrop();  // later drops never bring it
-    Seconds(3);
-    EXPECT_EQ(Active("/Canvas/TestButton"), c.shown) << c.outline << c.carried << c.dropsHere;
+    EXPECT_EQ(Active("/Canvas/TestButton"), c.shown) << c.outline << c.carried << c.first << c.sameFrame;
   }
 }
 

@@ -82,14 +82,35 @@ TEST_F(Pressure, TheResultShowsTwoSecondsAfterTheReleaseAndTheModuleClosesFourLa
   EXPECT_TRUE(Active("/Canvas/Fade"));
 }
 
-TEST_F(Pressure, AQuickTapComparesTheBarWhileItIsStillRising) {
-  LoadGauge(6.0f);
-  Gauge().DownState();
-  Steps(2);  // the pump's tween has barely started
-  Gauge().UpState();
-  Seconds(3);
-  EXPECT_EQ(LogCount("Blood Presuer Messured"), 0u);
-  EXPECT_TRUE(Active("/Canvas/Hand"));
+TEST_F(Pressure, QuickTapsPumpAFullStepEachAndAddUp) {
+  struct Case {
+    float start;
+    int taps;       // press, two frames, release
+    float gap;      // seconds from one tap's release to the next press
+    float settled;  // the bar once it has come to rest (no measuring)
+    bool measures;
+  };
+  const Case cases[] = {
+      {2.0f, 1, 0, 2.2f, false},  // one tap: a step up, the release's small leak off
+      {2.0f, 3, 1.2f, 2.6f, false},
+      {6.0f, 1, 0, 0, true},     // a tap that tops the threshold measures, as a squeeze does
+      {5.4f, 6, 0.3f, 0, true},  // quick taps, before the bar has settled, still add up
+  };
+  for (const Case& c : cases) {
+    Restart();
+    LoadGauge(c.start);
+    for (int i = 0; i < c.taps; ++i) {
+      Gauge().DownState();
+      Steps(2);  // the step has barely begun to rise
+      Gauge().UpState();
+      Seconds(c.gap);
+    }
+    Seconds(2.2f);
+    EXPECT_EQ(LogCount("Blood Presuer Messured") > 0, c.measures) << c.start << " " << c.taps;
+    if (!c.measures) {
+      EXPECT_NEAR(Bar(), c.settled, 1e-3) << c.start << " " << c.taps;
+    }
+  }
 }
 
 TEST_F(Pressure, ASecondMeasuringReleaseRunsAlongsideAndTheFirstToEndCloses) {

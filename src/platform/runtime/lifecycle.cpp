@@ -185,6 +185,9 @@ void Engine::FlushDestroyed() {
 }
 
 void Engine::TearDownScene(Scene& s) {
+  // From here the scene is going: what its objects' disable calls switch
+  // on or off is no longer played (see Scene::IsLive).
+  s.live_ = false;
   for (auto& sys : systems_) sys->OnSceneUnloading(s);
   std::vector<Ref<SceneObject>> roots;
   for (const auto& r : s.Roots()) roots.emplace_back(r.get());

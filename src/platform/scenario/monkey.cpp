@@ -9,6 +9,7 @@
 #include "platform/scenario/screen_locator.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/pointer_dispatcher.h"
 #include "platform/ui/pointer_handlers.h"
 #include "platform/ui/ui_system.h"
@@ -57,6 +58,7 @@ class Monkey {
     if (start.empty() && !e.Scenes().BuildList().empty()) start = e.Scenes().BuildList().front().name;
     if (start.empty()) return Fail("no scene to start with (empty build list)");
     if (!e.Scenes().LoadSceneNow(start)) return Fail("could not load scene '" + start + "'");
+    home_ = SceneName();
     CheckFrame();
     long total = long(std::ceil(o_.seconds / kDt));
     while (r_.frames < total && r_.failures.empty()) Act();
@@ -95,6 +97,7 @@ class Monkey {
     if (r_.scenes.empty() || r_.scenes.back() != scene) {
       r_.scenes.push_back(scene);
       lastTaken_ = r_.frames;
+      if (o_.stay && scene != home_ && r_.failures.empty()) Fail("left " + home_ + ", where it should stay");
     }
     if ((r_.frames - lastTaken_) * kDt > o_.stuckSeconds && r_.failures.empty())
       Fail("the screen took no input for " + std::to_string(int(o_.stuckSeconds)) + " s");
@@ -112,9 +115,30 @@ class Monkey {
     if (!ui) return;
     const PointerEventData& d = ui->Pointer().Data();
     if (d.pressed || d.dragged) lastTaken_ = r_.frames;
+    if (o_.verbose && (d.pressed || d.dragged))
+      std::printf("monkey: frame %ld: taken by %s\n", r_.frames, (d.pressed ? d.pressed : d.dragged)->Path().c_str());
+  }
+
+  // Staying: the object under the point leads out (it or an ancestor is
+  // named in `avoid`); the press is not made and a few frames pass.
+  bool Avoided(Vec2 at) {
+    if (!o_.stay || o_.avoid.empty()) return false;
+    auto* ui = e_->GetSystem<UiSystem>();
+    Graphic* hit = ui ? ui->Raycast(at) : nullptr;
+    for (SceneObject* o = hit ? &hit->Owner() : nullptr; o; o = o->Parent())
+      for (const auto& name : o_.avoid)
+        if (o->Name() == name) {
+          ++r_.avoided;
+          lastTaken_ = r_.frames;  // it would have answered: the screen is no trap
+          Say(("no press on " + o->Path() + " (it leads out)").c_str());
+          Frames(5);
+          return true;
+        }
+    return false;
   }
 
   void Tap(Vec2 at, int holdFrames) {
+    if (Avoided(at)) return;
     Pointer(PointerEventType::Down, at);
     if (!Frame()) return;
     NotePress();
@@ -124,6 +148,7 @@ class Monkey {
   }
 
   void Drag(Vec2 from, Vec2 to, int frames) {
+    if (Avoided(from)) return;
     Pointer(PointerEventType::Down, from);
     if (!Frame()) return;
     NotePress();
@@ -227,7 +252,7 @@ class Monkey {
     } else if (roll < 78) {
       const char* key = keys[dice_.Below(int(sizeof keys / sizeof keys[0]))];
       // The back key leaves most screens; keep it rarer than the others.
-      if (key == kBackKey && dice_.Below(3) != 0) key = "space";
+      if (key == kBackKey && (o_.stay || dice_.Below(3) != 0)) key = "space";
       std::snprintf(what, sizeof what, "key %s", key);
       Say(what);
       Key(key);
@@ -254,6 +279,7 @@ class Monkey {
   size_t logSeen_ = 0;
   long lastTaken_ = 0;
   std::string action_ = "start";
+  std::string home_;  // the scene it started in
 };
 
 }  // namespace

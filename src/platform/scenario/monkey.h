@@ -23,12 +23,19 @@ struct MonkeyOptions {
   // buttons). Screens without any handler (they read the pointer directly)
   // are not judged.
   double stuckSeconds = 60;
+  // Stay in the starting scene: never the back key, and no press that
+  // lands on an object named in `avoid` (or inside one), the buttons that
+  // lead out. Leaving the scene anyway is a failure. A reload of the same
+  // scene (a restarted level) stays.
+  bool stay = false;
+  std::vector<std::string> avoid;
 };
 
 struct MonkeyResult {
   long frames = 0;
   int actions = 0;
   std::vector<std::string> scenes;    // every scene that was active, in order
+  int avoided = 0;                    // presses not made: they would have left (stay)
   std::vector<std::string> failures;  // empty: it played through
   bool Passed() const { return failures.empty(); }
 };

@@ -20,7 +20,9 @@ class Scene {
   int BuildIndex() const { return buildIndex_; }
   const std::string& File() const { return file_; }
   Engine& GetEngine() const { return *engine_; }
-  // Live scenes run their objects; a scene being built does not yet.
+  // Live scenes run their objects; a scene being built does not yet, and
+  // one being torn down no longer does (its objects' disable calls still
+  // run, but SetActive there only records the wish).
   bool IsLive() const { return live_; }
   const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return roots_; }
   // "/A/B"; null when missing. An ambiguous step (two siblings of that

@@ -33,10 +33,13 @@ struct Monkey : ::testing::Test {
     TypeOf<testing_support::Probe>();
     dir = testing_support::TempDir("monkey");
   }
-  MonkeyResult Run(const std::string& sceneJson, uint64_t seed, double seconds) {
+  MonkeyResult Run(const std::string& sceneJson, uint64_t seed, double seconds, bool stay = false,
+                   std::vector<std::string> avoid = {}) {
     std::string file = dir + "/scene.json";
     std::ofstream(file) << sceneJson;
     MonkeyOptions o;
+    o.stay = stay;
+    o.avoid = std::move(avoid);
     o.seed = seed;
     o.seconds = seconds;
     o.scene = file;
@@ -63,6 +66,16 @@ TEST_F(Monkey, AnErrorLineStopsTheRunAndNamesTheSeedAndTheAction) {
   EXPECT_NE(r.failures[0].find("scene Buttons, "), std::string::npos) << r.failures[0];
   EXPECT_NE(r.failures[0].find("error logged: MissingReference"), std::string::npos) << r.failures[0];
   EXPECT_LT(r.frames, 60 * 60);
+}
+
+TEST_F(Monkey, StayingItNeverPressesAButtonThatLeadsOutNorCallsTheScreenATrapForIt) {
+  // The only button is the way out (here it logs an error when pressed).
+  const std::string scene = ButtonScene(R"({"target": "/Probe#Probe", "method": "Throw"})", false);
+  MonkeyResult r = Run(scene, 5, 60, true, {"Button"});
+  for (const auto& f : r.failures) ADD_FAILURE() << f;
+  EXPECT_GT(r.avoided, 0);
+  EXPECT_EQ(r.scenes, std::vector<std::string>{"Buttons"});
+  EXPECT_FALSE(Run(scene, 5, 60, true, {"Other"}).Passed());  // only the named buttons are left out
 }
 
 TEST_F(Monkey, AScreenWhoseButtonsAreCoveredFailsAsATrap) {
