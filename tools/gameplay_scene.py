@@ -1069,7 +1069,8 @@ def leave_during(lv, role, button, then):
     steps = list(lv.steps)
     opened = steps.index("expect active %s true" % root_path(role))
     return (from_menu(lv.index, lv.index + 1) + opening(lv) + steps[:opened + 1] +
-            ["wait 1", "click /Canvas/PauseButton", "click /Canvas/Pause/Box/" + button, "wait 0.5"] + then)
+            ["wait 1", "click /Canvas/PauseButton", "wait 0.5", CLOSE_AD,  # the pause's ad first
+             "click /Canvas/Pause/Box/" + button, "wait 0.5"] + then)
 
 
 def write_story_scenarios(levels):
