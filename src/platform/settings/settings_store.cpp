@@ -359,7 +359,7 @@ void SettingsStore::Load() {
   if (p == ParseResult::Ok) p = Parse(text, values_, dropped, why);
   if (p == ParseResult::Unusable) {
     values_.clear();
-    MoveAside(why, text);
+    MoveAside(why, text, "Starting with empty settings.");
   } else if (p == ParseResult::Ok) {
     knownText_ = std::hash<std::string>{}(text);
   }
@@ -417,7 +417,7 @@ std::string SettingsStore::FindCopy(const std::string& text) const {
   return "";
 }
 
-void SettingsStore::MoveAside(const std::string& why, const std::string& text) {
+void SettingsStore::MoveAside(const std::string& why, const std::string& text, const char* then) {
   std::error_code ec;
   std::string target = text.empty() ? "" : FindCopy(text);
   bool same = !target.empty();
@@ -432,7 +432,7 @@ void SettingsStore::MoveAside(const std::string& why, const std::string& text) {
                                   (ec     ? "; it could not be moved aside (" + ec.message() + ")"
                                    : same ? "; the same file was set aside before, at " + target
                                           : "; it was moved to " + target) +
-                                  ". Starting with empty settings.");
+                                  ". " + then);
   stamp_ = ReadStamp();
 }
 
@@ -623,7 +623,7 @@ bool SettingsStore::Save() {
     std::vector<Dropped> dropped;
     if (read == ParseResult::Ok) read = Parse(disk, merged, dropped, why);
     if (read == ParseResult::Unusable) {
-      MoveAside(why, disk);
+      MoveAside(why, disk, "This run's settings are written in its place.");
       merged = values_;
     } else {
       if (!dropped.empty()) ReportDropped(disk, dropped);

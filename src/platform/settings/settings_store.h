@@ -71,7 +71,8 @@ class SettingsStore {
   ParseResult ReadDisk(std::string& text, std::string& why) const;
   void Load();
   void ApplyChanges(Values& v) const;
-  void MoveAside(const std::string& why, const std::string& text);
+  // `then` ends the line: what the store does next.
+  void MoveAside(const std::string& why, const std::string& text, const char* then);
   void ReportDropped(const std::string& text, const std::vector<Dropped>& dropped);
   std::string FindCopy(const std::string& text) const;
   std::string CopyAside(const std::string& text);

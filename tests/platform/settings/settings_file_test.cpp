@@ -176,9 +176,8 @@ TEST(SettingsFile, WhateverSitsAtTheLockNameIsReplacedNotFollowed) {
     const char* name;
     void (*plant)(const std::string& lock, const std::string& victim);
   } cases[] = {
-      {"dangling link", [](const std::string& lock, const std::string& victim) {
-         fs::create_symlink(victim + ".gone", lock);
-       }},
+      {"dangling link",
+       [](const std::string& lock, const std::string& victim) { fs::create_symlink(victim + ".gone", lock); }},
       {"link to another file",
        [](const std::string& lock, const std::string& victim) { fs::create_symlink(victim, lock); }},
       {"fifo", [](const std::string& lock, const std::string&) { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }},

@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/core/log.h"
 #include "platform/runtime/engine.h"
 #include "platform/settings/settings_runs.h"
+#include "platform/settings/settings_store.h"
 #include "support/fixture.h"
 
 using namespace engine;
@@ -87,19 +89,22 @@ TEST(SettingsRobust, OneBadValueDropsOnlyThatKey) {
       {"a section that is a list", R"({"ints": {"Level": 3}, "floats": [1.5], "strings": {"BloodGroup": "AB"}})",
        "section 'floats'", "the section is not understood"},
       // Described from its first characters, never by walking all of it.
-      {"deep list", R"({"ints": {"Level": 3}, "strings": {"BloodGroup": "AB", "Deep": )" + Nested(50000, '[', ']') + "}}",
+      {"deep list",
+       R"({"ints": {"Level": 3}, "strings": {"BloodGroup": "AB", "Deep": )" + Nested(50000, '[', ']') + "}}",
        "key 'Deep' in 'strings'", "it is nested deeper than 128 levels"},
       {"deep list before the good keys",
        R"({"strings": {"Deep": )" + Nested(50000, '[', ']') + R"(, "BloodGroup": "AB"}, "ints": {"Level": 3}})",
        "key 'Deep' in 'strings'", "it is nested deeper than 128 levels"},
-      {"list at the limit", R"({"ints": {"Level": 3}, "strings": {"BloodGroup": "AB", "Deep": )" + Nested(126, '[', ']') + "}}",
+      {"list at the limit",
+       R"({"ints": {"Level": 3}, "strings": {"BloodGroup": "AB", "Deep": )" + Nested(126, '[', ']') + "}}",
        "key 'Deep' in 'strings'", std::string(40, '[') + "... is not a string"},
       {"deep objects in a section",
-       R"({"ints": {"Level": 3}, "colours": )" + Nested(20000, '[', ']', "{}") + R"(, "strings": {"BloodGroup": "AB"}})",
+       R"({"ints": {"Level": 3}, "colours": )" + Nested(20000, '[', ']', "{}") +
+           R"(, "strings": {"BloodGroup": "AB"}})",
        "section 'colours'", "it is nested deeper than 128 levels"},
       // A later entry of a key wins; the one it replaces is named.
-      {"key given twice", R"({"ints": {"Level": 2, "Level": 3}, "strings": {"BloodGroup": "AB"}})", "key 'Level' in 'ints'",
-       "a later entry of the same key replaces it"},
+      {"key given twice", R"({"ints": {"Level": 2, "Level": 3}, "strings": {"BloodGroup": "AB"}})",
+       "key 'Level' in 'ints'", "a later entry of the same key replaces it"},
       {"key given in two sections", R"({"strings": {"Level": "two", "BloodGroup": "AB"}, "ints": {"Level": 3}})",
        "key 'Level' in 'strings'", "a later entry of the same key replaces it"},
   };
@@ -121,6 +126,24 @@ TEST(SettingsRobust, OneBadValueDropsOnlyThatKey) {
     EXPECT_EQ(next->Settings().GetString("BloodGroup"), "AB");
     EXPECT_EQ(next->GetLog().LineCount(), 0u);  // the bad key is gone for good
   }
+}
+
+TEST(SettingsRobust, AFileDamagedWhileARunHoldsItIsSetAsideByTheNextSave) {
+  std::string dir = testing_support::TempDir("settings");
+  Log log;
+  log.SetEcho(false);
+  SettingsStore store(dir + "/settings.json", log);
+  store.SetInt("UnlockedLevels", 4);
+  ASSERT_TRUE(store.Save());
+  std::ofstream(dir + "/settings.json", std::ios::trunc) << "{\"ints\": ";  // another program's half write
+  store.SetInt("Level", 2);
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(log.Count("was not loaded because it is not a valid settings file; it was moved to"), 1u);
+  EXPECT_EQ(log.Count("This run's settings are written in its place"), 1u);
+  EXPECT_EQ(ReadAll(dir + "/settings.json.corrupt"), "{\"ints\": ");
+  SettingsStore next(dir + "/settings.json", log);
+  EXPECT_EQ(next.GetInt("UnlockedLevels"), 4);
+  EXPECT_EQ(next.GetInt("Level"), 2);
 }
 
 TEST(SettingsRobust, ANonFiniteFloatIsRefusedAndTheFileStaysGood) {
@@ -220,6 +243,7 @@ TEST(SettingsRobust, ASettingsFileThatIsNotARegularFileOrTooLargeIsSetAside) {
   } cases[] = {
       {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
       {"directory", [](const std::string& p) { fs::create_directory(p); }, "is a directory"},
+      {"loop of links", [](const std::string& p) { fs::create_symlink(p, p); }, "Too many levels of symbolic links"},
       {"huge",
        [](const std::string& p) {
          std::ofstream(p) << "{}";
