@@ -407,12 +407,19 @@ void SettingsStore::ReportDropped(const std::string& text, const std::vector<Dro
 
 // An earlier copy of the file that holds exactly `text`, or "".
 std::string SettingsStore::FindCopy(const std::string& text) const {
-  for (int n = 0; n < 1000; ++n) {
-    std::string name = path_ + ".corrupt" + (n ? "." + std::to_string(n) : "");
+  const std::string stem = fs::path(path_).filename().string() + ".corrupt";
+  std::error_code ec;
+  for (fs::directory_iterator it(FolderOf(path_), ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    if (name.compare(0, stem.size(), stem) != 0) continue;
+    if (name.size() > stem.size() &&
+        (name[stem.size()] != '.' || name.find_first_not_of("0123456789", stem.size() + 1) != std::string::npos))
+      continue;
     struct stat st;
-    if (::lstat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || size_t(st.st_size) != text.size()) continue;
+    std::string copy = it->path().string();
+    if (::lstat(copy.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || size_t(st.st_size) != text.size()) continue;
     std::string kept;
-    if (ReadDataFile(name, text.size(), kept).ok() && kept == text) return name;
+    if (ReadDataFile(copy, text.size(), kept).ok() && kept == text) return copy;
   }
   return "";
 }
