@@ -124,7 +124,7 @@ bool FollowLinks(const std::string& path, std::string& out) {
       return false;
     }
     std::string link(buf, size_t(n));
-    p = link.front() == '/' ? link : (fs::path(FolderOf(p)) / link).string();
+    p = !link.empty() && link.front() == '/' ? link : (fs::path(FolderOf(p)) / link).string();
   }
   errno = ELOOP;
   return false;
@@ -221,7 +221,7 @@ struct SettingsStore::Reader {
       return true;
     }
     if (depth_ == 1) {  // "ints": 5
-      DropSection();
+      DropSection(false);
       return true;
     }
     Verdict v = judge();
@@ -259,16 +259,16 @@ struct SettingsStore::Reader {
     Note(token);
     if (depth_-- != skipFrom_) return true;
     skipFrom_ = 0;
-    if (depth_ == 1) DropSection();
+    if (depth_ == 1) DropSection(tooDeep_);
     else if (tooDeep_) dropped_.push_back({key_, section_, "it is nested deeper than " + Levels() + " levels"});
     else dropped_.push_back({key_, section_, Shorten(seen_) + kNotKind[kind_]});
     return true;
   }
 
-  void DropSection() {
+  void DropSection(bool deep) {
     dropped_.push_back({"", section_,
-                        tooDeep_ ? "it is nested deeper than " + Levels() + " levels"
-                                 : "the section is not understood (expected ints, floats and strings)"});
+                        deep ? "it is nested deeper than " + Levels() + " levels"
+                             : "the section is not understood (expected ints, floats and strings)"});
   }
 
   // A later entry of a key replaces an earlier one, which is reported.

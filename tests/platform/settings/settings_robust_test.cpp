@@ -88,6 +88,10 @@ TEST(SettingsRobust, OneBadValueDropsOnlyThatKey) {
        "section 'colours'", "the section is not understood"},
       {"a section that is a list", R"({"ints": {"Level": 3}, "floats": [1.5], "strings": {"BloodGroup": "AB"}})",
        "section 'floats'", "the section is not understood"},
+      {"a section that is a number after a deep value",
+       R"({"ints": {"Level": 3}, "strings": {"BloodGroup": "AB", "Deep": )" + Nested(200, '[', ']') +
+           R"(}, "floats": 5})",
+       "section 'floats'", "the section is not understood"},
       // Described from its first characters, never by walking all of it.
       {"deep list",
        R"({"ints": {"Level": 3}, "strings": {"BloodGroup": "AB", "Deep": )" + Nested(50000, '[', ']') + "}}",
