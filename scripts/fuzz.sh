@@ -17,7 +17,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 
 status=0
-for target in scene assets scenario; do
+for target in scene assets scenario settings; do
   prog=$build/fuzz_$target
   if [ ! -x "$prog" ]; then
     echo "fuzz.sh: no $prog (build the clang preset first)" >&2

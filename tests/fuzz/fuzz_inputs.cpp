@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "platform/loader/scene_builder.h"
 #include "platform/runtime/engine.h"
 #include "platform/scenario/scenario.h"
+#include "platform/settings/settings_store.h"
 
 namespace fuzzing {
 
@@ -22,8 +25,8 @@ namespace {
 // gone when the process ends.
 struct Folder {
   std::string path;
-  Folder() {
-    path = (fs::temp_directory_path() / ("doctor-fuzz-" + std::to_string(::getpid()))).string();
+  explicit Folder(const fs::path& base = fs::temp_directory_path()) {
+    path = (base / ("doctor-fuzz-" + std::to_string(::getpid()))).string();
     fs::create_directories(path);
   }
   ~Folder() {
@@ -35,6 +38,26 @@ struct Folder {
 const std::string& WorkDir() {
   static const Folder dir;
   return dir.path;
+}
+
+// The settings store flushes every file it writes: on a RAM disk where
+// there is one, so that costs the fuzzer nothing.
+const std::string& SettingsDir() {
+  static const Folder dir(fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path());
+  return dir.path;
+}
+
+void Require(bool ok, const char* what) {
+  if (ok) return;
+  std::fprintf(stderr, "settings fuzz: %s\n", what);
+  std::abort();
+}
+
+size_t CopiesAside(const std::string& dir) {
+  size_t n = 0;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.path().filename().string().rfind("settings.json.corrupt", 0) == 0) ++n;
+  return n;
 }
 
 // The loaders read files, so the input goes through one.
@@ -88,6 +111,33 @@ void RunScenarioText(const uint8_t* data, size_t size) {
   engine::ScenarioRunner runner(o);
   runner.RunText(std::string(reinterpret_cast<const char*>(data), size), "fuzz.scn",
                  (fs::path(SourceDir()) / "tests" / "scenarios").string());
+}
+
+void LoadSettingsText(const uint8_t* data, size_t size) {
+  std::string dir = (fs::path(SettingsDir()) / "data").string();
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::string path = dir + "/settings.json";
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), long(size));
+  int want = 0;
+  {
+    engine::Log log;
+    log.SetEcho(false);
+    engine::SettingsStore store(path, log);
+    store.GetString("BloodGroup", "A");
+    store.SetInt("UnlockedLevels", 3);  // refused only when the file is full
+    want = store.GetInt("UnlockedLevels", -1);
+    Require(store.Save(), "the save after a start failed");
+  }
+  Require(fs::file_size(path) <= engine::kMaxSettingsBytes, "the saved file is larger than the reader takes");
+  size_t copies = CopiesAside(dir);
+  Require(copies <= 1, "more than one copy of the file was set aside");
+  engine::Log log;
+  log.SetEcho(false);
+  engine::SettingsStore again(path, log);
+  Require(log.ErrorCount() == 0, "the file the store wrote was not read back cleanly");
+  Require(again.GetInt("UnlockedLevels", -1) == want, "the saved value did not come back");
+  Require(CopiesAside(dir) == copies, "a clean file was set aside");
 }
 
 }  // namespace fuzzing

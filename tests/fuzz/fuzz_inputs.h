@@ -1,5 +1,5 @@
 // What each fuzz target feeds one input to: the scene loader, the asset
-// loader and the scenario runner. The libFuzzer programs (fuzzers/) and the
+// loader, the scenario runner and the settings store. The libFuzzer programs (fuzzers/) and the
 // replay test share them, so a saved crasher replays in every build.
 #pragma once
 #include <cstddef>
@@ -14,5 +14,9 @@ std::string SourceDir();
 void LoadSceneText(const uint8_t* data, size_t size);
 void LoadAssetText(const uint8_t* data, size_t size);
 void RunScenarioText(const uint8_t* data, size_t size);
+// The input as a settings file: a start, a change and a save, then a second
+// start, which must find a clean file holding the change (it aborts when
+// not, so the fuzzer reports it).
+void LoadSettingsText(const uint8_t* data, size_t size);
 
 }  // namespace fuzzing

@@ -5,55 +5,20 @@
 namespace engine {
 
 namespace {
-struct TooDeep {
-  size_t depth;
-};
-
 using J = nlohmann::ordered_json;
 
-// Builds the document as the library's own parser does, refusing anything
-// nested deeper than kMaxDepth (the depth of an element is the number of
-// objects and arrays around it). The library's filtering parser would do
-// the same through a callback, but it rescans each finished object's parent
-// for dropped values, which makes a long list quadratic.
-class DepthLimitedSax : public nlohmann::detail::json_sax_dom_parser<J> {
-  using Base = nlohmann::detail::json_sax_dom_parser<J>;
-
+// Builds the document as the library's own parser does and stops at the
+// nesting limit. The library's filtering parser would do the same through a
+// callback, but it rescans each finished object's parent for dropped values,
+// which makes a long list quadratic.
+class SceneDom : public nlohmann::detail::json_sax_dom_parser<J> {
  public:
-  explicit DepthLimitedSax(J& root) : Base(root, true) {}
-  bool null() { return Check() && Base::null(); }
-  bool boolean(bool v) { return Check() && Base::boolean(v); }
-  bool number_integer(J::number_integer_t v) { return Check() && Base::number_integer(v); }
-  bool number_unsigned(J::number_unsigned_t v) { return Check() && Base::number_unsigned(v); }
-  bool number_float(J::number_float_t v, const J::string_t& s) { return Check() && Base::number_float(v, s); }
-  bool string(J::string_t& v) { return Check() && Base::string(v); }
-  bool binary(J::binary_t& v) { return Check() && Base::binary(v); }
-  bool key(J::string_t& v) { return Check() && Base::key(v); }
-  bool start_object(std::size_t n) {
-    Check();
-    ++open_;
-    return Base::start_object(n);
+  explicit SceneDom(J& root) : json_sax_dom_parser(root, true) {}
+  bool TooDeep() {
+    tooDeep = true;
+    return false;
   }
-  bool start_array(std::size_t n) {
-    Check();
-    ++open_;
-    return Base::start_array(n);
-  }
-  bool end_object() {
-    --open_;
-    return Base::end_object();
-  }
-  bool end_array() {
-    --open_;
-    return Base::end_array();
-  }
-
- private:
-  bool Check() const {
-    if (open_ > size_t(JsonFile::kMaxDepth)) throw TooDeep{open_};
-    return true;
-  }
-  size_t open_ = 0;
+  bool tooDeep = false;
 };
 
 void LineColumn(const std::string& text, size_t byte, int& line, int& col) {
@@ -98,16 +63,17 @@ bool JsonFile::Parse(const std::string& text, const std::string& name, std::vect
   name_ = name;
   try {
     J root;
-    DepthLimitedSax sax(root);
-    J::sax_parse(text, &sax, nlohmann::detail::input_format_t::json, true, false);
-    root_ = std::move(root);
-    return true;
+    DepthLimitedSax<SceneDom> sax(root);
+    if (J::sax_parse(text, &sax, nlohmann::detail::input_format_t::json, true, false)) {
+      root_ = std::move(root);
+      return true;
+    }
+    if (sax.tooDeep) errors.push_back({"", "nesting deeper than " + std::to_string(kMaxDepth) + " levels", 0, 0, name});
+    else errors.push_back({"", "cannot read the document", 0, 0, name});
   } catch (const J::parse_error& e) {
     int line, col;
     LineColumn(text, e.byte, line, col);
     errors.push_back({"", "syntax error: " + Explain(e.what()), line, col, name});
-  } catch (const TooDeep&) {
-    errors.push_back({"", "nesting deeper than " + std::to_string(kMaxDepth) + " levels", 0, 0, name});
   } catch (const std::exception& e) {
     errors.push_back({"", std::string("cannot read: ") + e.what(), 0, 0, name});
   }

@@ -6,11 +6,14 @@
 // (keys set or deleted, or the whole store erased) over it and replaces the
 // file atomically (an exclusive temporary file, fsync, rename, fsync of the
 // folder), so two runs on one folder keep each other's keys and a crash
-// never leaves a half-written file. Loading keeps every good key: a value
-// of the wrong kind is dropped alone, with a log line naming it and a copy
-// of the file set aside; a file that is not settings at all is moved aside
-// and the store starts empty. With an empty path the store lives in memory
-// only. See docs/facilities/settings.md.
+// never leaves a half-written file. A settings file that is a symbolic link
+// is written through to the file it names. Loading keeps every good key: a
+// value of the wrong kind (or nested too deep) is dropped alone, with a log
+// line naming it, a copy of the file set aside once and the cleaned file
+// written back; a file that is not settings at all is moved aside and the
+// store starts empty. A value that would make the file larger than the
+// reader accepts is refused when it is set. With an empty path the store
+// lives in memory only. See docs/facilities/settings.md.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -31,6 +34,8 @@ class SettingsStore {
   int GetInt(const std::string& key, int fallback = 0) const;
   float GetFloat(const std::string& key, float fallback = 0) const;
   std::string GetString(const std::string& key, const std::string& fallback = "") const;
+  // A value that would make the file larger than the reader's cap
+  // (kMaxSettingsBytes) is refused with an error line; nothing changes.
   void SetInt(const std::string& key, int v);
   // A non-finite value is refused with an error line (the file holds only
   // finite numbers).
@@ -57,27 +62,39 @@ class SettingsStore {
   struct Dropped {
     std::string key, section, why;
   };
+  struct Reader;
   enum class ParseResult { Ok, Missing, Unusable };
-  // Parses the file's text; keys that cannot be used are left out and
-  // listed in `dropped`.
+  // Parses the file's text into `out` (empty on entry); keys that cannot be
+  // used are left out and listed in `dropped`.
   static ParseResult Parse(const std::string& text, Values& out, std::vector<Dropped>& dropped, std::string& why);
-  ParseResult ReadDisk(Values& out, std::vector<Dropped>& dropped, std::string& why, std::string* text) const;
+  // Reads the file; `text` is what was read (empty when it could not be).
+  ParseResult ReadDisk(std::string& text, std::string& why) const;
   void Load();
   void ApplyChanges(Values& v) const;
-  void MoveAside(const std::string& why);
+  // `then` ends the line: what the store does next.
+  void MoveAside(const std::string& why, const std::string& text, const char* then);
+  void ReportDropped(const std::string& text, const std::vector<Dropped>& dropped);
+  std::string FindCopy(const std::string& text) const;
   std::string CopyAside(const std::string& text);
   void Set(const std::string& key, Value v);
+  size_t EntryBytesNow();
   int OpenLock() const;
   void RemoveStaleTemporaries();
 
   std::string path_;
   Log& log_;
   Values values_;
+  // The bytes values_ takes in the file, less the frame of the sections;
+  // counted when first needed after a load.
+  std::optional<size_t> entryBytes_;
   // This run's changes since the last save: a value, or none for a delete.
   std::map<std::string, std::optional<Value>> changes_;
   bool erasedAll_ = false;
   bool dirty_ = false;
   bool reportedWriteError_ = false;
+  // A hash of the file's text as this run last read or wrote it: while the
+  // file still holds that text, a save need not parse it again.
+  std::optional<size_t> knownText_;
   struct Stamp {
     int64_t mtimeNs = -1;
     int64_t size = -1;

@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/core/log.h"
 #include "platform/runtime/engine.h"
 #include "platform/settings/settings_runs.h"
+#include "platform/settings/settings_store.h"
 #include "support/fixture.h"
 
 using namespace engine;
@@ -54,26 +56,61 @@ TEST(SettingsRobust, StaleTemporaryFilesOfTheStoreAreRemovedAtStart) {
 
 struct BadValueCase {
   const char* name;
-  const char* file;
+  std::string file;
   const char* dropped;  // text naming the dropped key or section
+  std::string why;      // and the reason the line gives
 };
+
+std::string Nested(size_t levels, char open, char close, const std::string& inner = "") {
+  return std::string(levels, open) + inner + std::string(levels, close);
+}
 
 TEST(SettingsRobust, OneBadValueDropsOnlyThatKey) {
   const BadValueCase cases[] = {
       {"float in ints", R"({"ints": {"UnlockedLevels": 2.5, "Level": 3}, "strings": {"BloodGroup": "AB"}})",
-       "key 'UnlockedLevels' in 'ints'"},
+       "key 'UnlockedLevels' in 'ints'", "2.5 is not an integer"},
       {"string in ints", R"({"ints": {"Level": 3, "UnlockedLevels": "three"}, "strings": {"BloodGroup": "AB"}})",
-       "key 'UnlockedLevels' in 'ints'"},
+       "key 'UnlockedLevels' in 'ints'", "\"three\" is not an integer"},
       {"too big for int", R"({"ints": {"Level": 3, "UnlockedLevels": 99999999999}, "strings": {"BloodGroup": "AB"}})",
-       "key 'UnlockedLevels' in 'ints'"},
+       "key 'UnlockedLevels' in 'ints'", "99999999999 is outside the integer range"},
+      {"too big for any signed integer",
+       R"({"ints": {"Level": 3, "UnlockedLevels": 18446744073709551615}, "strings": {"BloodGroup": "AB"}})",
+       "key 'UnlockedLevels' in 'ints'", "18446744073709551615 is outside the integer range"},
+      {"list in ints", R"({"ints": {"Level": 3, "UnlockedLevels": [1, {"a": 2}]}, "strings": {"BloodGroup": "AB"}})",
+       "key 'UnlockedLevels' in 'ints'", "[1,{\"a\":2}] is not an integer"},
       {"null float", R"({"ints": {"Level": 3}, "floats": {"Weight": null}, "strings": {"BloodGroup": "AB"}})",
-       "key 'Weight' in 'floats'"},
+       "key 'Weight' in 'floats'", "null is not a finite float"},
       {"float out of range", R"({"ints": {"Level": 3}, "floats": {"Weight": 1e39}, "strings": {"BloodGroup": "AB"}})",
-       "key 'Weight' in 'floats'"},
+       "key 'Weight' in 'floats'", "1e39 is not a finite float"},
       {"number in strings", R"({"ints": {"Level": 3}, "strings": {"BloodGroup": "AB", "Name": 4}})",
-       "key 'Name' in 'strings'"},
+       "key 'Name' in 'strings'", "4 is not a string"},
       {"unknown section", R"({"ints": {"Level": 3}, "colours": {"x": 1}, "strings": {"BloodGroup": "AB"}})",
-       "section 'colours'"},
+       "section 'colours'", "the section is not understood"},
+      {"a section that is a list", R"({"ints": {"Level": 3}, "floats": [1.5], "strings": {"BloodGroup": "AB"}})",
+       "section 'floats'", "the section is not understood"},
+      {"a section that is a number after a deep value",
+       R"({"ints": {"Level": 3}, "strings": {"BloodGroup": "AB", "Deep": )" + Nested(200, '[', ']') +
+           R"(}, "floats": 5})",
+       "section 'floats'", "the section is not understood"},
+      // Described from its first characters, never by walking all of it.
+      {"deep list",
+       R"({"ints": {"Level": 3}, "strings": {"BloodGroup": "AB", "Deep": )" + Nested(50000, '[', ']') + "}}",
+       "key 'Deep' in 'strings'", "it is nested deeper than 128 levels"},
+      {"deep list before the good keys",
+       R"({"strings": {"Deep": )" + Nested(50000, '[', ']') + R"(, "BloodGroup": "AB"}, "ints": {"Level": 3}})",
+       "key 'Deep' in 'strings'", "it is nested deeper than 128 levels"},
+      {"list at the limit",
+       R"({"ints": {"Level": 3}, "strings": {"BloodGroup": "AB", "Deep": )" + Nested(126, '[', ']') + "}}",
+       "key 'Deep' in 'strings'", std::string(40, '[') + "... is not a string"},
+      {"deep objects in a section",
+       R"({"ints": {"Level": 3}, "colours": )" + Nested(20000, '[', ']', "{}") +
+           R"(, "strings": {"BloodGroup": "AB"}})",
+       "section 'colours'", "it is nested deeper than 128 levels"},
+      // A later entry of a key wins; the one it replaces is named.
+      {"key given twice", R"({"ints": {"Level": 2, "Level": 3}, "strings": {"BloodGroup": "AB"}})",
+       "key 'Level' in 'ints'", "a later entry of the same key replaces it"},
+      {"key given in two sections", R"({"strings": {"Level": "two", "BloodGroup": "AB"}, "ints": {"Level": 3}})",
+       "key 'Level' in 'strings'", "a later entry of the same key replaces it"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -83,6 +120,7 @@ TEST(SettingsRobust, OneBadValueDropsOnlyThatKey) {
     EXPECT_EQ(e->Settings().GetInt("Level"), 3);
     EXPECT_EQ(e->Settings().GetString("BloodGroup"), "AB");
     EXPECT_EQ(e->GetLog().Count(c.dropped), 1u);
+    EXPECT_EQ(e->GetLog().Count(std::string(c.dropped) + " was dropped because " + c.why), 1u);
     EXPECT_EQ(e->GetLog().Count("was not loaded"), 0u);
     EXPECT_EQ(ReadAll(dir + "/settings.json.corrupt"), c.file);  // a copy kept aside
     e->Settings().SetInt("Level", 4);
@@ -92,6 +130,24 @@ TEST(SettingsRobust, OneBadValueDropsOnlyThatKey) {
     EXPECT_EQ(next->Settings().GetString("BloodGroup"), "AB");
     EXPECT_EQ(next->GetLog().LineCount(), 0u);  // the bad key is gone for good
   }
+}
+
+TEST(SettingsRobust, AFileDamagedWhileARunHoldsItIsSetAsideByTheNextSave) {
+  std::string dir = testing_support::TempDir("settings");
+  Log log;
+  log.SetEcho(false);
+  SettingsStore store(dir + "/settings.json", log);
+  store.SetInt("UnlockedLevels", 4);
+  ASSERT_TRUE(store.Save());
+  std::ofstream(dir + "/settings.json", std::ios::trunc) << "{\"ints\": ";  // another program's half write
+  store.SetInt("Level", 2);
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(log.Count("was not loaded because it is not a valid settings file; it was moved to"), 1u);
+  EXPECT_EQ(log.Count("This run's settings are written in its place"), 1u);
+  EXPECT_EQ(ReadAll(dir + "/settings.json.corrupt"), "{\"ints\": ");
+  SettingsStore next(dir + "/settings.json", log);
+  EXPECT_EQ(next.GetInt("UnlockedLevels"), 4);
+  EXPECT_EQ(next.GetInt("Level"), 2);
 }
 
 TEST(SettingsRobust, ANonFiniteFloatIsRefusedAndTheFileStaysGood) {
@@ -191,6 +247,7 @@ TEST(SettingsRobust, ASettingsFileThatIsNotARegularFileOrTooLargeIsSetAside) {
   } cases[] = {
       {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
       {"directory", [](const std::string& p) { fs::create_directory(p); }, "is a directory"},
+      {"loop of links", [](const std::string& p) { fs::create_symlink(p, p); }, "Too many levels of symbolic links"},
       {"huge",
        [](const std::string& p) {
          std::ofstream(p) << "{}";
