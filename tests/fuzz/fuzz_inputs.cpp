@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "game/register.h"
 #include "platform/assets/asset_db.h"
 #include "platform/loader/scene_builder.h"
+#include "platform/mesh/gltf_mesh.h"
 #include "platform/runtime/engine.h"
 #include "platform/scenario/scenario.h"
 
@@ -88,6 +90,16 @@ void RunScenarioText(const uint8_t* data, size_t size) {
   engine::ScenarioRunner runner(o);
   runner.RunText(std::string(reinterpret_cast<const char*>(data), size), "fuzz.scn",
                  (fs::path(SourceDir()) / "tests" / "scenarios").string());
+}
+
+void LoadGltfBytes(const uint8_t* data, size_t size) {
+  const bool glb = size >= 4 && std::equal(data, data + 4, "glTF");
+  std::string file = WriteInput(data, size, glb ? "input.glb" : "input.gltf");
+  engine::GltfLimits limits;
+  limits.folder = WorkDir();
+  engine::Mesh mesh;
+  std::string error;
+  engine::LoadGltfMesh(file, 0, mesh, &error, limits);
 }
 
 }  // namespace fuzzing

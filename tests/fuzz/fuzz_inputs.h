@@ -1,5 +1,5 @@
 // What each fuzz target feeds one input to: the scene loader, the asset
-// loader and the scenario runner. The libFuzzer programs (fuzzers/) and the
+// loader, the scenario runner and the glTF model reader. The libFuzzer programs (fuzzers/) and the
 // replay test share them, so a saved crasher replays in every build.
 #pragma once
 #include <cstddef>
@@ -14,5 +14,8 @@ std::string SourceDir();
 void LoadSceneText(const uint8_t* data, size_t size);
 void LoadAssetText(const uint8_t* data, size_t size);
 void RunScenarioText(const uint8_t* data, size_t size);
+// A .glb file when it starts as one ("glTF"), else a .gltf file; the
+// buffers it names may lie beside it.
+void LoadGltfBytes(const uint8_t* data, size_t size);
 
 }  // namespace fuzzing

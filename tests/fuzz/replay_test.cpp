@@ -33,6 +33,7 @@ TEST(FuzzRegressions, EverySavedInputLoadsWithoutCrashing) {
       {"scene", fuzzing::LoadSceneText},
       {"assets", fuzzing::LoadAssetText},
       {"scenario", fuzzing::RunScenarioText},
+      {"gltf", fuzzing::LoadGltfBytes},
   };
   for (const auto& t : targets) {
     auto inputs = Inputs(t.folder);

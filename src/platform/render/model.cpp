@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <set>
+#include <unordered_map>
 
 #include "platform/mesh/gltf_mesh.h"
 #include "platform/mesh/lathe.h"
@@ -83,16 +83,23 @@ bool SafeFile(const std::string& file) {
 bool Model::LoadFiles(const std::string& assetsDir, std::string* error) {
   if (filesLoaded_) return true;
   filesLoaded_ = true;
+  size_t used = 0;  // corners made so far: generated parts and files read
+  for (size_t i = 0; i < meshes_.size(); ++i) used += meshes_[i].vertices.size();
   for (size_t i = 0; i < parts.size() && i < meshes_.size(); ++i) {
     const ModelPart& p = parts[i];
     if (p.shape != PartShape::Mesh) continue;
     std::string why;
     Mesh m;
-    if (!SafeFile(p.file) || !LoadGltfMesh((assetsDir.empty() ? "" : assetsDir + "/") + p.file, p.meshIndex, m, &why)) {
+    GltfLimits limits;
+    limits.folder = assetsDir;
+    limits.maxVertices = std::min(kMaxPartVertices, kMaxModelVertices - std::min(used, kMaxModelVertices));
+    if (!SafeFile(p.file) ||
+        !LoadGltfMesh((assetsDir.empty() ? "" : assetsDir + "/") + p.file, p.meshIndex, m, &why, limits)) {
       if (error) *error = "model '" + Name() + "', part '" + PartName(i) + "': " + (why.empty() ? p.file : why);
       return false;
     }
     m.Transform({}, Quat::Identity(), p.size);
+    used += m.vertices.size();
     meshes_[i] = std::move(m);
   }
   return true;
@@ -105,31 +112,56 @@ std::string Model::PartName(size_t part) const {
 
 bool Model::Build(std::string* error) {
   meshes_.clear();
-  std::set<std::string> seen;
+  std::unordered_map<std::string, size_t> depth;  // part name: parts from the root down to it
   std::string problem;
+  if (parts.size() > kMaxModelParts)
+    problem = "the model has " + std::to_string(parts.size()) + " parts, more than the " +
+              std::to_string(kMaxModelParts) + " a model may have";
   for (size_t i = 0; i < parts.size() && problem.empty(); ++i) {
     const ModelPart& p = parts[i];
     const std::string name = PartName(i);
-    if (!seen.insert(name).second) problem = "two parts are named '" + name + "'";
-    else if (!p.parent.empty() && !seen.count(p.parent))
-      problem = "part '" + name + "' has parent '" + p.parent + "', which is not a part listed before it";
+    auto parent = p.parent.empty() ? depth.end() : depth.find(p.parent);
+    const bool known = parent != depth.end();  // before the emplace below may move the table
+    const size_t levels = known ? parent->second + 1 : 1;
+    const size_t points = p.shape == PartShape::Lathe ? kMaxLatheProfile : kMaxExtrudeOutline;
+    if (!depth.emplace(name, levels).second) problem = "two parts are named '" + name + "'";
     else if (p.parent == name) problem = "part '" + name + "' is its own parent";
+    else if (!p.parent.empty() && !known)
+      problem = "part '" + name + "' has parent '" + p.parent + "', which is not a part listed before it";
+    else if (levels > kMaxPartDepth)
+      problem = "part '" + name + "' is nested deeper than " + std::to_string(kMaxPartDepth) + " parts";
     else if ((p.shape == PartShape::Lathe || p.shape == PartShape::Extrude) &&
              p.profile.size() < (p.shape == PartShape::Lathe ? 2u : 3u))
       problem =
           "part '" + name + "' needs a profile of at least " + (p.shape == PartShape::Lathe ? "2" : "3") + " points";
+    else if ((p.shape == PartShape::Lathe || p.shape == PartShape::Extrude) && p.profile.size() > points)
+      problem = "part '" + name + "' has a profile of " + std::to_string(p.profile.size()) + " points, more than " +
+                std::to_string(points);
     else if (p.shape == PartShape::Mesh && !SafeFile(p.file))
       problem = "part '" + name + "' needs a .gltf or .glb \"file\" inside the assets folder, without \"..\"";
     else if (p.material < 0 || (!materials.empty() && size_t(p.material) >= materials.size()))
       problem = "part '" + name + "' uses material slot " + std::to_string(p.material) + ", the model has " +
                 std::to_string(materials.size());
   }
+  // Each part's shape is bounded by its fields (segments, profile points);
+  // the corners of all of them together by the model's budget.
+  size_t corners = 0;
+  meshes_.reserve(problem.empty() ? parts.size() : 0);
+  for (size_t i = 0; i < parts.size() && problem.empty(); ++i) {
+    meshes_.push_back(BuildPartMesh(parts[i]));
+    const size_t n = meshes_.back().vertices.size();
+    if (n > kMaxPartVertices)
+      problem = "part '" + PartName(i) + "' has " + std::to_string(n) + " corners, more than the " +
+                std::to_string(kMaxPartVertices) + " a part may have";
+    else if ((corners += n) > kMaxModelVertices)
+      problem = "the model's parts have more than " + std::to_string(kMaxModelVertices) + " corners in all (part '" +
+                PartName(i) + "' goes over)";
+  }
   if (!problem.empty()) {
+    meshes_.clear();
     if (error) *error = problem;
     return false;
   }
-  meshes_.reserve(parts.size());
-  for (const ModelPart& p : parts) meshes_.push_back(BuildPartMesh(p));
   return true;
 }
 
