@@ -167,7 +167,12 @@ bool Model::Build(std::string* error) {
 
 void Model::OnLoaded(ReadContext& ctx) {
   std::string error;
-  if (!Build(&error)) ctx.Error(error);
+  try {
+    if (!Build(&error)) ctx.Error(error);
+  } catch (const std::exception& e) {  // out of memory after all: this model, not the game
+    meshes_.clear();
+    ctx.Error(std::string("the model's parts cannot be built (") + e.what() + ")");
+  }
 }
 
 Material* Model::SlotMaterial(int slot) const {

@@ -15,9 +15,9 @@
 namespace engine {
 
 // What one model may make, so a small asset file cannot fill the memory
-// or the time of a phone. Far above the shipped models (the largest has
-// 31 parts nested 5 deep, profiles of 10 points and about 14,000 corners
-// in all); a model over a budget is refused with one line naming it.
+// or the time of a phone. Far above the shipped models (at most 31 parts,
+// nested 5 deep, profiles of 10 points, 9,000 corners in all: see
+// bench/model_bench.cpp); a model over a budget is refused with one line.
 inline constexpr size_t kMaxModelParts = 4096;
 inline constexpr size_t kMaxPartDepth = JsonFile::kMaxDepth;  // as deep as a scene file nests
 inline constexpr size_t kMaxLatheProfile = 1024;              // lathe profile points
