@@ -207,15 +207,19 @@ TEST(GltfFiles, GlbFilesAreReadAndTheirChunksChecked) {
 }
 
 // What a harmless model names still loads: its buffer as a data URI (the
-// shipped tent) or as a file beside it inside the assets folder.
+// shipped tent) or as a file beside it inside the assets folder. Images
+// are never opened, wherever they point (a FIFO would hang the test).
 TEST(GltfFiles, BuffersInsideTheFolderAndDataUrisStillLoad) {
   const std::string dir = testing_support::TempDir("gltf-fine");
   fs::create_directories(dir + "/models");
   json g = Tent();
   std::ofstream(dir + "/models/data.gltf") << g.dump();
+  ASSERT_EQ(::mkfifo((dir + "/models/skin.png").c_str(), 0600), 0);
+  g["images"] = json::array({{{"uri", "skin.png"}}, {{"uri", "../../../../etc/passwd"}}});
+  std::ofstream(dir + "/models/images.gltf") << g.dump();
   MoveBufferOut(g, dir + "/models", "tent.bin");
   std::ofstream(dir + "/models/file.gltf") << g.dump();
-  for (const char* file : {"data.gltf", "file.gltf"}) {
+  for (const char* file : {"data.gltf", "images.gltf", "file.gltf"}) {
     SCOPED_TRACE(file);
     GltfLimits limits;
     limits.folder = dir;
