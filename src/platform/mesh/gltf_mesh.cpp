@@ -44,6 +44,7 @@ struct FileRules {
   std::string base;                        // the model file's folder, absolute
   fs::path root;                           // the assets folder, absolute
   std::map<std::string, size_t> declared;  // normal path: the largest byteLength naming it
+  size_t left = 0;                         // bytes the model's files may still take
   std::string refused;                     // why a file was not opened, the first time
 };
 
@@ -70,13 +71,17 @@ bool ReadWholeFile(std::vector<unsigned char>* out, std::string* err, const std:
   auto it = r.declared.find(p.string());
   const size_t cap = it == r.declared.end() ? 0 : it->second;
   std::string text;
-  DataFileResult read = ReadDataFile(p.string(), cap, text);
+  DataFileResult read =
+      cap > r.left ? DataFileResult{DataFileStatus::TooLarge, "it would take the model's files over " +
+                                                                  std::to_string(kMaxGltfBytes >> 20) + " MB in all"}
+                   : ReadDataFile(p.string(), cap, text);
   if (!read.ok()) {
     const std::string why = "its buffer " + path.substr(r.base.size() + 1) + " cannot be used: " + read.why;
     if (r.refused.empty()) r.refused = why;
     if (err) *err += why;
     return false;
   }
+  r.left -= text.size();
   out->assign(text.begin(), text.end());
   return true;
 }
@@ -316,10 +321,21 @@ bool ReadPrimitive(const tinygltf::Model& model, const tinygltf::Primitive& p, s
   return true;
 }
 
-bool Load(const std::string& path, int meshIndex, Mesh& out, const GltfLimits& limits, std::string& error) {
+// tinygltf's model, kept between the meshes read from it.
+struct ParsedFile {
+  tinygltf::Model model;
+  size_t bytes = 0;
+};
+
+bool Parse(const std::string& path, const GltfLimits& limits, ParsedFile& file, std::string& error) {
   std::string bytes;
-  DataFileResult read = ReadDataFile(path, kMaxGltfBytes, bytes);
-  if (!read.ok()) return error = "cannot be read: " + read.why, false;
+  DataFileResult read = ReadDataFile(path, limits.maxBytes, bytes);
+  if (!read.ok())
+    return error = "cannot be read: " +
+                   (read.status == DataFileStatus::TooLarge && limits.maxBytes < kMaxGltfBytes
+                        ? "it would take the model's files over " + std::to_string(kMaxGltfBytes >> 20) + " MB in all"
+                        : read.why),
+           false;
   const bool binary = path.size() > 4 && path.compare(path.size() - 4, 4, ".glb") == 0;
   std::string json;
   if (binary && !GlbJson(bytes, json, error)) return false;
@@ -327,6 +343,7 @@ bool Load(const std::string& path, int meshIndex, Mesh& out, const GltfLimits& l
   rules.base = Normal(fs::path(path).parent_path().string()).string();
   while (rules.base.size() > 1 && rules.base.back() == '/') rules.base.pop_back();
   rules.root = Normal(limits.folder.empty() ? rules.base : limits.folder);
+  rules.left = limits.maxBytes - bytes.size();
   {
     JsonFile doc;  // the scene reader's own limits: nesting, syntax
     std::vector<Diagnostic> problems;
@@ -339,17 +356,21 @@ bool Load(const std::string& path, int meshIndex, Mesh& out, const GltfLimits& l
   tinygltf::TinyGLTF reader;
   reader.SetFsCallbacks({&FileExists, &ExpandFilePath, &ReadWholeFile, &WriteWholeFile, &rules});
   reader.SetImageLoader(&IgnoreImage, nullptr);
-  tinygltf::Model model;
   std::string problem, warn;
-  const bool ok =
-      binary
-          ? reader.LoadBinaryFromMemory(&model, &problem, &warn, reinterpret_cast<const unsigned char*>(bytes.data()),
-                                        unsigned(bytes.size()), rules.base)
-          : reader.LoadASCIIFromString(&model, &problem, &warn, bytes.data(), unsigned(bytes.size()), rules.base);
+  const bool ok = binary ? reader.LoadBinaryFromMemory(&file.model, &problem, &warn,
+                                                       reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                       unsigned(bytes.size()), rules.base)
+                         : reader.LoadASCIIFromString(&file.model, &problem, &warn, bytes.data(),
+                                                      unsigned(bytes.size()), rules.base);
   if (!ok) {
     if (!rules.refused.empty()) return error = rules.refused, false;
     return error = problem.empty() ? "is not a glTF 2.0 file" : OneLine(problem), false;
   }
+  file.bytes = limits.maxBytes - rules.left;
+  return true;
+}
+
+bool BuildMesh(const tinygltf::Model& model, int meshIndex, size_t maxVertices, Mesh& out, std::string& error) {
   if (meshIndex < 0 || size_t(meshIndex) >= model.meshes.size())
     return error = "has no mesh " + std::to_string(meshIndex) + " (it has " + std::to_string(model.meshes.size()) + ")",
            false;
@@ -357,11 +378,11 @@ bool Load(const std::string& path, int meshIndex, Mesh& out, const GltfLimits& l
   for (const tinygltf::Primitive& p : model.meshes[size_t(meshIndex)].primitives) {
     if (p.mode != TINYGLTF_MODE_TRIANGLES) continue;
     Mesh part;
-    const size_t left = limits.maxVertices - std::min(limits.maxVertices, mesh.vertices.size());
+    const size_t left = maxVertices - std::min(maxVertices, mesh.vertices.size());
     if (!ReadPrimitive(model, p, left, part, error)) {
       if (error.find("budget") != std::string::npos)
-        error = "mesh " + std::to_string(meshIndex) + " has more than " + std::to_string(limits.maxVertices) +
-                " corners (" + error + ")";
+        error = "mesh " + std::to_string(meshIndex) + " has more than " + std::to_string(maxVertices) + " corners (" +
+                error + ")";
       return false;
     }
     mesh.Append(part);
@@ -371,18 +392,50 @@ bool Load(const std::string& path, int meshIndex, Mesh& out, const GltfLimits& l
   return true;
 }
 
-}  // namespace
-
-bool LoadGltfMesh(const std::string& path, int meshIndex, Mesh& out, std::string* errorOut, const GltfLimits& limits) {
+// tinygltf's own throws (bad_alloc, ...) are this file's fault, not the game's.
+template <class F>
+bool Guarded(const std::string& path, std::string* errorOut, F&& f) {
   std::string error;
   bool ok = false;
   try {
-    ok = Load(path, meshIndex, out, limits, error);
-  } catch (const std::exception& e) {  // tinygltf's own throws (bad_alloc, ...): this file, not the game
+    ok = f(error);
+  } catch (const std::exception& e) {
     error = std::string("cannot be read (") + e.what() + ")";
   }
   if (!ok && errorOut) *errorOut = path + ": " + error;
   return ok;
+}
+
+}  // namespace
+
+struct GltfFile::Parsed : ParsedFile {};
+
+GltfFile::GltfFile() = default;
+GltfFile::~GltfFile() = default;
+
+bool GltfFile::Open(const std::string& path, const GltfLimits& limits, std::string* error) {
+  path_ = path;
+  parsed_.reset();
+  auto parsed = std::make_unique<Parsed>();
+  if (!Guarded(path, error, [&](std::string& why) { return Parse(path, limits, *parsed, why); })) return false;
+  parsed_ = std::move(parsed);
+  return true;
+}
+
+size_t GltfFile::BytesRead() const { return parsed_ ? parsed_->bytes : 0; }
+
+bool GltfFile::ReadMesh(int meshIndex, size_t maxVertices, Mesh& out, std::string* error) const {
+  if (!parsed_) {
+    if (error) *error = path_ + ": cannot be read";
+    return false;
+  }
+  return Guarded(path_, error,
+                 [&](std::string& why) { return BuildMesh(parsed_->model, meshIndex, maxVertices, out, why); });
+}
+
+bool LoadGltfMesh(const std::string& path, int meshIndex, Mesh& out, std::string* error, const GltfLimits& limits) {
+  GltfFile file;
+  return file.Open(path, limits, error) && file.ReadMesh(meshIndex, limits.maxVertices, out, error);
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 // without wrapping, and the mesh it makes within a corner budget.
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "platform/mesh/mesh.h"
@@ -18,7 +19,8 @@
 namespace engine {
 
 // A glTF or GLB file larger than this is refused before it is read, and so
-// is one whose buffers together declare more.
+// is one whose buffers together declare more; the files of one model (the
+// glTF files and the buffer files they name) read at most this in all.
 constexpr size_t kMaxGltfBytes = size_t(32) << 20;
 
 struct GltfLimits {
@@ -28,6 +30,28 @@ struct GltfLimits {
   // The mesh may have at most this many corners (and three times as many
   // triangle indices).
   size_t maxVertices = size_t(1) << 18;
+  // The bytes this file and the buffer files it names may take together
+  // (what is left of its model's kMaxGltfBytes).
+  size_t maxBytes = kMaxGltfBytes;
+};
+
+// One glTF or GLB file, read and checked once, whose meshes are then made
+// one by one (a model whose parts share a file reads it once).
+class GltfFile {
+ public:
+  GltfFile();
+  ~GltfFile();
+  // Reads the file and its buffers; false and `error` as LoadGltfMesh.
+  bool Open(const std::string& path, const GltfLimits& limits, std::string* error);
+  // The bytes of the file and its buffer files (0 when not open).
+  size_t BytesRead() const;
+  // Mesh `meshIndex` of the open file within `maxVertices` corners.
+  bool ReadMesh(int meshIndex, size_t maxVertices, Mesh& out, std::string* error) const;
+
+ private:
+  struct Parsed;
+  std::string path_;
+  std::unique_ptr<Parsed> parsed_;
 };
 
 // Fills `out` with mesh `meshIndex` of the file (all its triangle

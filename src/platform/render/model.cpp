@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <unordered_map>
 
 #include "platform/mesh/gltf_mesh.h"
@@ -83,23 +84,32 @@ bool SafeFile(const std::string& file) {
 bool Model::LoadFiles(const std::string& assetsDir, std::string* error) {
   if (filesLoaded_) return true;
   filesLoaded_ = true;
-  size_t used = 0;  // corners made so far: generated parts and files read
-  for (size_t i = 0; i < meshes_.size(); ++i) used += meshes_[i].vertices.size();
+  size_t corners = 0, bytes = 0;  // made so far (generated parts too) and read from files
+  for (const Mesh& m : meshes_) corners += m.vertices.size();
+  std::map<std::string, GltfFile> files;  // each read once, however many parts use it
   for (size_t i = 0; i < parts.size() && i < meshes_.size(); ++i) {
     const ModelPart& p = parts[i];
     if (p.shape != PartShape::Mesh) continue;
-    std::string why;
-    Mesh m;
-    GltfLimits limits;
-    limits.folder = assetsDir;
-    limits.maxVertices = std::min(kMaxPartVertices, kMaxModelVertices - std::min(used, kMaxModelVertices));
-    if (!SafeFile(p.file) ||
-        !LoadGltfMesh((assetsDir.empty() ? "" : assetsDir + "/") + p.file, p.meshIndex, m, &why, limits)) {
-      if (error) *error = "model '" + Name() + "', part '" + PartName(i) + "': " + (why.empty() ? p.file : why);
+    auto fail = [&](const std::string& why) {
+      if (error) *error = "model '" + Name() + "', part '" + PartName(i) + "': " + why;
       return false;
+    };
+    if (!SafeFile(p.file)) return fail(p.file);
+    const std::string path = (assetsDir.empty() ? "" : assetsDir + "/") + p.file;
+    std::string why;
+    auto [file, added] = files.try_emplace(path);
+    if (added) {
+      GltfLimits limits;
+      limits.folder = assetsDir;
+      limits.maxBytes = kMaxGltfBytes - bytes;
+      if (!file->second.Open(path, limits, &why)) return fail(why);
+      bytes += file->second.BytesRead();
     }
+    Mesh m;
+    const size_t left = std::min(kMaxPartVertices, kMaxModelVertices - std::min(corners, kMaxModelVertices));
+    if (!file->second.ReadMesh(p.meshIndex, left, m, &why)) return fail(why);
     m.Transform({}, Quat::Identity(), p.size);
-    used += m.vertices.size();
+    corners += m.vertices.size();
     meshes_[i] = std::move(m);
   }
   return true;

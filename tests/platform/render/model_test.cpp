@@ -223,6 +223,54 @@ TEST(ModelAsset, ModelsOverABudgetAreRefusedBeforeTheyFillTheMemory) {
   }
 }
 
+// The files of one model read at most 32 MB in all, and a file that many
+// parts use is read once: 40 parts of a 20 MB model load, a second 20 MB
+// file for the same model is refused.
+TEST(ModelAsset, AModelsFilesAreReadOnceEachAndWithin32MegabytesInAll) {
+  const std::string dir = testing_support::TempDir("gltf-budget");
+  std::filesystem::create_directories(dir + "/models");
+  std::ifstream in(testing_support::SourceDir() + "/assets/models/tent.gltf");
+  const std::string tent((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (const char* name : {"big", "bigger"}) {  // the tent's layout over 20 MB of zeros
+    std::string text = tent;
+    const size_t at = text.find("\"byteLength\": 216"), uri = text.find("\"uri\": \"data:");
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_NE(uri, std::string::npos);
+    text.replace(uri, text.find('"', uri + 8) + 1 - uri, std::string("\"uri\": \"") + name + ".bin\"");
+    text.replace(at, 17, "\"byteLength\": " + std::to_string(20 << 20));
+    std::ofstream(dir + "/models/" + name + ".gltf") << text;
+    std::ofstream(dir + "/models/" + name + ".bin") << '\0';
+    std::filesystem::resize_file(dir + "/models/" + name + ".bin", 20 << 20);
+  }
+  auto parts = [](int n, const char* second) {
+    std::vector<ModelPart> out(size_t(n) + (second ? 1 : 0));
+    for (size_t i = 0; i < out.size(); ++i) {
+      out[i].name = "P" + std::to_string(i);
+      out[i].shape = PartShape::Mesh;
+      out[i].file = i < size_t(n) ? "models/big.gltf" : second;
+    }
+    return out;
+  };
+  Model shared;
+  shared.SetName("Shared");
+  shared.parts = parts(40, nullptr);
+  std::string error;
+  ASSERT_TRUE(shared.Build(&error)) << error;
+  EXPECT_TRUE(shared.LoadFiles(dir, &error)) << error;
+  EXPECT_EQ(shared.PartMesh(39)->TriangleCount(), 8u);
+  Model two;
+  two.SetName("Two");
+  two.parts = parts(1, "models/bigger.gltf");
+  ASSERT_TRUE(two.Build(&error)) << error;
+  EXPECT_FALSE(two.LoadFiles(dir, &error));
+  EXPECT_NE(error.find("part 'P1': " + dir +
+                       "/models/bigger.gltf: its buffer bigger.bin cannot be used: it "
+                       "would take the model's files over 32 MB in all"),
+            std::string::npos)
+      << error;
+  std::filesystem::remove_all(dir);
+}
+
 // A model whose glTF file is refused in play says so in one line naming
 // the model, the part and the file; the other parts still draw.
 TEST_F(ModelTest, AFileRefusedInPlayIsOneLineNamingModelPartAndFile) {
