@@ -10,10 +10,22 @@
 #include "platform/assets/asset_db.h"
 #include "platform/loader/json_file.h"
 #include "platform/loader/scene_builder.h"
+#include "platform/render/model.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/scene_manager.h"
 
 namespace {
+
+// The glTF files of every model loaded, read as play reads them
+// (Model::LoadFiles: the same reader, folder rule and budgets).
+void CheckModelFiles(const engine::AssetDb& db, const std::string& assetsDir, const std::string& file,
+                     std::vector<engine::Diagnostic>& errors) {
+  for (const auto& a : db.All())
+    if (auto* m = dynamic_cast<engine::Model*>(a.get())) {
+      std::string error;
+      if (!m->LoadFiles(assetsDir, &error)) errors.push_back({"", error, 0, 0, file});
+    }
+}
 
 std::vector<engine::Diagnostic> CheckFile(const std::string& file, const std::string& assetsDir,
                                           std::vector<engine::Diagnostic>& warnings) {
@@ -38,7 +50,7 @@ std::vector<engine::Diagnostic> CheckFile(const std::string& file, const std::st
         errors.push_back({"build entry " + std::to_string(s.index), "no scene file " + s.file, 0, 0, file});
   } else if (root.is_object() && root.contains("assets") && !root.contains("objects")) {
     engine::AssetDb db("");
-    db.LoadFile(file, errors);
+    if (db.LoadFile(file, errors)) CheckModelFiles(db, assetsDir, file, errors);
   } else {
     engine::SceneBuilder b(e, file);
     b.BuildAll();
@@ -50,6 +62,7 @@ std::vector<engine::Diagnostic> CheckFile(const std::string& file, const std::st
         errors = std::move(found.errors);
         warnings = std::move(found.warnings);
       }
+    if (b.Errors().empty()) CheckModelFiles(e.Assets(), e.Assets().Dir(), file, errors);
   }
   return errors;
 }

@@ -17,7 +17,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 
 status=0
-for target in scene assets scenario settings; do
+for target in scene assets scenario settings gltf; do
   prog=$build/fuzz_$target
   if [ ! -x "$prog" ]; then
     echo "fuzz.sh: no $prog (build the clang preset first)" >&2
@@ -31,6 +31,7 @@ for target in scene assets scenario settings; do
     scene) cp assets/scenes/*.json "$seeds"/ ;;
     assets) cp assets/*.assets.json "$seeds"/ ;;
     scenario) cp tests/scenarios/*.scn "$seeds"/ ;;
+    gltf) find assets -name '*.gltf' -o -name '*.glb' | xargs -r cp -t "$seeds"/ ;;
   esac
   cp tests/fuzz/regressions/$target/* "$seeds"/ 2>/dev/null || true
   echo "fuzzing the $target loader for ${seconds}s"

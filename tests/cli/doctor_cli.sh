@@ -40,6 +40,26 @@ expect 1 "sideways.scn:1: 'sideways' is not down|up" run --assets "$assets" "$tm
 expect 1 "empty.scn:1: the script has no commands" run --assets "$assets" "$tmp/empty.scn"
 expect 1 "is a directory, not a script" run --assets "$assets" "$tmp"
 
+# doctor check reads every model file an asset file or a scene names, with
+# the reader and limits of play: a missing file, a wrapping count and a
+# buffer outside the assets folder are errors naming model, part and file.
+regressions="$(dirname "$0")/../fuzz/regressions/gltf"
+mkdir -p "$tmp/assets/models"
+cp "$regressions/huge_accessor_count.gltf" "$regressions/buffer_outside.gltf" "$tmp/assets/models/"
+printf '{"assets": [{"kind": "model", "name": "Gone", "parts": [{"name": "A", "shape": "mesh", "file": "models/none.gltf"}]},
+ {"kind": "model", "name": "Huge", "parts": [{"name": "B", "shape": "mesh", "file": "models/huge_accessor_count.gltf"}]},
+ {"kind": "model", "name": "Out", "parts": [{"name": "C", "shape": "mesh", "file": "models/buffer_outside.gltf"}]}]}\n' \
+  >"$tmp/assets/hostile.assets.json"
+printf '{"name": "T", "assets": ["hostile.assets.json"], "objects": []}\n' >"$tmp/assets/hostile_scene.json"
+for file in hostile.assets.json hostile_scene.json; do
+  expect 1 "model 'Gone', part 'A': $tmp/assets/models/none.gltf: cannot be read: it does not exist" \
+    check --assets "$tmp/assets" "$tmp/assets/$file"
+  expect 1 "model 'Huge', part 'B': $tmp/assets/models/huge_accessor_count.gltf: mesh 0 has more than 262144 corners" \
+    check --assets "$tmp/assets" "$tmp/assets/$file"
+  expect 1 "buffer 0 names \"../../../../etc/passwd\", which is not a file inside the assets folder" \
+    check --assets "$tmp/assets" "$tmp/assets/$file"
+done
+
 # doctor demo, and doctor run with several scripts, play each as if alone:
 # a level chosen in an earlier script (level 2) does not decide which level
 # a later one starts.

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "game/register.h"
 #include "platform/assets/asset_db.h"
 #include "platform/loader/scene_builder.h"
+#include "platform/mesh/gltf_mesh.h"
 #include "platform/runtime/engine.h"
 #include "platform/scenario/scenario.h"
 #include "platform/settings/settings_store.h"
@@ -138,6 +140,16 @@ void LoadSettingsText(const uint8_t* data, size_t size) {
   Require(log.ErrorCount() == 0, "the file the store wrote was not read back cleanly");
   Require(again.GetInt("UnlockedLevels", -1) == want, "the saved value did not come back");
   Require(CopiesAside(dir) == copies, "a clean file was set aside");
+}
+
+void LoadGltfBytes(const uint8_t* data, size_t size) {
+  const bool glb = size >= 4 && std::equal(data, data + 4, "glTF");
+  std::string file = WriteInput(data, size, glb ? "input.glb" : "input.gltf");
+  engine::GltfLimits limits;
+  limits.folder = WorkDir();
+  engine::Mesh mesh;
+  std::string error;
+  engine::LoadGltfMesh(file, 0, mesh, &error, limits);
 }
 
 }  // namespace fuzzing

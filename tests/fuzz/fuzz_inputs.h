@@ -1,6 +1,7 @@
 // What each fuzz target feeds one input to: the scene loader, the asset
-// loader, the scenario runner and the settings store. The libFuzzer programs (fuzzers/) and the
-// replay test share them, so a saved crasher replays in every build.
+// loader, the scenario runner, the settings store and the glTF model
+// reader. The libFuzzer programs (fuzzers/) and the replay test share
+// them, so a saved crasher replays in every build.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -18,5 +19,9 @@ void RunScenarioText(const uint8_t* data, size_t size);
 // start, which must find a clean file holding the change (it aborts when
 // not, so the fuzzer reports it).
 void LoadSettingsText(const uint8_t* data, size_t size);
+
+// A .glb file when it starts as one ("glTF"), else a .gltf file; the
+// buffers it names may lie beside it.
+void LoadGltfBytes(const uint8_t* data, size_t size);
 
 }  // namespace fuzzing

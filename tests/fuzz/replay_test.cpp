@@ -34,6 +34,7 @@ TEST(FuzzRegressions, EverySavedInputLoadsWithoutCrashing) {
       {"assets", fuzzing::LoadAssetText},
       {"scenario", fuzzing::RunScenarioText},
       {"settings", fuzzing::LoadSettingsText},
+      {"gltf", fuzzing::LoadGltfBytes},
   };
   for (const auto& t : targets) {
     auto inputs = Inputs(t.folder);

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <set>
+#include <map>
+#include <unordered_map>
 
 #include "platform/mesh/gltf_mesh.h"
 #include "platform/mesh/lathe.h"
@@ -83,16 +84,32 @@ bool SafeFile(const std::string& file) {
 bool Model::LoadFiles(const std::string& assetsDir, std::string* error) {
   if (filesLoaded_) return true;
   filesLoaded_ = true;
+  size_t corners = 0, bytes = 0;  // made so far (generated parts too) and read from files
+  for (const Mesh& m : meshes_) corners += m.vertices.size();
+  std::map<std::string, GltfFile> files;  // each read once, however many parts use it
   for (size_t i = 0; i < parts.size() && i < meshes_.size(); ++i) {
     const ModelPart& p = parts[i];
     if (p.shape != PartShape::Mesh) continue;
-    std::string why;
-    Mesh m;
-    if (!SafeFile(p.file) || !LoadGltfMesh((assetsDir.empty() ? "" : assetsDir + "/") + p.file, p.meshIndex, m, &why)) {
-      if (error) *error = "model '" + Name() + "', part '" + PartName(i) + "': " + (why.empty() ? p.file : why);
+    auto fail = [&](const std::string& why) {
+      if (error) *error = "model '" + Name() + "', part '" + PartName(i) + "': " + why;
       return false;
+    };
+    if (!SafeFile(p.file)) return fail(p.file);
+    const std::string path = (assetsDir.empty() ? "" : assetsDir + "/") + p.file;
+    std::string why;
+    auto [file, added] = files.try_emplace(path);
+    if (added) {
+      GltfLimits limits;
+      limits.folder = assetsDir;
+      limits.maxBytes = kMaxGltfBytes - bytes;
+      if (!file->second.Open(path, limits, &why)) return fail(why);
+      bytes += file->second.BytesRead();
     }
+    Mesh m;
+    const size_t left = std::min(kMaxPartVertices, kMaxModelVertices - std::min(corners, kMaxModelVertices));
+    if (!file->second.ReadMesh(p.meshIndex, left, m, &why)) return fail(why);
     m.Transform({}, Quat::Identity(), p.size);
+    corners += m.vertices.size();
     meshes_[i] = std::move(m);
   }
   return true;
@@ -105,37 +122,67 @@ std::string Model::PartName(size_t part) const {
 
 bool Model::Build(std::string* error) {
   meshes_.clear();
-  std::set<std::string> seen;
+  std::unordered_map<std::string, size_t> depth;  // part name: parts from the root down to it
   std::string problem;
+  if (parts.size() > kMaxModelParts)
+    problem = "the model has " + std::to_string(parts.size()) + " parts, more than the " +
+              std::to_string(kMaxModelParts) + " a model may have";
   for (size_t i = 0; i < parts.size() && problem.empty(); ++i) {
     const ModelPart& p = parts[i];
     const std::string name = PartName(i);
-    if (!seen.insert(name).second) problem = "two parts are named '" + name + "'";
-    else if (!p.parent.empty() && !seen.count(p.parent))
-      problem = "part '" + name + "' has parent '" + p.parent + "', which is not a part listed before it";
+    auto parent = p.parent.empty() ? depth.end() : depth.find(p.parent);
+    const bool known = parent != depth.end();  // before the emplace below may move the table
+    const size_t levels = known ? parent->second + 1 : 1;
+    const size_t points = p.shape == PartShape::Lathe ? kMaxLatheProfile : kMaxExtrudeOutline;
+    if (!depth.emplace(name, levels).second) problem = "two parts are named '" + name + "'";
     else if (p.parent == name) problem = "part '" + name + "' is its own parent";
+    else if (!p.parent.empty() && !known)
+      problem = "part '" + name + "' has parent '" + p.parent + "', which is not a part listed before it";
+    else if (levels > kMaxPartDepth)
+      problem = "part '" + name + "' is nested deeper than " + std::to_string(kMaxPartDepth) + " parts";
     else if ((p.shape == PartShape::Lathe || p.shape == PartShape::Extrude) &&
              p.profile.size() < (p.shape == PartShape::Lathe ? 2u : 3u))
       problem =
           "part '" + name + "' needs a profile of at least " + (p.shape == PartShape::Lathe ? "2" : "3") + " points";
+    else if ((p.shape == PartShape::Lathe || p.shape == PartShape::Extrude) && p.profile.size() > points)
+      problem = "part '" + name + "' has a profile of " + std::to_string(p.profile.size()) + " points, more than " +
+                std::to_string(points);
     else if (p.shape == PartShape::Mesh && !SafeFile(p.file))
       problem = "part '" + name + "' needs a .gltf or .glb \"file\" inside the assets folder, without \"..\"";
     else if (p.material < 0 || (!materials.empty() && size_t(p.material) >= materials.size()))
       problem = "part '" + name + "' uses material slot " + std::to_string(p.material) + ", the model has " +
                 std::to_string(materials.size());
   }
+  // Each part's shape is bounded by its fields (segments, profile points);
+  // the corners of all of them together by the model's budget.
+  size_t corners = 0;
+  meshes_.reserve(problem.empty() ? parts.size() : 0);
+  for (size_t i = 0; i < parts.size() && problem.empty(); ++i) {
+    meshes_.push_back(BuildPartMesh(parts[i]));
+    const size_t n = meshes_.back().vertices.size();
+    if (n > kMaxPartVertices)
+      problem = "part '" + PartName(i) + "' has " + std::to_string(n) + " corners, more than the " +
+                std::to_string(kMaxPartVertices) + " a part may have";
+    else if ((corners += n) > kMaxModelVertices)
+      problem = "the model's parts have more than " + std::to_string(kMaxModelVertices) + " corners in all (part '" +
+                PartName(i) + "' goes over)";
+  }
   if (!problem.empty()) {
+    meshes_.clear();
     if (error) *error = problem;
     return false;
   }
-  meshes_.reserve(parts.size());
-  for (const ModelPart& p : parts) meshes_.push_back(BuildPartMesh(p));
   return true;
 }
 
 void Model::OnLoaded(ReadContext& ctx) {
   std::string error;
-  if (!Build(&error)) ctx.Error(error);
+  try {
+    if (!Build(&error)) ctx.Error(error);
+  } catch (const std::exception& e) {  // out of memory after all: this model, not the game
+    meshes_.clear();
+    ctx.Error(std::string("the model's parts cannot be built (") + e.what() + ")");
+  }
 }
 
 Material* Model::SlotMaterial(int slot) const {

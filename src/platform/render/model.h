@@ -8,10 +8,22 @@
 #include <vector>
 
 #include "platform/assets/asset_db.h"
+#include "platform/loader/json_file.h"
 #include "platform/mesh/mesh.h"
 #include "platform/render/material.h"
 
 namespace engine {
+
+// What one model may make, so a small asset file cannot fill the memory
+// or the time of a phone. Far above the shipped models (at most 31 parts,
+// nested 5 deep, profiles of 10 points, 9,000 corners in all: see
+// bench/model_bench.cpp); a model over a budget is refused with one line.
+inline constexpr size_t kMaxModelParts = 4096;
+inline constexpr size_t kMaxPartDepth = JsonFile::kMaxDepth;  // as deep as a scene file nests
+inline constexpr size_t kMaxLatheProfile = 1024;              // lathe profile points
+inline constexpr size_t kMaxExtrudeOutline = 256;             // extrude outline points (ear clipping)
+inline constexpr size_t kMaxPartVertices = size_t(1) << 18;   // 262,144 corners, 12 MB
+inline constexpr size_t kMaxModelVertices = size_t(1) << 20;  // 1,048,576 corners in all, 48 MB
 
 // Every shape fills `size` (its box in the part's own space): round
 // shapes are as wide as size.x and as deep as size.z; capsules keep round
@@ -52,10 +64,13 @@ class Model : public Asset {
   std::vector<Ref<Material>> materials;
 
   // Builds the parts' meshes; false (and `error`) for a part that names a
-  // later or unknown parent, repeats a name, or has no shape to build.
+  // later or unknown parent, repeats a name, has no shape to build, or
+  // goes over a budget above (parts, depth, profile points, corners).
   bool Build(std::string* error = nullptr);
-  // Reads the glTF meshes of `mesh` parts from the assets folder, once;
-  // false (and `error`, naming the part and file) when one cannot be read.
+  // Reads the glTF meshes of `mesh` parts from the assets folder, once,
+  // within what is left of the corner budgets (see gltf_mesh.h for how
+  // the files are read); false (and `error`, naming the model, the part
+  // and the file) when one cannot be read. `doctor check` calls it too.
   bool LoadFiles(const std::string& assetsDir, std::string* error = nullptr);
   const Mesh* PartMesh(size_t part) const { return part < meshes_.size() ? &meshes_[part] : nullptr; }
   // "Part N" for unnamed parts.

@@ -1,6 +1,7 @@
 #include "platform/render/model_renderer.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/reflect/builder.h"
 #include "platform/render/render_settings.h"
@@ -29,15 +30,33 @@ void ModelRenderer::Awake() {
   Engine& e = Owner().GetEngine();
   std::string error;
   if (!m->LoadFiles(e.Assets().Dir(), &error)) e.GetLog().Write(LogLevel::Error, error);
-  std::vector<SceneObject*> made(m->parts.size(), nullptr);
-  for (size_t i = 0; i < m->parts.size(); ++i) {
+  // One pass over the parts, each found or made once: a parent is looked
+  // up by name, and the children that were there before (a copy of a built
+  // model) are listed once per parent, so many parts stay linear.
+  const size_t n = m->parts.size();
+  std::vector<SceneObject*> made(n, nullptr);
+  std::vector<char> fresh(n, 0);  // made here: none of its children were there before
+  std::unordered_map<std::string, size_t> byName;
+  std::unordered_map<SceneObject*, std::unordered_map<std::string, SceneObject*>> before;
+  auto existing = [&](SceneObject* parent, const std::string& name) -> SceneObject* {
+    auto [list, added] = before.try_emplace(parent);
+    if (added)
+      for (const auto& c : parent->Children()) list->second.try_emplace(c->Name(), c.get());
+    auto it = list->second.find(name);
+    return it == list->second.end() ? nullptr : it->second;
+  };
+  for (size_t i = 0; i < n; ++i) {
     const ModelPart& p = m->parts[i];
     SceneObject* parent = &Owner();
+    bool parentFresh = false;
     if (!p.parent.empty())
-      for (size_t k = 0; k < i; ++k)
-        if (m->PartName(k) == p.parent) parent = made[k] ? made[k] : parent;
+      if (auto it = byName.find(p.parent); it != byName.end() && made[it->second]) {
+        parent = made[it->second];
+        parentFresh = fresh[it->second];
+      }
     const std::string name = m->PartName(i);
-    SceneObject* child = parent->FindChild(name);
+    byName.emplace(name, i);
+    SceneObject* child = parentFresh ? nullptr : existing(parent, name);
     if (child && child->GetComponent<ModelPartRenderer>()) {
       made[i] = child;
       continue;
@@ -52,6 +71,7 @@ void ModelRenderer::Awake() {
     r->part = int(i);
     r->SetSharedMaterial(SlotMaterial(p.material));
     made[i] = child;
+    fresh[i] = 1;
   }
 }
 

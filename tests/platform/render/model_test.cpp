@@ -3,6 +3,7 @@
 // the part named, and animation clips move the parts by path.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -168,6 +169,128 @@ TEST(ModelAsset, BrokenModelsNameThePart) {
   std::string error;
   EXPECT_FALSE(slots.Build(&error));
   EXPECT_NE(error.find("uses material slot 2, the model has 1"), std::string::npos) << error;
+}
+
+// Small asset files that would make huge or slow models: each budget
+// refuses the model with one line naming what went over.
+TEST(ModelAsset, ModelsOverABudgetAreRefusedBeforeTheyFillTheMemory) {
+  auto many = [](size_t n, PartShape shape, bool nested) {
+    std::vector<ModelPart> parts(n);
+    for (size_t i = 0; i < n; ++i) {
+      parts[i].name = "P" + std::to_string(i);
+      parts[i].shape = shape;
+      parts[i].segments = 128;
+      if (nested && i) parts[i].parent = parts[i - 1].name;
+    }
+    return parts;
+  };
+  auto profile = [](size_t points, PartShape shape) {
+    ModelPart p = Part("Long", "", shape);
+    for (size_t i = 0; i < points; ++i) {  // a circle: a simple outline, a smooth profile
+      float a = 6.2831853f * float(i) / float(points);
+      p.profile.push_back({0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
+    }
+    return std::vector<ModelPart>{p};
+  };
+  struct Case {
+    const char* what;
+    std::vector<ModelPart> parts;
+    const char* error;  // nullptr: it builds
+  } cases[] = {
+      {"100,000 nested parts", many(100000, PartShape::Box, true), "100000 parts, more than the 4096"},
+      {"100,000 flat parts", many(100000, PartShape::Box, false), "100000 parts, more than the 4096"},
+      {"parts nested 129 deep", many(129, PartShape::Box, true), "part 'P128' is nested deeper than 128 parts"},
+      {"parts nested 128 deep", many(128, PartShape::Box, true), nullptr},
+      {"4,096 flat parts", many(4096, PartShape::Box, false), nullptr},
+      {"100 spheres of 128 segments", many(100, PartShape::Sphere, false), "more than 1048576 corners in all"},
+      {"a lathe of 700,000 points", profile(700000, PartShape::Lathe), "a profile of 700000 points, more than 1024"},
+      {"a lathe of 1,024 points", profile(1024, PartShape::Lathe), nullptr},
+      {"an extrude of 100,000 points", profile(100000, PartShape::Extrude),
+       "a profile of 100000 points, more than 256"},
+      {"an extrude of 256 points", profile(256, PartShape::Extrude), nullptr},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Model m;
+    m.SetName("Heap");
+    m.parts = std::move(c.parts);
+    std::string error;
+    EXPECT_EQ(m.Build(&error), c.error == nullptr) << error;
+    if (c.error) {
+      EXPECT_NE(error.find(c.error), std::string::npos) << error;
+      EXPECT_EQ(m.PartMesh(0), nullptr);
+    }
+  }
+}
+
+// The files of one model read at most 32 MB in all, and a file that many
+// parts use is read once: 40 parts of a 20 MB model load, a second 20 MB
+// file for the same model is refused.
+TEST(ModelAsset, AModelsFilesAreReadOnceEachAndWithin32MegabytesInAll) {
+  const std::string dir = testing_support::TempDir("gltf-budget");
+  std::filesystem::create_directories(dir + "/models");
+  std::ifstream in(testing_support::SourceDir() + "/assets/models/tent.gltf");
+  const std::string tent((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (const char* name : {"big", "bigger"}) {  // the tent's layout over 20 MB of zeros
+    std::string text = tent;
+    const size_t at = text.find("\"byteLength\": 216"), uri = text.find("\"uri\": \"data:");
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_NE(uri, std::string::npos);
+    text.replace(uri, text.find('"', uri + 8) + 1 - uri, std::string("\"uri\": \"") + name + ".bin\"");
+    text.replace(at, 17, "\"byteLength\": " + std::to_string(20 << 20));
+    std::ofstream(dir + "/models/" + name + ".gltf") << text;
+    std::ofstream(dir + "/models/" + name + ".bin") << '\0';
+    std::filesystem::resize_file(dir + "/models/" + name + ".bin", 20 << 20);
+  }
+  auto parts = [](int n, const char* second) {
+    std::vector<ModelPart> out(size_t(n) + (second ? 1 : 0));
+    for (size_t i = 0; i < out.size(); ++i) {
+      out[i].name = "P" + std::to_string(i);
+      out[i].shape = PartShape::Mesh;
+      out[i].file = i < size_t(n) ? "models/big.gltf" : second;
+    }
+    return out;
+  };
+  Model shared;
+  shared.SetName("Shared");
+  shared.parts = parts(40, nullptr);
+  std::string error;
+  ASSERT_TRUE(shared.Build(&error)) << error;
+  EXPECT_TRUE(shared.LoadFiles(dir, &error)) << error;
+  EXPECT_EQ(shared.PartMesh(39)->TriangleCount(), 8u);
+  Model two;
+  two.SetName("Two");
+  two.parts = parts(1, "models/bigger.gltf");
+  ASSERT_TRUE(two.Build(&error)) << error;
+  EXPECT_FALSE(two.LoadFiles(dir, &error));
+  EXPECT_NE(error.find("part 'P1': " + dir +
+                       "/models/bigger.gltf: its buffer bigger.bin cannot be used: it "
+                       "would take the model's files over 32 MB in all"),
+            std::string::npos)
+      << error;
+  std::filesystem::remove_all(dir);
+}
+
+// A model whose glTF file is refused in play says so in one line naming
+// the model, the part and the file; the other parts still draw.
+TEST_F(ModelTest, AFileRefusedInPlayIsOneLineNamingModelPartAndFile) {
+  std::string dir = E().Assets().Dir();
+  std::filesystem::create_directories(dir + "/models");
+  std::ofstream(dir + "/models/huge.gltf")
+      << R"({"asset": {"version": "2.0"}, "meshes": [{"primitives": [{"attributes": {"POSITION": 0}}]}],
+             "accessors": [{"bufferView": 0, "componentType": 5126, "count": 6148914691236517206, "type": "VEC3"}],
+             "bufferViews": [{"buffer": 0, "byteLength": 12}],
+             "buffers": [{"byteLength": 12, "uri": "data:application/octet-stream;base64,AAAAAAAAAAAAAAAA"}]})";
+  std::ofstream(dir + "/crate.assets.json") << R"({"assets": [{"kind": "model", "name": "Crate", "parts": [
+    {"name": "Lid", "shape": "box"}, {"name": "Label", "shape": "mesh", "file": "models/huge.gltf"}]}]})";
+  ASSERT_TRUE(LoadSceneText(R"({"name": "T", "assets": ["crate.assets.json"], "objects": [
+    {"name": "Crate", "components": [{"type": "ModelRenderer", "model": "Crate"}]}]})"));
+  EXPECT_EQ(Errors(), 1u);
+  EXPECT_NE(LastError().find("model 'Crate', part 'Label': " + dir + "/models/huge.gltf: mesh 0 has more than"),
+            std::string::npos)
+      << LastError();
+  ASSERT_NE(Find("/Crate/Lid"), nullptr);
+  EXPECT_NE(Find("/Crate/Lid")->GetComponent<ModelPartRenderer>()->GetMesh(), nullptr);
 }
 
 }  // namespace
