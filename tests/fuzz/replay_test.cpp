@@ -30,10 +30,8 @@ std::vector<fs::path> Inputs(const char* folder) {
 
 TEST(FuzzRegressions, EverySavedInputLoadsWithoutCrashing) {
   const Target targets[] = {
-      {"scene", fuzzing::LoadSceneText},
-      {"assets", fuzzing::LoadAssetText},
-      {"scenario", fuzzing::RunScenarioText},
-      {"settings", fuzzing::LoadSettingsText},
+      {"scene", fuzzing::LoadSceneText},      {"assets", fuzzing::LoadAssetText},
+      {"scenario", fuzzing::RunScenarioText}, {"settings", fuzzing::LoadSettingsText},
       {"gltf", fuzzing::LoadGltfBytes},
   };
   for (const auto& t : targets) {
