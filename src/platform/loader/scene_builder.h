@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/loader/json_file.h"
+#include "platform/loader/json_tree_file.h"
 #include "platform/loader/path_resolver.h"
 #include "platform/reflect/type_info.h"
 
@@ -39,7 +39,7 @@ class SceneBuilder {
 
  private:
   struct Pending {
-    const nlohmann::ordered_json* json;
+    JsonView json;
     SceneObject* parent;
     std::string path;
   };
@@ -50,7 +50,7 @@ class SceneBuilder {
   Engine& engine_;
   std::string file_;
   int buildIndex_;
-  JsonFile doc_;
+  JsonTreeFile doc_;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<PathResolver> resolver_;
   ReadContext ctx_{nullptr};

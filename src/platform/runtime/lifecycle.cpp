@@ -86,7 +86,7 @@ void Engine::LeavePhaseLists(Component& c) {
 void Engine::EnableComponent(Component& c) {
   c.live_ = true;
   if (c.started_) JoinPhaseLists(c);
-  else startQueue_.emplace_back(&c);
+  else startQueue_.push_back({c.order_, Ref<Component>(&c)});
   Guard(&c, "OnEnable", [&c] { c.OnEnable(); });
 }
 
