@@ -62,6 +62,25 @@ TEST(JsonTree, ReadsEveryTextAsTheDataFileReaderDoes) {
       "1e400",
       "[-]",
       "0123",
+      "1 2",
+      "\"a\" \"b\"",
+      "{} {}",
+      "[1 2]",
+      R"({"a": 1 "b": 2})",
+      "nul",
+      "[nul]",
+      "[true false]",
+      R"({"a"})",
+      "7",
+      "\"s\"",
+      "null",
+      "false",
+      R"([1, [2, {"x": [3]}]])",
+      R"([{"a": 1},])",
+      R"({"a": 1,})",
+      "[",
+      "{",
+      "]",
   };
   for (const std::string& text : texts) {
     SCOPED_TRACE(text.substr(0, 60));
@@ -71,7 +90,9 @@ TEST(JsonTree, ReadsEveryTextAsTheDataFileReaderDoes) {
     const bool ok = reference.Parse(text, "t.json", referenceErrors);
     ASSERT_EQ(fast.Parse(text, "t.json", fastErrors), ok);
     EXPECT_EQ(Describe(fastErrors), Describe(referenceErrors));
-    if (ok) EXPECT_EQ(fast.Tree().ToJson(0).dump(), reference.Root().dump());
+    if (ok) {
+      EXPECT_EQ(fast.Tree().ToJson(0).dump(), reference.Root().dump());
+    }
   }
 }
 
@@ -92,8 +113,12 @@ TEST(JsonTree, ViewsReadTheTreeAsTheyReadTheLibrarysValues) {
     EXPECT_EQ(x.IsInteger(), y.IsInteger());
     EXPECT_EQ(x.Size(), y.Size());
     EXPECT_EQ(x.Dump(), y.Dump());
-    if (x.IsNumber()) EXPECT_EQ(x.AsNumber(), y.AsNumber());
-    if (x.IsInteger()) EXPECT_EQ(x.AsInteger(), y.AsInteger());
+    if (x.IsNumber()) {
+      EXPECT_EQ(x.AsNumber(), y.AsNumber());
+    }
+    if (x.IsInteger()) {
+      EXPECT_EQ(x.AsInteger(), y.AsInteger());
+    }
   }
   JsonView found = a;
   EXPECT_TRUE(a.Find("o", found));
