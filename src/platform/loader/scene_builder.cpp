@@ -77,18 +77,18 @@ bool SceneBuilder::Begin() {
   scene_->file_ = file_;
   resolver_ = std::make_unique<PathResolver>(std::vector<const RootList*>{&scene_->roots_}, &engine_.Assets());
   ctx_.SetResolver(resolver_.get());
-  total_ = CountObjects(objects, "");
+  total_ = CountObjects(objects);
   stack_.reserve(objects.Size());
   for (size_t i = objects.Size(); i-- > 0;) stack_.push_back({objects.At(i), nullptr, ""});
   if (ctx_.HasErrors() || !fileErrors_.empty()) failed_ = true;
   return !failed_;
 }
 
-size_t SceneBuilder::CountObjects(JsonView list, const std::string& where) {
+size_t SceneBuilder::CountObjects(JsonView list) {
   size_t n = list.Size();
   for (size_t i = 0; i < list.Size(); ++i) {
     JsonView o = list.At(i), children = o;
-    if (o.IsObject() && o.Find("children", children) && children.IsArray()) n += CountObjects(children, where);
+    if (o.IsObject() && o.Find("children", children) && children.IsArray()) n += CountObjects(children);
   }
   return n;
 }

@@ -45,7 +45,7 @@ class SceneBuilder {
   };
   void BuildObject(const Pending& p);
   void ReadComponents(SceneObject& o, JsonView list, const std::string& path);
-  size_t CountObjects(JsonView list, const std::string& where);
+  size_t CountObjects(JsonView list);
 
   Engine& engine_;
   std::string file_;
