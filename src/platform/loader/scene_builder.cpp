@@ -169,15 +169,21 @@ void SceneBuilder::BuildObject(const Pending& p) {
     if (!at[kComponents].IsArray()) ctx_.Error("\"components\" must be a list");
     else ReadComponents(*obj, at[kComponents], path);
   }
-  if (has[kPosition] || has[kRotation] || has[kScale]) {
-    Transform& t = obj->GetTransform();
-    Vec3 pos = t.LocalPosition(), scale = t.LocalScale();
-    Quat rot = t.LocalRotation();
+  // Only what the file gives: the rest keeps the transform's defaults.
+  Transform& t = obj->GetTransform();
+  if (has[kPosition]) {
+    Vec3 pos = t.LocalPosition();
     get(kPosition, pos);
-    get(kRotation, rot);
-    get(kScale, scale);
     t.SetLocalPosition(pos);
+  }
+  if (has[kRotation]) {
+    Quat rot = t.LocalRotation();
+    get(kRotation, rot);
     t.SetLocalRotation(rot);
+  }
+  if (has[kScale]) {
+    Vec3 scale = t.LocalScale();
+    get(kScale, scale);
     t.SetLocalScale(scale);
   }
 
