@@ -1,20 +1,25 @@
-// Scene loads at 1k / 10k / 100k objects against reading and parsing the
-// same JSON file alone. Each object has a child and two components, one
-// holding references to another object and to a component, so path
-// resolution is part of the load; every load also tears down the scene
-// loaded before it, as a scene change does.
+// Scene loads at 1k / 10k / 100k objects against a plain nlohmann parse of
+// the same text in the same run, unloading at 10k / 100k, and the first
+// frame after a 100k load. Each object has a child and five components:
+// one holding references to another object and to a component (so path
+// resolution is part of the load), one with an Update, a camera, a light
+// and a box collider (each joins an engine-wide list that the teardown
+// leaves again).
 //   build/default/bench/bench_load_bench
-// The ratio to read: LoadScene/N over ParseJsonOnly/N.
+// What to read: LoadScene's ratio_to_parse (the load over the plain parse,
+// goal <= 1); UnloadScene/100000 over UnloadScene/10000 (linear: about 10);
+// FirstFrameAfterLoad/100000 (goal <= 25 ms).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
-#include "platform/loader/json_file.h"
 #include "platform/modules.h"
 #include "platform/reflect/builder.h"
 #include "platform/runtime/engine.h"
@@ -22,6 +27,7 @@
 #include "platform/scene/scene_manager.h"
 
 using namespace engine;
+using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -50,42 +56,104 @@ std::string WriteScene(int n) {
   out << R"({"name": "Big", "objects": [)";
   for (int i = 0; i < n; ++i) {
     int other = n - 1 - i;
-    out << (i ? "," : "") << R"({"name": "O)" << i << R"(", "position": [1, 2, 3], "components": [)"
+    out << (i ? "," : "") << R"({"name": "O)" << i << R"(", "position": [)" << 3 * (i % 300) << ", 0, " << 3 * (i / 300)
+        << R"(], "components": [)"
         << R"({"type": "Spin", "speed": 2}, {"type": "Linked", "label": "x", "target": "/O)" << other
-        << R"(/C", "peer": "/O)" << other << R"(#Spin"}], "children": [{"name": "C", "position": [0, 1, 0]}]})";
+        << R"(/C", "peer": "/O)" << other << R"(#Spin"}, {"type": "Camera", "fieldOfView": 50, "depth": )" << i % 3
+        << R"(}, {"type": "Light", "lightType": "point", "color": "#ffeeddff"}, {"type": "BoxCollider", "size": [1, 1, 1]}],)"
+        << R"( "children": [{"name": "C", "position": [0, 1, 0]}]})";
   }
   out << "]}";
   return path.string();
 }
 
-void LoadScene(benchmark::State& state) {
+std::string ReadAll(const std::string& path) {
+  std::stringstream ss;
+  ss << std::ifstream(path).rdbuf();
+  return ss.str();
+}
+
+std::unique_ptr<Engine> MakeEngine() {
   RegisterPlatformModules();
   TypeOf<Linked>();
   TypeOf<Spin>();
   EngineOptions o;
   o.memorySettings = true;
   o.echoLog = false;
-  Engine e(o);
-  std::string path = WriteScene(int(state.range(0)));
-  for (auto _ : state)
-    if (!e.Scenes().LoadSceneNow(path)) state.SkipWithError("load failed");
+  return std::make_unique<Engine>(o);
+}
+
+double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+
+void PeakRss(benchmark::State& state) {
   struct rusage ru;
   getrusage(RUSAGE_SELF, &ru);
   state.counters["peak_rss_MiB"] = double(ru.ru_maxrss) / 1024.0;
 }
 
-void ParseJsonOnly(benchmark::State& state) {
-  std::string path = WriteScene(int(state.range(0)));
+// Per iteration: the plain parse of the text, then the load into a fresh
+// engine; the time is the load's.
+void LoadScene(benchmark::State& state) {
+  const std::string path = WriteScene(int(state.range(0)));
+  const std::string text = ReadAll(path);
+  double parse = 0, load = 0;
   for (auto _ : state) {
-    JsonFile f;
-    std::vector<Diagnostic> errors;
-    if (!f.Load(path, errors)) state.SkipWithError("parse failed");
-    benchmark::DoNotOptimize(f.Root().size());
+    auto a = Clock::now();
+    auto j = nlohmann::json::parse(text);
+    auto b = Clock::now();
+    benchmark::DoNotOptimize(j.size());
+    parse += Seconds(a, b);
+    j = nullptr;
+    auto e = MakeEngine();
+    a = Clock::now();
+    if (!e->Scenes().LoadSceneNow(path)) state.SkipWithError("load failed");
+    b = Clock::now();
+    load += Seconds(a, b);
+    state.SetIterationTime(Seconds(a, b));
+  }
+  state.counters["parse_ms"] = benchmark::Counter(parse * 1e3, benchmark::Counter::kAvgIterations);
+  state.counters["ratio_to_parse"] = load / parse;
+  PeakRss(state);
+}
+
+// A plain nlohmann parse of the scene text from memory, alone.
+void PlainParse(benchmark::State& state) {
+  const std::string text = ReadAll(WriteScene(int(state.range(0))));
+  for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(text).size());
+}
+
+// Tearing the loaded scene down, as a scene change or the shutdown does.
+void UnloadScene(benchmark::State& state) {
+  const std::string path = WriteScene(int(state.range(0)));
+  for (auto _ : state) {
+    auto e = MakeEngine();
+    if (!e->Scenes().LoadSceneNow(path)) state.SkipWithError("load failed");
+    e->Step(1.0f / 60);
+    auto a = Clock::now();
+    e->Scenes().UnloadActive();
+    auto b = Clock::now();
+    state.SetIterationTime(Seconds(a, b));
+  }
+}
+
+// The frame after the load: every component starts, joins the per-frame
+// lists, and the physics world takes in every collider.
+void FirstFrameAfterLoad(benchmark::State& state) {
+  const std::string path = WriteScene(int(state.range(0)));
+  for (auto _ : state) {
+    auto e = MakeEngine();
+    if (!e->Scenes().LoadSceneNow(path)) state.SkipWithError("load failed");
+    auto a = Clock::now();
+    e->Step(1.0f / 60);
+    auto b = Clock::now();
+    state.SetIterationTime(Seconds(a, b));
   }
 }
 
 }  // namespace
 
-BENCHMARK(LoadScene)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(0.2);
-BENCHMARK(ParseJsonOnly)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(0.2);
+BENCHMARK(LoadScene)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(0.3);
+BENCHMARK(PlainParse)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(0.2);
+BENCHMARK(UnloadScene)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(0.3);
+BENCHMARK(FirstFrameAfterLoad)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(0.3);
 BENCHMARK_MAIN();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/loader/json_file.h"
+#include "platform/loader/json_tree_file.h"
 
 namespace engine {
 
@@ -87,12 +87,12 @@ bool AssetDb::LoadFile(const std::string& file, std::vector<Diagnostic>& errors)
          0, 0, path});
     return false;
   }
-  JsonFile doc;
+  JsonTreeFile doc;
   if (!doc.Load(path, errors, kMaxAssetFileBytes)) return false;
   std::vector<std::unique_ptr<Asset>> pending;
   AssetResolver resolver(*this, pending);
   ReadContext ctx(&resolver);
-  JsonView root(doc.Root());
+  JsonView root = doc.Root();
   if (!root.IsObject() || !root.Has("assets") || !root.Get("assets").IsArray()) {
     ctx.Error("expected {\"assets\": [ ... ]}");
   } else {

@@ -16,7 +16,7 @@ std::string Size(size_t n) {
 }
 }  // namespace
 
-DataFileResult ReadDataFile(const std::string& path, size_t maxBytes, std::string& text) {
+DataFileResult ReadDataFile(const std::string& path, size_t maxBytes, std::string& text, size_t slack) {
   text.clear();
   // O_NONBLOCK: opening a FIFO with no writer must not wait for one.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
@@ -41,7 +41,7 @@ DataFileResult ReadDataFile(const std::string& path, size_t maxBytes, std::strin
   }
   // A regular file never blocks; clear the flag anyway for plain reads.
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  text.reserve(size_t(st.st_size));
+  text.reserve(size_t(st.st_size) + slack);
   char buf[65536];
   for (;;) {
     ssize_t n = ::read(fd, buf, sizeof buf);

@@ -25,7 +25,8 @@ struct DataFileResult {
 };
 
 // Reads all of `path` into `text`. Never blocks on a FIFO and never reads
-// more than `maxBytes` (+1 to notice growth).
-DataFileResult ReadDataFile(const std::string& path, size_t maxBytes, std::string& text);
+// more than `maxBytes` (+1 to notice growth). `slack`: spare capacity to
+// leave after the text (a parser that reads past the end wants some).
+DataFileResult ReadDataFile(const std::string& path, size_t maxBytes, std::string& text, size_t slack = 0);
 
 }  // namespace engine

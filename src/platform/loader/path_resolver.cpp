@@ -30,26 +30,26 @@ PathResolver::Match PathResolver::Lookup(const RootList& list, std::string_view 
   return it == index.byName.end() ? m : it->second;
 }
 
-SceneObject* PathResolver::FindObject(const std::string& path, std::string& error) const {
+SceneObject* PathResolver::FindObject(std::string_view path, std::string& error) const {
   if (path.empty() || path[0] != '/') {
-    error = "expected a path from the scene root such as \"/Canvas/Panel\", got \"" + path + "\"";
+    error = "expected a path from the scene root such as \"/Canvas/Panel\", got \"" + std::string(path) + "\"";
     return nullptr;
   }
   for (const RootList* roots : roots_) {
     const RootList* list = roots;
     SceneObject* found = nullptr;
     size_t pos = 1;
-    std::string walked;
     bool missing = false;
     while (pos <= path.size()) {
       size_t end = path.find('/', pos);
-      if (end == std::string::npos) end = path.size();
-      std::string_view part = std::string_view(path).substr(pos, end - pos);
+      if (end == std::string_view::npos) end = path.size();
+      std::string_view part = path.substr(pos, end - pos);
       auto [match, count] = Lookup(*list, part);
       if (count > 1) {
-        error = "path \"" + path + "\" is ambiguous: " + std::to_string(count) + " objects under " +
-                (walked.empty() ? std::string("the scene root") : walked) + " are named \"" + std::string(part) +
-                "\"; give them distinct names";
+        const std::string_view walked = path.substr(0, pos - 1);  // the steps before this one
+        error = "path \"" + std::string(path) + "\" is ambiguous: " + std::to_string(count) + " objects under " +
+                (walked.empty() ? std::string("the scene root") : std::string(walked)) + " are named \"" +
+                std::string(part) + "\"; give them distinct names";
         return nullptr;
       }
       if (!match) {
@@ -57,14 +57,12 @@ SceneObject* PathResolver::FindObject(const std::string& path, std::string& erro
         break;
       }
       found = match;
-      walked += '/';
-      walked += part;
       list = &found->Children();
       pos = end + 1;
     }
     if (!missing && found) return found;
   }
-  error = "no object at \"" + path + "\"";
+  error = "no object at \"" + std::string(path) + "\"";
   return nullptr;
 }
 
@@ -74,11 +72,10 @@ Object* PathResolver::Resolve(const std::string& text, const RefTarget& target, 
     error = "no " + target.typeName + " asset named \"" + text + "\"";
     return nullptr;
   }
-  std::string path = text, typeName;
-  size_t hash = text.find('#');
-  if (hash != std::string::npos) {
-    path = text.substr(0, hash);
-    typeName = text.substr(hash + 1);
+  std::string_view path = text, typeName;
+  if (size_t hash = text.find('#'); hash != std::string::npos) {
+    path = path.substr(0, hash);
+    typeName = std::string_view(text).substr(hash + 1);
   }
   SceneObject* o = FindObject(path, error);
   if (!o) return nullptr;
@@ -92,23 +89,23 @@ Object* PathResolver::Resolve(const std::string& text, const RefTarget& target, 
   if (!typeName.empty()) {
     const TypeInfo* type = TypeRegistry::Get().Find(typeName);
     if (!type) {
-      error = "unknown component type \"" + typeName + "\" in \"" + text + "\"";
+      error = "unknown component type \"" + std::string(typeName) + "\" in \"" + text + "\"";
       return nullptr;
     }
     Component* c = o->GetComponentOfType(*type);
     if (!c) {
-      error = "no " + typeName + " on " + path;
+      error = "no " + std::string(typeName) + " on " + std::string(path);
       return nullptr;
     }
     if (!target.accepts(c)) {
-      error = typeName + " at \"" + text + "\" is not a " + target.typeName;
+      error = std::string(typeName) + " at \"" + text + "\" is not a " + target.typeName;
       return nullptr;
     }
     return c;
   }
   for (const auto& c : o->Components())
     if (target.accepts(c.get())) return c.get();
-  error = "no " + target.typeName + " on " + path;
+  error = "no " + target.typeName + " on " + std::string(path);
   return nullptr;
 }
 

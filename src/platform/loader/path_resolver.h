@@ -25,7 +25,7 @@ class PathResolver : public Resolver {
   PathResolver(std::vector<const RootList*> roots, const AssetDb* assets) : roots_(std::move(roots)), assets_(assets) {}
   Object* Resolve(const std::string& text, const RefTarget& target, std::string& error) override;
   // The object at "/A/B", or null with `error` set (missing or ambiguous).
-  SceneObject* FindObject(const std::string& path, std::string& error) const;
+  SceneObject* FindObject(std::string_view path, std::string& error) const;
 
  private:
   struct Match {

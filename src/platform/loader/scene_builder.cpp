@@ -1,7 +1,6 @@
 #include "platform/loader/scene_builder.h"
 
 #include <algorithm>
-#include <set>
 
 #include "platform/assets/asset_db.h"
 #include "platform/reflect/type_info.h"
@@ -12,11 +11,17 @@
 
 namespace engine {
 
-using Json = nlohmann::ordered_json;
-
 namespace {
-const std::set<std::string> kObjectKeys = {"name",     "active", "tag",        "layer",   "position",
-                                           "rotation", "scale",  "components", "children"};
+// The keys of an object, in the order the loader reads them.
+enum ObjectKey { kName, kActive, kTag, kLayer, kPosition, kRotation, kScale, kComponents, kChildren, kObjectKeyCount };
+constexpr std::string_view kObjectKeys[kObjectKeyCount] = {"name",     "active", "tag",        "layer",   "position",
+                                                           "rotation", "scale",  "components", "children"};
+
+int ObjectKeyOf(std::string_view key) {
+  for (int i = 0; i < kObjectKeyCount; ++i)
+    if (kObjectKeys[i] == key) return i;
+  return -1;
+}
 
 std::string KnownFields(const TypeInfo& t) {
   std::string s;
@@ -42,29 +47,29 @@ SceneBuilder::~SceneBuilder() = default;
 bool SceneBuilder::Begin() {
   stage_ = 1;
   if (!doc_.Load(file_, fileErrors_)) return !(failed_ = true);
-  JsonView root(doc_.Root());
+  JsonView root = doc_.Root();
   if (!root.IsObject()) {
     ctx_.Error(std::string("expected a scene object {\"name\", \"objects\"}, got ") + root.KindName());
     return !(failed_ = true);
   }
-  for (const auto& k : root.Keys())
-    if (k != "name" && k != "assets" && k != "objects")
-      ctx_.Error("unknown key '" + k + "' at the top of a scene; expected name, assets, objects");
-  if (!root.Has("name") || !root.Get("name").IsString()) ctx_.Error("a scene needs \"name\": a string");
-  else sceneName_ = root.Get("name").AsString();
-  if (root.Has("assets")) {
-    JsonView a = root.Get("assets");
-    if (!a.IsArray()) ctx_.Error("\"assets\" must be a list of asset file names");
+  for (size_t i = 0; i < root.Size(); ++i)
+    if (std::string_view k = root.KeyAt(i); k != "name" && k != "assets" && k != "objects")
+      ctx_.Error("unknown key '" + std::string(k) + "' at the top of a scene; expected name, assets, objects");
+  JsonView name = root, assets = root, objects = root;
+  if (!root.Find("name", name) || !name.IsString()) ctx_.Error("a scene needs \"name\": a string");
+  else sceneName_ = name.AsString();
+  if (root.Find("assets", assets)) {
+    if (!assets.IsArray()) ctx_.Error("\"assets\" must be a list of asset file names");
     else
-      for (size_t i = 0; i < a.Size(); ++i) {
-        if (!a.At(i).IsString()) {
+      for (size_t i = 0; i < assets.Size(); ++i) {
+        if (!assets.At(i).IsString()) {
           ctx_.Error("\"assets\" must be a list of asset file names");
           continue;
         }
-        engine_.Assets().LoadFile(a.At(i).AsString(), fileErrors_);
+        engine_.Assets().LoadFile(assets.At(i).AsString(), fileErrors_);
       }
   }
-  if (!root.Has("objects") || !root.Get("objects").IsArray()) {
+  if (!root.Find("objects", objects) || !objects.IsArray()) {
     ctx_.Error("a scene needs \"objects\": a list");
     return !(failed_ = true);
   }
@@ -72,22 +77,18 @@ bool SceneBuilder::Begin() {
   scene_->file_ = file_;
   resolver_ = std::make_unique<PathResolver>(std::vector<const RootList*>{&scene_->roots_}, &engine_.Assets());
   ctx_.SetResolver(resolver_.get());
-  JsonView objects = root.Get("objects");
-  total_ = CountObjects(objects, "");
-  for (size_t i = objects.Size(); i-- > 0;) stack_.push_back({&objects.At(i).Raw(), nullptr, ""});
+  total_ = CountObjects(objects);
+  stack_.reserve(objects.Size());
+  for (size_t i = objects.Size(); i-- > 0;) stack_.push_back({objects.At(i), nullptr, ""});
   if (ctx_.HasErrors() || !fileErrors_.empty()) failed_ = true;
   return !failed_;
 }
 
-size_t SceneBuilder::CountObjects(JsonView list, const std::string& where) {
-  size_t n = 0;
+size_t SceneBuilder::CountObjects(JsonView list) {
+  size_t n = list.Size();
   for (size_t i = 0; i < list.Size(); ++i) {
-    JsonView o = list.At(i);
-    ++n;
-    if (o.IsObject() && o.Has("children") && o.Get("children").IsArray()) {
-      std::string name = o.Has("name") && o.Get("name").IsString() ? o.Get("name").AsString() : "?";
-      n += CountObjects(o.Get("children"), where + "/" + name);
-    }
+    JsonView o = list.At(i), children = o;
+    if (o.IsObject() && o.Find("children", children) && children.IsArray()) n += CountObjects(children);
   }
   return n;
 }
@@ -106,26 +107,39 @@ bool SceneBuilder::BuildSome(size_t budget) {
 }
 
 void SceneBuilder::BuildObject(const Pending& p) {
-  JsonView o(*p.json);
+  JsonView o = p.json;
   if (!o.IsObject()) {
     ReadContext::Scope s(ctx_, p.path.empty() ? "/" : p.path + "/");
     ctx_.Error(std::string("expected an object {\"name\", ...}, got ") + o.KindName());
     return;
   }
+  // One look at each key: the known ones found, the others reported below.
+  JsonView at[kObjectKeyCount] = {o, o, o, o, o, o, o, o, o};
+  bool has[kObjectKeyCount] = {};
+  bool unknown = false;
+  for (size_t i = 0; i < o.Size(); ++i) {
+    int k = ObjectKeyOf(o.KeyAt(i));
+    if (k < 0) {
+      unknown = true;
+      continue;
+    }
+    at[k] = o.ValueAt(i);
+    has[k] = true;
+  }
   std::string name;
-  if (!o.Has("name") || !o.Get("name").IsString()) {
+  if (!has[kName] || !at[kName].IsString()) {
     ReadContext::Scope s(ctx_, p.path + "/?");
     ctx_.Error("an object needs \"name\": a string");
     name = "?";
   } else {
-    name = o.Get("name").AsString();
+    name = at[kName].AsString();
   }
   std::string path = p.path + "/" + name;
   ReadContext::Scope scope(ctx_, path);
   if (name.empty() || name.find_first_of("/#") != std::string::npos)
     ctx_.Error("object names must be non-empty and contain neither '/' nor '#'");
 
-  auto owned = std::make_unique<SceneObject>(name);
+  auto owned = std::make_unique<SceneObject>(std::move(name));
   SceneObject* obj = owned.get();
   obj->GetTransform().order_ = engine_.NextCreationOrder();
   if (p.parent) {
@@ -136,60 +150,69 @@ void SceneBuilder::BuildObject(const Pending& p) {
     scene_->AddRoot(std::move(owned));
   }
 
-  for (const auto& k : o.Keys())
-    if (!kObjectKeys.count(k))
-      ctx_.Error("unknown key '" + k +
-                 "'; expected name, active, tag, layer, position, rotation, scale, "
-                 "components, children");
-  auto get = [&](const char* key, auto& out) {
-    if (!o.Has(key)) return;
-    ReadContext::Scope s(ctx_, key);
-    FieldTraits<std::remove_reference_t<decltype(out)>>::Read(o.Get(key), out, ctx_);
+  if (unknown)
+    for (size_t i = 0; i < o.Size(); ++i)
+      if (ObjectKeyOf(o.KeyAt(i)) < 0)
+        ctx_.Error("unknown key '" + std::string(o.KeyAt(i)) +
+                   "'; expected name, active, tag, layer, position, rotation, scale, "
+                   "components, children");
+  auto get = [&](ObjectKey key, auto& out) {
+    if (!has[key]) return;
+    ReadContext::Scope s(ctx_, kObjectKeys[key]);
+    FieldTraits<std::remove_reference_t<decltype(out)>>::Read(at[key], out, ctx_);
   };
-  get("active", obj->activeSelf_);
-  get("tag", obj->tag_);
-  get("layer", obj->layer_);
+  get(kActive, obj->activeSelf_);
+  get(kTag, obj->tag_);
+  get(kLayer, obj->layer_);
 
-  if (o.Has("components")) {
-    JsonView list = o.Get("components");
-    if (!list.IsArray()) ctx_.Error("\"components\" must be a list");
-    else ReadComponents(*obj, list, path);
+  if (has[kComponents]) {
+    if (!at[kComponents].IsArray()) ctx_.Error("\"components\" must be a list");
+    else ReadComponents(*obj, at[kComponents], path);
   }
+  // Only what the file gives: the rest keeps the transform's defaults.
   Transform& t = obj->GetTransform();
-  Vec3 pos = t.LocalPosition(), scale = t.LocalScale();
-  Quat rot = t.LocalRotation();
-  get("position", pos);
-  get("rotation", rot);
-  get("scale", scale);
-  t.SetLocalPosition(pos);
-  t.SetLocalRotation(rot);
-  t.SetLocalScale(scale);
+  if (has[kPosition]) {
+    Vec3 pos = t.LocalPosition();
+    get(kPosition, pos);
+    t.SetLocalPosition(pos);
+  }
+  if (has[kRotation]) {
+    Quat rot = t.LocalRotation();
+    get(kRotation, rot);
+    t.SetLocalRotation(rot);
+  }
+  if (has[kScale]) {
+    Vec3 scale = t.LocalScale();
+    get(kScale, scale);
+    t.SetLocalScale(scale);
+  }
 
-  if (o.Has("children")) {
-    JsonView list = o.Get("children");
+  if (has[kChildren]) {
+    JsonView list = at[kChildren];
     if (!list.IsArray()) {
       ctx_.Error("\"children\" must be a list");
       return;
     }
-    for (size_t i = list.Size(); i-- > 0;) stack_.push_back({&list.At(i).Raw(), obj, path});
+    for (size_t i = list.Size(); i-- > 0;) stack_.push_back({list.At(i), obj, path});
   }
 }
 
 void SceneBuilder::ReadComponents(SceneObject& o, JsonView list, const std::string& path) {
   bool hadTransform = false;
   for (size_t i = 0; i < list.Size(); ++i) {
-    JsonView c = list.At(i);
-    if (!c.IsObject() || !c.Has("type") || !c.Get("type").IsString()) {
+    JsonView c = list.At(i), typeField = c;
+    if (!c.IsObject() || !c.Find("type", typeField) || !typeField.IsString()) {
       ReadContext::Scope s(ctx_, "component " + std::to_string(i));
       ctx_.Error("expected a component {\"type\": ..., fields}");
       continue;
     }
-    std::string typeName = c.Get("type").AsString();
+    const std::string_view typeName = typeField.AsStringView();
     ReadContext::Scope s(ctx_, typeName);
     const TypeInfo* type = TypeRegistry::Get().Find(typeName);
     if (!type || !type->create) {
-      ctx_.Error(type ? "component type '" + typeName + "' cannot be added from data"
-                      : "unknown component type '" + typeName + "'" + KnownTypes(typeName));
+      const std::string name(typeName);
+      ctx_.Error(type ? "component type '" + name + "' cannot be added from data"
+                      : "unknown component type '" + name + "'" + KnownTypes(name));
       continue;
     }
     std::unique_ptr<Component> comp = type->create();
@@ -197,7 +220,7 @@ void SceneBuilder::ReadComponents(SceneObject& o, JsonView list, const std::stri
     raw->owner_ = &o;
     if (type->IsA(TypeOf<Transform>())) {
       if (hadTransform) {
-        ctx_.Error("an object has one transform; a second '" + typeName + "' was given");
+        ctx_.Error("an object has one transform; a second '" + std::string(typeName) + "' was given");
         continue;
       }
       hadTransform = true;
@@ -213,20 +236,21 @@ void SceneBuilder::ReadComponents(SceneObject& o, JsonView list, const std::stri
       raw->order_ = engine_.NextCreationOrder();
       o.components_.push_back(std::move(comp));
     }
-    for (const auto& key : c.Keys()) {
+    for (size_t k = 0; k < c.Size(); ++k) {
+      const std::string_view key = c.KeyAt(k);
       if (key == "type") continue;
       if (key == "enabled") {
         ReadContext::Scope f(ctx_, "enabled");
-        FieldTraits<bool>::Read(c.Get(key), raw->enabled_, ctx_);
+        FieldTraits<bool>::Read(c.ValueAt(k), raw->enabled_, ctx_);
         continue;
       }
       const FieldInfo* f = type->FindField(key);
       if (!f) {
-        ctx_.Error("unknown field '" + key + "'; " + typeName + " has: " + KnownFields(*type));
+        ctx_.Error("unknown field '" + std::string(key) + "'; " + type->name + " has: " + KnownFields(*type));
         continue;
       }
       ReadContext::Scope fs(ctx_, key);
-      f->read(static_cast<Component*>(raw), c.Get(key), ctx_);
+      f->read(static_cast<Component*>(raw), c.ValueAt(k), ctx_);
     }
   }
   (void)path;

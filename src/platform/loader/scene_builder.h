@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/loader/json_file.h"
+#include "platform/loader/json_tree_file.h"
 #include "platform/loader/path_resolver.h"
 #include "platform/reflect/type_info.h"
 
@@ -39,18 +39,18 @@ class SceneBuilder {
 
  private:
   struct Pending {
-    const nlohmann::ordered_json* json;
+    JsonView json;
     SceneObject* parent;
     std::string path;
   };
   void BuildObject(const Pending& p);
   void ReadComponents(SceneObject& o, JsonView list, const std::string& path);
-  size_t CountObjects(JsonView list, const std::string& where);
+  size_t CountObjects(JsonView list);
 
   Engine& engine_;
   std::string file_;
   int buildIndex_;
-  JsonFile doc_;
+  JsonTreeFile doc_;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<PathResolver> resolver_;
   ReadContext ctx_{nullptr};

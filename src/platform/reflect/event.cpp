@@ -111,9 +111,9 @@ void ReadEventCalls(JsonView v, EventBase& out, ArgKind dynamicKind, ReadContext
       continue;
     }
     bool ok = true;
-    for (const auto& k : c.Keys())
-      if (k != "target" && k != "method" && k != "arg") {
-        ctx.Error("unknown key '" + k + "' in a call; expected target, method and arg");
+    for (size_t k = 0; k < c.Size(); ++k)
+      if (std::string_view key = c.KeyAt(k); key != "target" && key != "method" && key != "arg") {
+        ctx.Error("unknown key '" + std::string(key) + "' in a call; expected target, method and arg");
         ok = false;
       }
     if (!c.Has("target") || !c.Get("target").IsString()) {
@@ -127,9 +127,9 @@ void ReadEventCalls(JsonView v, EventBase& out, ArgKind dynamicKind, ReadContext
     if (!ok) continue;
     std::string target = c.Get("target").AsString();
     std::string method = c.Get("method").AsString();
-    bool hasArg = c.Has("arg");
     // The document outlives the deferred tasks (they run before it goes).
-    const Json* argJson = hasArg ? &c.Get("arg").Raw() : nullptr;
+    JsonView argJson = c;
+    const bool hasArg = c.Find("arg", argJson);
     out.AddPersistentCall(PersistentCall{});
     size_t index = out.Calls().size() - 1;
     EventBase* ev = &out;
@@ -149,7 +149,7 @@ void ReadEventCalls(JsonView v, EventBase& out, ArgKind dynamicKind, ReadContext
       }
       call.target.Reset(o);
       call.handler = h;
-      if (!argJson) {
+      if (!hasArg) {
         if (h->arg == ArgKind::None) {
         } else if (h->arg == dynamicKind) {
           call.dynamic = true;
@@ -158,7 +158,7 @@ void ReadEventCalls(JsonView v, EventBase& out, ArgKind dynamicKind, ReadContext
           return;
         }
       } else {
-        JsonView a(*argJson);
+        JsonView a = argJson;
         if (h->arg == ArgKind::None || h->arg == ArgKind::EventData) {
           cx->Error("method '" + method + "' takes " + ArgKindName(h->arg) + ", so \"arg\" must be left out");
           return;

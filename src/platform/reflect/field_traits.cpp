@@ -177,16 +177,17 @@ void ReadStruct(const StructInfo& info, void* self, JsonView v, ReadContext& ctx
     ctx.Error("expected " + info.name + " (an object), got " + v.KindName());
     return;
   }
-  for (const std::string& key : v.Keys()) {
+  for (size_t i = 0; i < v.Size(); ++i) {
+    const std::string_view key = v.KeyAt(i);
     const FieldInfo* f = nullptr;
     for (const FieldInfo& fi : info.fields)
       if (fi.name == key) f = &fi;
     if (!f) {
-      ctx.Error("unknown field '" + key + "' of " + info.name);
+      ctx.Error("unknown field '" + std::string(key) + "' of " + info.name);
       continue;
     }
-    ReadContext::Scope s(ctx, "." + key);
-    f->read(self, v.Get(key), ctx);
+    ReadContext::Scope s(ctx, "." + std::string(key));
+    f->read(self, v.ValueAt(i), ctx);
   }
 }
 

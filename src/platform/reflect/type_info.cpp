@@ -48,9 +48,8 @@ TypeRegistry& TypeRegistry::Get() {
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) const {
-  for (const auto& t : types_)
-    if (t->name == name) return t.get();
-  return nullptr;
+  auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second;
 }
 
 TypeInfo& TypeRegistry::Add(std::string name) {
@@ -61,6 +60,7 @@ TypeInfo& TypeRegistry::Add(std::string name) {
                name + ">() in its folder's registration function)");
   types_.push_back(std::make_unique<TypeInfo>());
   types_.back()->name = std::move(name);
+  byName_.emplace(types_.back()->name, types_.back().get());
   return *types_.back();
 }
 
@@ -76,18 +76,25 @@ void ReadContext::ErrorAt(int line, int column, const std::string& message) {
   errors_.push_back({Where(), message, line, column, ""});
 }
 
-void ReadContext::Defer(std::function<void()> task) { deferred_.emplace_back(where_, std::move(task)); }
+void ReadContext::Defer(std::function<void()> task) {
+  deferred_.push_back({deferredWhere_.size(), where_.size(), std::move(task)});
+  deferredWhere_ += where_;
+}
 
 void ReadContext::RunDeferred() {
   // Tasks may defer further tasks; run until none are left.
+  std::string saved = std::move(where_);
+  std::vector<size_t> savedMarks = std::move(marks_);
   for (size_t i = 0; i < deferred_.size(); ++i) {
-    auto saved = std::move(where_);
-    where_ = deferred_[i].first;
-    auto task = std::move(deferred_[i].second);
+    where_.assign(deferredWhere_, deferred_[i].whereAt, deferred_[i].whereSize);
+    marks_.clear();
+    auto task = std::move(deferred_[i].task);
     task();
-    where_ = std::move(saved);
   }
+  where_ = std::move(saved);
+  marks_ = std::move(savedMarks);
   deferred_.clear();
+  deferredWhere_.clear();
 }
 
 Object* ReadContext::Resolve(const std::string& text, const RefTarget& target) {
@@ -99,15 +106,6 @@ Object* ReadContext::Resolve(const std::string& text, const RefTarget& target) {
   Object* o = resolver_->Resolve(text, target, error);
   if (!o) Error(error);
   return o;
-}
-
-std::string ReadContext::Where() const {
-  std::string s;
-  for (const auto& p : where_) {
-    if (!s.empty()) s += ", ";
-    s += p;
-  }
-  return s;
 }
 
 }  // namespace engine

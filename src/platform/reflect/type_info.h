@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/diagnostic.h"
@@ -156,6 +157,8 @@ class TypeRegistry {
 
  private:
   std::vector<std::unique_ptr<TypeInfo>> types_;
+  // By name, the first registered of a name (a scene names one per component).
+  std::unordered_map<std::string_view, const TypeInfo*> byName_;
   TypeInfo sceneObject_;
   bool closed_ = false;
 };
@@ -181,24 +184,38 @@ class ReadContext {
   // Resolves or reports an error and returns null.
   Object* Resolve(const std::string& text, const RefTarget& target);
 
-  void Push(std::string part) { where_.push_back(std::move(part)); }
-  void Pop() { where_.pop_back(); }
-  std::string Where() const;
+  void Push(std::string_view part) {
+    marks_.push_back(where_.size());
+    if (!where_.empty()) where_ += ", ";
+    where_ += part;
+  }
+  void Pop() {
+    where_.resize(marks_.back());
+    marks_.pop_back();
+  }
+  // The parts pushed, joined by ", ".
+  const std::string& Where() const { return where_; }
   const std::vector<Diagnostic>& Errors() const { return errors_; }
   bool HasErrors() const { return !errors_.empty(); }
   void SetResolver(Resolver* r) { resolver_ = r; }
 
   struct Scope {
-    Scope(ReadContext& c, std::string part) : ctx(c) { ctx.Push(std::move(part)); }
+    Scope(ReadContext& c, std::string_view part) : ctx(c) { ctx.Push(part); }
     ~Scope() { ctx.Pop(); }
     ReadContext& ctx;
   };
 
  private:
+  struct Deferred {
+    size_t whereAt, whereSize;  // in deferredWhere_
+    std::function<void()> task;
+  };
   Resolver* resolver_;
-  std::vector<std::string> where_;
+  std::string where_;
+  std::vector<size_t> marks_;  // where_'s length before each part
   std::vector<Diagnostic> errors_;
-  std::vector<std::pair<std::vector<std::string>, std::function<void()>>> deferred_;
+  std::vector<Deferred> deferred_;
+  std::string deferredWhere_;  // the locations of the deferred tasks, end to end
 };
 
 }  // namespace engine

@@ -13,18 +13,23 @@
 namespace engine {
 
 namespace {
-// Every camera in existence, in creation order. There are few, so the
-// lookups below filter this short list instead of walking every object of
-// the loaded scenes each time a pass or a drag asks for the main camera.
+// Every camera in existence, in no order (AllEnabled sorts). There are
+// few in play, so the lookups below filter this short list instead of
+// walking every object of the loaded scenes each time a pass or a drag
+// asks for the main camera; a scene of many leaves it in linear time.
 std::vector<Camera*>& LiveCameras() {
   static std::vector<Camera*> live;
   return live;
 }
 }  // namespace
 
-Camera::Camera() { LiveCameras().push_back(this); }
+Camera::Camera() {
+  AddToSlotList(LiveCameras(), *this, [](Camera& c) -> uint32_t& { return c.liveSlot_; });
+}
 
-Camera::~Camera() { std::erase(LiveCameras(), this); }
+Camera::~Camera() {
+  RemoveFromSlotList(LiveCameras(), *this, [](Camera& c) -> uint32_t& { return c.liveSlot_; });
+}
 
 void Camera::Reflect(TypeBuilder<Camera>& b) {
   b.Field("fieldOfView", &Camera::fieldOfView)

@@ -1,9 +1,11 @@
 // A camera: looks along its forward (+z) axis, y up. Screen points are in
 // reference pixels (1280 x 720), origin bottom left.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/core/slot_list.h"
 #include "platform/scene/component.h"
 
 namespace engine {
@@ -46,6 +48,9 @@ class Camera : public Component {
   // scene's, then the persistent objects', each depth first). Found from
   // the cameras that exist, not by walking the scenes.
   static std::vector<Camera*> AllEnabled(Engine& e);
+
+ private:
+  uint32_t liveSlot_ = kNoSlot;  // in the list of every camera
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/core/slot_list.h"
 #include "platform/scene/component.h"
 
 namespace engine {
@@ -33,6 +34,10 @@ class Light : public Component {
 
   // Enabled lights on active objects, in creation order.
   static std::vector<Light*> AllEnabled(Engine& e);
+
+ private:
+  friend class RenderSettings;
+  uint32_t listSlot_ = kNoSlot;  // in the render settings' list while enabled
 };
 
 }  // namespace engine

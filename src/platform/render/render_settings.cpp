@@ -19,24 +19,16 @@ void RenderSettings::Reset() {
 RenderSettings* RenderSettings::Of(Engine& e) { return e.GetSystem<RenderSettings>(); }
 
 void RenderSettings::AddRenderer(Renderer& r) {
-  if (r.listIndex_ != UINT32_MAX) return;
-  r.listIndex_ = uint32_t(renderers_.size());
-  renderers_.push_back(&r);
+  AddToSlotList(renderers_, r, [](Renderer& x) -> uint32_t& { return x.listSlot_; });
 }
-
 void RenderSettings::RemoveRenderer(Renderer& r) {
-  uint32_t i = r.listIndex_;
-  if (i >= renderers_.size() || renderers_[i] != &r) return;
-  renderers_[i] = renderers_.back();
-  renderers_[i]->listIndex_ = i;
-  renderers_.pop_back();
-  r.listIndex_ = UINT32_MAX;
+  RemoveFromSlotList(renderers_, r, [](Renderer& x) -> uint32_t& { return x.listSlot_; });
 }
-
 void RenderSettings::AddLight(Light& l) {
-  if (std::find(lights_.begin(), lights_.end(), &l) == lights_.end()) lights_.push_back(&l);
+  AddToSlotList(lights_, l, [](Light& x) -> uint32_t& { return x.listSlot_; });
 }
-
-void RenderSettings::RemoveLight(Light& l) { std::erase(lights_, &l); }
+void RenderSettings::RemoveLight(Light& l) {
+  RemoveFromSlotList(lights_, l, [](Light& x) -> uint32_t& { return x.listSlot_; });
+}
 
 }  // namespace engine

@@ -44,7 +44,7 @@ class RenderSettings : public System {
 
  private:
   std::vector<Renderer*> renderers_;  // each knows its index
-  std::vector<Light*> lights_;
+  std::vector<Light*> lights_;        // each knows its index
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/core/slot_list.h"
 #include "platform/render/material.h"
 #include "platform/scene/component.h"
 
@@ -34,7 +35,7 @@ class Renderer : public Component {
  private:
   friend class RenderSettings;
   std::unique_ptr<Material> instance_;
-  uint32_t listIndex_ = UINT32_MAX;
+  uint32_t listSlot_ = kNoSlot;
 };
 
 }  // namespace engine

@@ -139,13 +139,13 @@ void Engine::PhaseUpdate() {
 
 void Engine::RunPendingStarts() {
   // Starts of components enabled since the last pass, in creation order.
-  std::vector<Ref<Component>> queue = std::move(startQueue_);
+  std::vector<PendingStart> queue = std::move(startQueue_);
   startQueue_.clear();
-  std::sort(queue.begin(), queue.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
-    Component *x = a.Get(), *y = b.Get();
-    return (x ? x->order_ : 0) < (y ? y->order_ : 0);
-  });
-  for (auto& r : queue) {
+  auto byOrder = [](const PendingStart& a, const PendingStart& b) { return a.order < b.order; };
+  // A loaded scene queues its components in creation order already.
+  if (!std::is_sorted(queue.begin(), queue.end(), byOrder)) std::stable_sort(queue.begin(), queue.end(), byOrder);
+  for (auto& q : queue) {
+    const Ref<Component>& r = q.component;
     Component* c = r.Get();
     if (!c || c->started_ || !c->live_) continue;  // a later enable queues it again
     c->started_ = true;

@@ -152,7 +152,13 @@ class Engine {
   Sequencer sequencer_;
   TimerQueue timers_;
   PhaseList update_, fixedUpdate_, lateUpdate_;
-  std::vector<Ref<Component>> startQueue_;
+  // Components waiting for Start, with their creation order taken when
+  // they were queued (it never changes), so sorting compares numbers.
+  struct PendingStart {
+    uint64_t order;
+    Ref<Component> component;
+  };
+  std::vector<PendingStart> startQueue_;
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<std::unique_ptr<System>> systems_;
   std::unordered_map<std::type_index, System*> systemsByType_;

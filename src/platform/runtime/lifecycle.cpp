@@ -10,18 +10,33 @@
 namespace engine {
 
 namespace {
-std::vector<Ref<Component>> SnapshotComponents(const SceneObject& o) {
-  std::vector<Ref<Component>> out;
-  out.reserve(o.Components().size());
-  for (const auto& c : o.Components()) out.emplace_back(c.get());
-  return out;
-}
-std::vector<Ref<SceneObject>> SnapshotChildren(const SceneObject& o) {
-  std::vector<Ref<SceneObject>> out;
-  out.reserve(o.ChildCount());
-  for (const auto& c : o.Children()) out.emplace_back(c.get());
-  return out;
-}
+// A snapshot of an object's components or children, which the callbacks
+// run over it may change. Snapshots go on one stack per kind (a callback
+// may activate or deactivate other objects, whose snapshots go above and
+// are gone before this one goes on), so activating or tearing down a big
+// scene allocates nothing per object.
+template <class T>
+class Snapshot {
+ public:
+  template <class List>
+  explicit Snapshot(const List& list) : mark_(Stack().size()) {
+    for (const auto& p : list) Stack().emplace_back(p.get());
+    end_ = Stack().size();
+  }
+  ~Snapshot() { Stack().resize(mark_); }
+  Snapshot(const Snapshot&) = delete;
+  Snapshot& operator=(const Snapshot&) = delete;
+  size_t Size() const { return end_ - mark_; }
+  // Null once the item is destroyed.
+  T* Get(size_t i) const { return Stack()[mark_ + i].Get(); }
+
+ private:
+  static std::vector<Ref<T>>& Stack() {
+    thread_local std::vector<Ref<T>> stack;
+    return stack;
+  }
+  size_t mark_, end_;
+};
 }  // namespace
 
 void Engine::CreateComponent(Component& c) {
@@ -36,15 +51,20 @@ void Engine::CreateComponent(Component& c) {
 void Engine::ActivateTree(SceneObject& o) {
   o.activeInHierarchy_ = true;
   o.everActivated_ = true;
-  for (auto& r : SnapshotComponents(o)) {
-    Component* c = r.Get();
-    if (!c || &c->Owner() != &o || c->IsDestroyPending()) continue;
-    if (!o.activeInHierarchy_) return;
-    if (!c->awoken_) CreateComponent(*c);
-    if (c->enabled_ && !c->live_ && o.activeInHierarchy_ && r.Get()) EnableComponent(*c);
+  {
+    Snapshot<Component> components(o.Components());
+    for (size_t i = 0; i < components.Size(); ++i) {
+      Component* c = components.Get(i);
+      if (!c || &c->Owner() != &o || c->IsDestroyPending()) continue;
+      if (!o.activeInHierarchy_) return;
+      if (!c->awoken_) CreateComponent(*c);
+      if (c->enabled_ && !c->live_ && o.activeInHierarchy_ && components.Get(i)) EnableComponent(*c);
+    }
   }
-  for (auto& r : SnapshotChildren(o)) {
-    SceneObject* child = r.Get();
+  if (o.ChildCount() == 0) return;
+  Snapshot<SceneObject> children(o.Children());
+  for (size_t i = 0; i < children.Size(); ++i) {
+    SceneObject* child = children.Get(i);
     if (!o.activeInHierarchy_) return;
     if (child && child->parent_ == &o && child->activeSelf_ && !child->activeInHierarchy_) ActivateTree(*child);
   }
@@ -54,14 +74,19 @@ void Engine::ActivateTree(SceneObject& o) {
 // stop and each live component is disabled. Timed calls keep running.
 void Engine::DeactivateTree(SceneObject& o) {
   o.activeInHierarchy_ = false;
-  for (auto& r : SnapshotComponents(o)) {
-    Component* c = r.Get();
-    if (!c) continue;
-    sequencer_.StopAll(*c);
-    if (c->live_) DisableComponent(*c);
+  {
+    Snapshot<Component> components(o.Components());
+    for (size_t i = 0; i < components.Size(); ++i) {
+      Component* c = components.Get(i);
+      if (!c) continue;
+      sequencer_.StopAll(*c);
+      if (c->live_) DisableComponent(*c);
+    }
   }
-  for (auto& r : SnapshotChildren(o)) {
-    SceneObject* child = r.Get();
+  if (o.ChildCount() == 0) return;
+  Snapshot<SceneObject> children(o.Children());
+  for (size_t i = 0; i < children.Size(); ++i) {
+    SceneObject* child = children.Get(i);
     if (child && child->parent_ == &o && child->activeInHierarchy_) DeactivateTree(*child);
   }
 }
@@ -86,7 +111,7 @@ void Engine::LeavePhaseLists(Component& c) {
 void Engine::EnableComponent(Component& c) {
   c.live_ = true;
   if (c.started_) JoinPhaseLists(c);
-  else startQueue_.emplace_back(&c);
+  else startQueue_.push_back({c.order_, Ref<Component>(&c)});
   Guard(&c, "OnEnable", [&c] { c.OnEnable(); });
 }
 
@@ -131,9 +156,11 @@ void Engine::DestroyNow(SceneObject* o) {
   SceneObject::TouchHierarchy();
   std::vector<SceneObject*> all;
   CollectDepthFirst(*o, all);
-  for (SceneObject* x : all)
-    for (auto& r : SnapshotComponents(*x))
-      if (Component* c = r.Get(); c && c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
+  for (SceneObject* x : all) {
+    Snapshot<Component> components(x->Components());
+    for (size_t i = 0; i < components.Size(); ++i)
+      if (Component* c = components.Get(i); c && c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
+  }
   // OnDestroy may have re-parented or added objects: collect again.
   all.clear();
   CollectDepthFirst(*o, all);

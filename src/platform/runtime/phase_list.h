@@ -93,6 +93,11 @@ class PhaseList {
   }
   void Insert(Component* c) {
     const uint64_t order = c->CreationOrder();
+    if (orders_.empty() || orders_.back() < order) {  // the usual case: a newer component
+      items_.push_back(c);
+      orders_.push_back(order);
+      return;
+    }
     size_t pos = size_t(std::lower_bound(orders_.begin(), orders_.end(), order) - orders_.begin());
     for (size_t i = pos; i < orders_.size() && orders_[i] == order; ++i)
       if (items_[i] == c) return;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/slot_list.h"
 #include "platform/reflect/event.h"
 #include "platform/ui/selectable.h"
 
@@ -55,6 +56,8 @@ class Dropdown : public Selectable, public IPointerClickHandler, public IPointer
   void ShowCaption();
   int value_ = 0;
   bool expanded_ = false;
+  friend class UiSystem;
+  uint32_t listSlot_ = kNoSlot;  // in the UI system's list while enabled
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // cross-fade multiplier (CanvasAlpha) and by the canvas groups above.
 #pragma once
 #include "platform/core/math.h"
+#include "platform/core/slot_list.h"
 #include "platform/scene/component.h"
 
 namespace engine {
@@ -64,7 +65,7 @@ class Graphic : public Component {
   mutable uint64_t placeEpoch_ = 0;
   mutable bool rootHasCanvas_ = false;
   friend class UiSystem;
-  uint32_t listIndex_ = UINT32_MAX;  // in the UI system's list while enabled
+  uint32_t listSlot_ = kNoSlot;  // in the UI system's list while enabled
 };
 
 }  // namespace engine

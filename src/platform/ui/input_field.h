@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "platform/core/slot_list.h"
 #include "platform/reflect/event.h"
 #include "platform/ui/selectable.h"
 
@@ -37,6 +38,8 @@ class InputField : public Selectable, public IPointerClickHandler {
  private:
   void ShowText();
   bool focused_ = false;
+  friend class UiSystem;
+  uint32_t listSlot_ = kNoSlot;  // in the UI system's list while enabled
 };
 
 }  // namespace engine

@@ -26,13 +26,16 @@ void Collect(const SceneObject& o, Canvas& root, std::vector<UiDrawItem>& out) {
   for (const auto& child : o.Children()) Collect(*child, root, out);
 }
 
-// Keeps `list` in creation order; the lists are short.
-template <class T>
-void InsertInOrder(std::vector<T*>& list, T& c) {
-  if (std::find(list.begin(), list.end(), &c) != list.end()) return;
-  auto at = std::upper_bound(list.begin(), list.end(), c.CreationOrder(),
-                             [](uint64_t order, const T* x) { return order < x->CreationOrder(); });
-  list.insert(at, &c);
+// The items of an unordered slot list in creation order, sorted in place
+// once after each change.
+template <class T, class Slot>
+const std::vector<T*>& InCreationOrder(std::vector<T*>& list, bool& sorted, Slot slot) {
+  if (!sorted) {
+    std::sort(list.begin(), list.end(), [](const T* a, const T* b) { return a->CreationOrder() < b->CreationOrder(); });
+    RenumberSlotList(list, slot);
+    sorted = true;
+  }
+  return list;
 }
 
 }  // namespace
@@ -147,24 +150,29 @@ std::vector<Graphic*> UiSystem::FreeGraphics() const {
   return out;
 }
 
-void UiSystem::AddGraphic(Graphic& g) {
-  if (g.listIndex_ != UINT32_MAX) return;
-  g.listIndex_ = uint32_t(graphics_.size());
-  graphics_.push_back(&g);
+void UiSystem::AddGraphic(Graphic& g) { AddToSlotList(graphics_, g, SlotOf<Graphic>); }
+void UiSystem::RemoveGraphic(Graphic& g) { RemoveFromSlotList(graphics_, g, SlotOf<Graphic>); }
+
+std::vector<InputField*> UiSystem::InputFields() const {
+  return InCreationOrder(fields_, fieldsSorted_, SlotOf<InputField>);
+}
+std::vector<Dropdown*> UiSystem::Dropdowns() const {
+  return InCreationOrder(dropdowns_, dropdownsSorted_, SlotOf<Dropdown>);
 }
 
-void UiSystem::RemoveGraphic(Graphic& g) {
-  uint32_t i = g.listIndex_;
-  if (i >= graphics_.size() || graphics_[i] != &g) return;
-  graphics_[i] = graphics_.back();
-  graphics_[i]->listIndex_ = i;
-  graphics_.pop_back();
-  g.listIndex_ = UINT32_MAX;
+void UiSystem::AddInputField(InputField& f) {
+  AddToSlotList(fields_, f, SlotOf<InputField>);
+  fieldsSorted_ = false;
 }
-
-void UiSystem::AddInputField(InputField& f) { InsertInOrder(fields_, f); }
-void UiSystem::RemoveInputField(InputField& f) { std::erase(fields_, &f); }
-void UiSystem::AddDropdown(Dropdown& d) { InsertInOrder(dropdowns_, d); }
-void UiSystem::RemoveDropdown(Dropdown& d) { std::erase(dropdowns_, &d); }
+void UiSystem::RemoveInputField(InputField& f) {
+  if (RemoveFromSlotList(fields_, f, SlotOf<InputField>)) fieldsSorted_ = false;
+}
+void UiSystem::AddDropdown(Dropdown& d) {
+  AddToSlotList(dropdowns_, d, SlotOf<Dropdown>);
+  dropdownsSorted_ = false;
+}
+void UiSystem::RemoveDropdown(Dropdown& d) {
+  if (RemoveFromSlotList(dropdowns_, d, SlotOf<Dropdown>)) dropdownsSorted_ = false;
+}
 
 }  // namespace engine

@@ -50,8 +50,8 @@ class UiSystem : public System {
   // enabled graphics outside every canvas (OutsideCanvases) in the order of
   // the loaded scenes, then creation order: what the front end draws and
   // types into besides the canvases' lists, found without walking the scenes.
-  std::vector<InputField*> InputFields() const { return fields_; }
-  std::vector<Dropdown*> Dropdowns() const { return dropdowns_; }
+  std::vector<InputField*> InputFields() const;
+  std::vector<Dropdown*> Dropdowns() const;
   std::vector<Graphic*> FreeGraphics() const;
   // Places every canvas (see Canvas::Place).
   void PlaceCanvases();
@@ -83,13 +83,20 @@ class UiSystem : public System {
   void RemoveDropdown(Dropdown& d);
 
  private:
+  template <class T>
+  static uint32_t& SlotOf(T& x) {
+    return x.listSlot_;
+  }
   Engine& engine_;
   std::map<std::string, ScreenInsets> insets_;
   std::vector<Ref<Canvas>> canvases_;
   std::vector<Ref<Graphic>> fades_;
-  std::vector<Graphic*> graphics_;  // unordered; each knows its index
-  std::vector<InputField*> fields_;
-  std::vector<Dropdown*> dropdowns_;
+  // Unordered; each item knows its slot, so a scene of many leaves in
+  // linear time. The fields and drop-downs are sorted when next read.
+  std::vector<Graphic*> graphics_;
+  mutable std::vector<InputField*> fields_;
+  mutable std::vector<Dropdown*> dropdowns_;
+  mutable bool fieldsSorted_ = true, dropdownsSorted_ = true;
   std::unique_ptr<TextLayout> layout_;
   std::unique_ptr<PointerDispatcher> pointer_;
 };

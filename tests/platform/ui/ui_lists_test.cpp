@@ -136,6 +136,34 @@ TEST_F(UiListsTest, FieldAndDropDownListsHoldTheEnabledOnesOnly) {
   EXPECT_TRUE(Ui().Dropdowns().empty());
 }
 
+TEST_F(UiListsTest, FieldsAndDropDownsComeInCreationOrderHoweverTheyLeaveAndReturn) {
+  ASSERT_TRUE(LoadSceneText(Scene()));
+  Frames(1);
+  auto* loaded = &At("/Canvas/Field").Require<InputField>();
+  std::vector<InputField*> fields{loaded};
+  std::vector<Dropdown*> drops{&At("/Canvas/Drop").Require<Dropdown>()};
+  for (int i = 0; i < 4; ++i) {
+    SceneObject* o = E().CreateObject("F" + std::to_string(i), &At("/Canvas"));
+    fields.push_back(o->AddComponent<InputField>());
+    drops.push_back(o->AddComponent<Dropdown>());
+  }
+  Frames(1);
+  EXPECT_EQ(Ui().InputFields(), fields);
+  EXPECT_EQ(Ui().Dropdowns(), drops);
+  // The first leaves (the last takes its slot), then comes back.
+  loaded->SetEnabled(false);
+  drops[0]->Owner().SetActive(false);
+  EXPECT_EQ(Ui().InputFields(), std::vector<InputField*>(fields.begin() + 1, fields.end()));
+  EXPECT_EQ(Ui().Dropdowns(), std::vector<Dropdown*>(drops.begin() + 1, drops.end()));
+  loaded->SetEnabled(true);
+  drops[0]->Owner().SetActive(true);
+  fields[2]->SetEnabled(false);
+  E().Destroy(drops[3]);
+  Frames(1);
+  EXPECT_EQ(Ui().InputFields(), (std::vector<InputField*>{fields[0], fields[1], fields[3], fields[4]}));
+  EXPECT_EQ(Ui().Dropdowns(), (std::vector<Dropdown*>{drops[0], drops[1], drops[2], drops[4]}));
+}
+
 TEST_F(UiListsTest, FreeGraphicsAreTheEnabledOnesOutsideEveryCanvas) {
   struct Case {
     const char* what;
