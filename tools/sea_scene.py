@@ -82,8 +82,11 @@ def shark_clips():
 def shark_controller():
     """States switched by the shark's booleans: the strongest move wins (a
     roll-over before a snap before a turn ...), resting upside down only
-    when nothing else is asked for."""
-    order = ["die", "attack", "turnright", "turnleft", "swimfast", "swim", "idle", "idle2"]
+    when nothing else is asked for. Rest (key 1) clears only "swim", so it
+    outranks every lasting move it leaves set (fast swimming, swimming, the
+    nap): Rest after any move makes the shark rest, once a turn or a snap
+    has played out."""
+    order = ["die", "attack", "turnright", "turnleft", "idle", "swimfast", "swim", "idle2"]
     state = {"die": "Die", "attack": "Attack", "turnright": "TurnRight", "turnleft": "TurnLeft",
              "swimfast": "SwimFast", "swim": "Swim", "idle": "Idle", "idle2": "Idle2"}
     clips = {"Die": "SharkDie", "Attack": "SharkAttack", "TurnRight": "SharkTurnRight", "TurnLeft": "SharkTurnLeft",
@@ -233,7 +236,9 @@ def swimmer(name, position, shirt):
 
 def diver():
     return obj("Diver", (-2.5, WATER_LEVEL + 1.05, -6), [
-        {"type": "CharacterController", "cameraTransform": "/Main Camera", "walkSpeed": 2.5, "runSpeed": 4},
+        # Quick to stop (4 m/s to 0 in about four frames): the diver halts when the stick is let go.
+        {"type": "CharacterController", "cameraTransform": "/Main Camera", "walkSpeed": 2.5, "runSpeed": 4,
+         "acceleration": 60},
         {"type": "AudioSource", "clip": "Swim", "loop": True, "playOnAwake": True, "volume": 0.6, "enabled": False},
         {"type": "PlayerSwimmingAudio", "swimmingAudioSource": "/Sea/Diver#AudioSource"}], [
         obj("Body", (0, 0, 0), [{"type": "ModelRenderer", "model": "ToyChild", "materials": ["ToyBlue"]}])])
