@@ -13,6 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import icons  # noqa: E402
 import menu_backdrop  # noqa: E402
 from build_list import write_build_list  # noqa: E402
 from gameplay_levels import LEVEL_COUNT  # noqa: E402
@@ -57,8 +58,7 @@ def write_assets():
         {"kind": "material", "name": "DoctorCoat", "mainTexture": "CoatWhite"},
         {"kind": "material", "name": "DoctorSkin", "mainTexture": "Skin"},
         {"kind": "material", "name": "Stage", "color": [0.55, 0.8, 0.95, 1]},
-    ] + menu_backdrop.assets() + [
-    ]
+    ] + menu_backdrop.assets() + icons.sprites("Menu")
     with open(os.path.join(ROOT, "assets", "menus.assets.json"), "w") as f:
         json.dump({"assets": assets}, f, indent=1)
         f.write("\n")
@@ -197,6 +197,18 @@ def exit_dialogue(mm):
     return d
 
 
+def pictured(obj, kind):
+    """A picture (tools/icons.py) on the left of a button, its word moved
+    to the right beside it."""
+    w, h = obj["components"][0]["size"]
+    pic = h - 30
+    lab = obj["children"][0]
+    lab["position"] = [pic / 2 + 6, 0, 0]
+    lab["components"][0]["size"] = [w - pic - 24, h]
+    obj["children"].append(icons.picture(node, kind, (-w / 2 + pic / 2 + 14, 0), (pic, pic), "Menu"))
+    return obj
+
+
 def main_menu():
     mm = "/Manager#MainMenuManager"
     ls = "/Manager#LevelSelectionManager"
@@ -211,12 +223,12 @@ def main_menu():
             label("Title", "Little Doctor", (0, 230), (1000, 130), 92, "#ff5c8aff"),
             button("PlayButton", "Play", (0, 60), (340, 120), [click, call(mm, "Play")],
                    color="#66bb6aff", font=56),
-            button("ClinicButton", "Tooth clinic", (-300, -110), (300, 100),
-                   [click, call("/Links#SceneLink", "Load", "Home")], color="#42a5f5ff"),
-            button("AppearanceButton", "My doctor", (300, -110), (300, 100),
-                   [click, call("/Links#SceneLink", "Load", "Appearance")], color="#ab47bcff"),
-            button("SeaButton", "Sea", (0, -110), (260, 100),
-                   [click, call("/Links#SceneLink", "Load", "Sea")], color="#29b6f6ff", font=44),
+            pictured(button("ClinicButton", "Tooth clinic", (-300, -120), (300, 130),
+                            [click, call("/Links#SceneLink", "Load", "Home")], color="#42a5f5ff"), "tooth"),
+            pictured(button("AppearanceButton", "My doctor", (300, -120), (300, 130),
+                            [click, call("/Links#SceneLink", "Load", "Appearance")], color="#ab47bcff"), "coat"),
+            pictured(button("SeaButton", "Sea", (0, -120), (260, 130),
+                            [click, call("/Links#SceneLink", "Load", "Sea")], color="#29b6f6ff", font=44), "shark"),
             gated(button("RateButton", "Rate us", (-220, -260), (240, 80), [click, call(mm, "OpenLink", RATE_LINK)],
                          color="#ffa726ff", font=30), "/Canvas/MainMenuPanel/RateButton"),
             gated(button("MoreGamesButton", "More games", (220, -260), (240, 80),

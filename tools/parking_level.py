@@ -180,6 +180,13 @@ def _pickups():
     return _obj("Pickups", (0, 0, 0), [], boxes)
 
 
+def _settle_dust():
+    """Stops both wheels' dust trails: for where the driving controls hide
+    (a pedal hidden while held lets go without its release)."""
+    v = _paths["level"] + "/" + VEHICLE
+    return [_call("%s/Wheel%s#WheelBehaviour" % (v, side), "EmitTrail", 0.0) for side in ("Left", "Right")]
+
+
 def _spot():
     """The parking spot: a green patch with white lines, a ParkingManager and
     its four ParkingTrigger volumes. The robot (1.4 x 1.0 across) is parked
@@ -203,7 +210,9 @@ def _spot():
         {"type": "ParkingManager", "waitBeforeEvent": 1,
          "parkingSlider": level + "/ParkingSpot/ParkedGlow",
          "canInvokeEvents": True,
-         "eventToInvokeAfterParking": [_call(level + "#CustomSceneManager", "MissionComplete")]}],
+         # The controls hide now, and a pedal held through parking is let go
+         # without its release: the dust settles with it.
+         "eventToInvokeAfterParking": [_call(level + "#CustomSceneManager", "MissionComplete")] + _settle_dust()}],
         [_map_icon("spot", "#2fbf5aff", 22)] + triggers + marks)
 
 
@@ -213,8 +222,9 @@ def _vehicle():
     wheels = []
     for side, x in (("Left", -0.72), ("Right", 0.72)):
         wheels.append(_obj("Wheel" + side, (x, 0.3, 0), [
+            # Rolls with the robot (its hub is 0.3 across the middle).
             {"type": "WheelBehaviour", "Wheel": "%s/Wheel%s/Hub" % (v, side), "rotationSpeed": 45,
-             "WheelTrails": ["%s/Wheel%s/Trail" % (v, side)]}], [
+             "wheelRadius": 0.3, "WheelTrails": ["%s/Wheel%s/Trail" % (v, side)]}], [
             _obj("Hub", (0.02 if x > 0 else -0.02, 0, 0), [_model("WheelHub")]),
             _obj("Trail", (0, -0.3, -0.45), [_model("Dust")], active=False)]))
     return _obj(VEHICLE, (0, 0.02, 0), [
@@ -277,7 +287,7 @@ def level_root(name, parent="/Levels", hud="/Canvas", player=None, other_camera=
         start.append(_call(player + "#Rigidbody", "SetKinematic", True))
     if other_camera:
         start.append(_call(other_camera, "SetActive", False))
-    complete = [_call(controls, "SetActive", False), _call(mini_map, "SetActive", False)]
+    complete = [_call(controls, "SetActive", False), _call(mini_map, "SetActive", False)] + _settle_dust()
     spot = _spot()
     # Lights up over the spot once every box is on board.
     spot["children"].append(_obj("Beacon", (0, 1.5, 0), [
@@ -314,7 +324,8 @@ def hud_objects():
     v = level + "/" + VEHICLE
     handler = v + "/Model#AnimationHandler"
     wheels = [v + "/WheelLeft#WheelBehaviour", v + "/WheelRight#WheelBehaviour"]
-    go_press = [_call(handler, "Forward")] + [_call(w, "RotateWheels", 1.0) for w in wheels]
+    # The wheels roll by themselves with the robot; the pedal raises the dust.
+    go_press = [_call(handler, "Forward")] + [_call(w, "EmitTrail", 1.0) for w in wheels]
     go_release = [_call(w, "EmitTrail", 0.0) for w in wheels]
     controls = node("DriveControls", (0, 0), (1280, 720), [], [
         node("Steering", (-470, -190), (260, 260), [

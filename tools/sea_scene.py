@@ -15,6 +15,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import icons  # noqa: E402
 from build_list import write_build_list  # noqa: E402
 from clinic_scenes import ROOT, button, call, canvas, image, label, node, write  # noqa: E402
 from model_assets import part  # noqa: E402
@@ -26,6 +27,8 @@ BEACH_END = 0            # the sand ends (z) and the slope begins
 FLOOR_START = 16         # the slope reaches the sea floor (y 0)
 SEA_END = 50
 SHARK = "/Sea/Shark"
+SHARK_PLACE = (3, 4.6, 7)
+SHARK_SIZE = 2.8
 
 # The shark's moves, by key: (key, state, button caption, mood caption).
 MOVES = [
@@ -37,6 +40,8 @@ MOVES = [
     ("6", "Attack", "Snap", "Snap! Snap!"),
     ("7", "Die", "Flip", "The shark rolls over"),
 ]
+# The picture on each move's button (tools/icons.py), by key.
+PICTURES = {"1": "rest", "2": "swim", "3": "right", "4": "left", "5": "fast", "6": "snap", "7": "flip"}
 COLORS = ["#90a4aeff", "#42a5f5ff", "#26a69aff", "#26a69aff", "#7e57c2ff", "#ef5350ff", "#ffa726ff"]
 
 
@@ -82,8 +87,11 @@ def shark_clips():
 def shark_controller():
     """States switched by the shark's booleans: the strongest move wins (a
     roll-over before a snap before a turn ...), resting upside down only
-    when nothing else is asked for."""
-    order = ["die", "attack", "turnright", "turnleft", "swimfast", "swim", "idle", "idle2"]
+    when nothing else is asked for. Rest (key 1) clears only "swim", so it
+    outranks every lasting move it leaves set (fast swimming, swimming, the
+    nap): Rest after any move makes the shark rest, once a turn or a snap
+    has played out."""
+    order = ["die", "attack", "turnright", "turnleft", "idle", "swimfast", "swim", "idle2"]
     state = {"die": "Die", "attack": "Attack", "turnright": "TurnRight", "turnleft": "TurnLeft",
              "swimfast": "SwimFast", "swim": "Swim", "idle": "Idle", "idle2": "Idle2"}
     clips = {"Die": "SharkDie", "Attack": "SharkAttack", "TurnRight": "SharkTurnRight", "TurnLeft": "SharkTurnLeft",
@@ -136,7 +144,7 @@ def write_assets():
         {"kind": "audioClip", "name": "Swim", "generator": "noise", "duration": 0.8, "volume": 0.25,
          "attack": 0.2, "release": 0.3, "seed": 11},
     ]
-    assets += models() + shark_clips() + [shark_controller()]
+    assets += models() + shark_clips() + [shark_controller()] + icons.sprites("Sea")
     with open(os.path.join(ROOT, "assets", "sea.assets.json"), "w") as f:
         json.dump({"assets": assets}, f, indent=1)
         f.write("\n")
@@ -205,7 +213,9 @@ def shark():
              "animationEventOnEnter": [call("/Canvas/Mood/" + state, "SetActive", True)],
              "animationEventOnExit": [call("/Canvas/Mood/" + state, "SetActive", False)]}
             for _, state, _, _ in MOVES + [("", "Idle2", "", "")]]
-    return obj("Shark", (1.5, 2.4, 19), [
+    # Near the beach, just under the surface and side on to the diver's
+    # camera, big enough that its turns and snaps can be seen from the sand.
+    return obj("Shark", SHARK_PLACE, [
         {"type": "ModelRenderer", "model": "Shark"},
         {"type": "Animator", "controller": "HammerheadMoves"},
         {"type": "Hammerhead"}] + smbs, [
@@ -215,7 +225,7 @@ def shark():
         obj("Body", (0, 0.6, 0), [{"type": "ModelPartRenderer", "model": "Shark", "part": 0, "material": "SharkGrey"}], [
             obj("Hammer", (0, 1.22, 0.1), [{"type": "ModelRenderer", "model": "SharkHammer"}],
                 rotation=(90, 0, 0))], rotation=(-90, 0, 0))],
-        rotation=(0, 110, 0), scale=(1.8, 1.8, 1.8))
+        rotation=(0, 100, 0), scale=(SHARK_SIZE, SHARK_SIZE, SHARK_SIZE))
 
 
 def swimmer(name, position, shirt):
@@ -233,7 +243,9 @@ def swimmer(name, position, shirt):
 
 def diver():
     return obj("Diver", (-2.5, WATER_LEVEL + 1.05, -6), [
-        {"type": "CharacterController", "cameraTransform": "/Main Camera", "walkSpeed": 2.5, "runSpeed": 4},
+        # Quick to stop (4 m/s to 0 in about four frames): the diver halts when the stick is let go.
+        {"type": "CharacterController", "cameraTransform": "/Main Camera", "walkSpeed": 2.5, "runSpeed": 4,
+         "acceleration": 60},
         {"type": "AudioSource", "clip": "Swim", "loop": True, "playOnAwake": True, "volume": 0.6, "enabled": False},
         {"type": "PlayerSwimmingAudio", "swimmingAudioSource": "/Sea/Diver#AudioSource"}], [
         obj("Body", (0, 0, 0), [{"type": "ModelRenderer", "model": "ToyChild", "materials": ["ToyBlue"]}])])
@@ -243,10 +255,12 @@ def hud():
     keys = []
     for i, (key, state, caption, _) in enumerate(MOVES):
         x = -390 + i * 130
+        # A picture of the move, its word under it, the key's number in a corner.
         keys.append(node("Key" + key, (x, -285), (120, 120), [
             image("CandyButton", COLORS[i]), {"type": "Button"}, {"type": "KeyButton", "key": key}], [
-            label("Number", key, (-38, 38), (40, 40), 28, "#ffffffcc"),
-            label("Label", caption, (0, -8), (120, 60), 32, "#ffffffff")]))
+            icons.picture(node, PICTURES[key], (0, 14), (72, 72), "Sea"),
+            label("Number", key, (-42, 42), (32, 32), 24, "#ffffffcc"),
+            label("Label", caption, (0, -40), (120, 40), 28, "#ffffffff")]))
     moods = [label(state, text, (0, 0), (900, 70), 44, "#ffffffff", active=False)
              for _, state, _, text in MOVES + [("", "Idle2", "", "The shark has a nap")]]
     return canvas([
@@ -264,7 +278,8 @@ def scene():
                                  "fogDensity": 0.008, "skybox": "SeaSky", "ambientLight": [0.5, 0.55, 0.6, 1]}]),
         obj("Main Camera", (0, WATER_LEVEL + 4, -12), [
             {"type": "Camera", "clearFlags": "skybox", "fieldOfView": 60},
-            {"type": "FollowCamera", "target": "/Sea/Diver", "distance": 6, "height": 3, "lookHeight": 0.6,
+            # High behind the diver, so it looks over the beach's edge onto the shark.
+            {"type": "FollowCamera", "target": "/Sea/Diver", "distance": 6, "height": 4.5, "lookHeight": 2.2,
              "damping": 3},
             {"type": "Underwater", "underwaterLevel": WATER_LEVEL},
             {"type": "AudioListener"}], rotation=(15, 0, 0), tag="MainCamera"),

@@ -1,6 +1,6 @@
 // A default look for on-screen joysticks that the scene gives no images.
+#include "platform/joystick/axis_control_system.h"
 #include "platform/joystick/joystick.h"
-#include "platform/joystick/joystick_system.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/graphic.h"
@@ -11,9 +11,11 @@ namespace sdlfront {
 using engine::Color;
 
 void DrawJoysticks(DrawContext& ctx) {
-  auto* sys = ctx.engine.GetSystem<engine::JoystickSystem>();
+  auto* sys = ctx.engine.GetSystem<engine::AxisControlSystem>();
   if (!sys) return;
-  for (engine::Joystick* j : sys->All()) {
+  for (engine::AxisControl* control : sys->All()) {
+    auto* j = dynamic_cast<engine::Joystick*>(control);
+    if (!j) continue;
     if (j->Owner().GetComponentInChildren<engine::Graphic>()) continue;
     const engine::Vec2 c = j->ScreenCenter();
     const float r = j->ScreenRadius();

@@ -1,8 +1,10 @@
 #include "vehicle/register_vehicle.h"
 
 #include "platform/reflect/builder.h"
+#include "vehicle/activities.h"
 #include "vehicle/animation_handler.h"
 #include "vehicle/commute_robot_controller.h"
+#include "vehicle/custom_minimap_icon.h"
 #include "vehicle/custom_populate_script.h"
 #include "vehicle/fire_truck_trigger_script.h"
 #include "vehicle/invoke_next_event_test.h"
@@ -44,6 +46,8 @@ void RegisterVehicle() {
   TypeOf<RayCast>();
   TypeOf<RayCastScreenToWorldCamera>();
   TypeOf<CustomPopulateScript>();
+  TypeOf<CustomMinimapIcon>();
+  TypeOf<Activities>();
 }
 
 }  // namespace game

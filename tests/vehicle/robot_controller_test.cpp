@@ -5,6 +5,7 @@
 
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "support/fixture.h"
@@ -212,6 +213,30 @@ TEST_F(Wheels, TrailsSwitchOnlyAtTheCrossingsOfFullInput) {
     EXPECT_EQ(Find("/T2")->ActiveSelf(), c.on) << c.input;
   }
   EXPECT_NEAR(Find("/Wheel")->GetTransform().LocalEulerAngles().x, 10 * (0.5f + 0.99f + 1 + 0.989f + 0.2f - 1), 1e-3f);
+}
+
+// The wheel rolls with its object: distance along its forward over the radius.
+TEST_F(Wheels, RollWithTheDistanceTravelled) {
+  ASSERT_TRUE(LoadSceneText(R"({"name": "W", "objects": [{"name": "Wheel"},
+    {"name": "Axle", "components": [{"type": "WheelBehaviour", "Wheel": "/Wheel", "wheelRadius": 0.5}]}]})"));
+  Frames(1);
+  Transform& axle = Find("/Axle")->GetTransform();
+  struct Case {
+    Vec3 move;
+    float degrees;  // the wheel's angle afterwards
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, 0},            // standing: no spin
+      {{0, 0, 0.1f}, 11.459f},   // forward 0.1 over 0.5: 0.2 rad
+      {{0, 0, 0.05f}, 17.189f},  // on at half the speed
+      {{0.4f, 0, 0}, 17.189f},   // sideways: no roll
+      {{0, 0, -0.1f}, 5.730f},   // reversing turns it back
+  };
+  for (const Case& c : cases) {
+    axle.SetPosition(axle.Position() + c.move);
+    Frames(1);
+    EXPECT_NEAR(Find("/Wheel")->GetTransform().LocalEulerAngles().x, c.degrees, 1e-2f) << c.move.x << "," << c.move.z;
+  }
 }
 
 }  // namespace

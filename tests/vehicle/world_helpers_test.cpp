@@ -11,6 +11,8 @@
 #include "platform/scene/transform.h"
 #include "platform/ui/canvas_group.h"
 #include "support/fixture.h"
+#include "vehicle/activities.h"
+#include "vehicle/custom_minimap_icon.h"
 #include "vehicle/mini_map_item_creator.h"
 #include "vehicle/prefab_container.h"
 #include "vehicle/rigid_body_manager.h"
@@ -161,6 +163,15 @@ TEST_F(World, TheMiniMapFollowsTheShipAndShowsItemIcons) {
   EXPECT_EQ(float(Find("/Box/Icon")->Require<CanvasGroup>().alpha), 1);
   creator.SetPlayer(Find("/Box"));
   EXPECT_EQ(Find("/Map")->Require<MiniMap>().GetTarget(), Find("/Box"));
+  EXPECT_EQ(Errors(), 0u);
+}
+
+// The city's markers without behaviour load from scene data like any other.
+TEST_F(World, MarkersWithoutBehaviourLoad) {
+  Load(R"({"name": "Shop", "components": [{"type": "CustomMinimapIcon"}, {"type": "Activities"}]})");
+  ASSERT_NE(Find("/Shop"), nullptr);
+  EXPECT_NE(Find("/Shop")->GetComponent<CustomMinimapIcon>(), nullptr);
+  EXPECT_NE(Find("/Shop")->GetComponent<Activities>(), nullptr);
   EXPECT_EQ(Errors(), 0u);
 }
 

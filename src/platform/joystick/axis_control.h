@@ -1,5 +1,5 @@
 // An on-screen control that feeds virtual axes while a finger holds it:
-// the base of the vehicle's pedals and steering wheel. A press inside its
+// the base of the stick and of the vehicle's pedals and steering wheel. A press inside its
 // rectangle takes hold of it (a pointer claimer of the UI's dispatcher, so
 // the finger never reaches the UI under it and other fingers act on their
 // own); lifting that finger, or hiding the control, lets go and puts its

@@ -1,4 +1,4 @@
-// Knows the enabled axis controls (pedals, steering wheels). In the input
+// Knows the enabled axis controls (sticks, pedals, steering wheels). In the input
 // phase, before the UI dispatches the frame's pointer events, every held
 // control writes its axes back over whatever the keys set.
 #pragma once

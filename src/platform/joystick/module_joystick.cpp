@@ -2,7 +2,6 @@
 
 #include "platform/joystick/axis_control_system.h"
 #include "platform/joystick/joystick.h"
-#include "platform/joystick/joystick_system.h"
 #include "platform/joystick/pedal.h"
 #include "platform/joystick/steering_wheel.h"
 #include "platform/reflect/builder.h"
@@ -14,7 +13,6 @@ void RegisterJoystickModule() {
   TypeOf<AxisControl>();
   TypeOf<Pedal>();
   TypeOf<SteeringWheel>();
-  SystemRegistry::Get().Add<JoystickSystem>(kOrderInput);
   SystemRegistry::Get().Add<AxisControlSystem>(kOrderInput);
 }
 

@@ -65,4 +65,28 @@ TEST_F(JoystickTest, HandleFollowsTheStickAndReturnsOnRelease) {
   EXPECT_EQ(H(), 0);
 }
 
+// The stick is one more axis control: with a pedal on the same axis the one
+// pressed last drives, and letting it go hands the axis back to the other.
+TEST_F(JoystickTest, AStickAndAPedalOnOneAxisShareItLikeTwoPedals) {
+  ASSERT_TRUE(LoadSceneText(R"({"name": "J", "objects": [{"name": "Canvas", "components": [{"type": "Canvas"}],
+    "children": [{"name": "Stick", "position": [-440, -210, 0],
+      "components": [{"type": "RectTransform", "size": [200, 200]}, {"type": "Joystick"}]},
+      {"name": "Go", "position": [0, -210, 0],
+      "components": [{"type": "RectTransform", "size": [100, 100]}, {"type": "Pedal"}]}]}]})"));
+  struct Step {
+    PointerEventType type;
+    int finger;
+    float x, y, v;
+  } steps[] = {
+      {PointerEventType::Down, 1, 200, 150, 0}, {PointerEventType::Move, 1, 200, 100, -0.5f},
+      {PointerEventType::Down, 2, 640, 150, 1}, {PointerEventType::Up, 2, 640, 150, -0.5f},
+      {PointerEventType::Up, 1, 200, 100, 0},
+  };
+  for (const Step& s : steps) {
+    E().GetInput().QueuePointer({s.type, {s.x, s.y}, s.finger});
+    Frames(1);
+    EXPECT_NEAR(V(), s.v, 1e-4f) << s.finger << " at " << s.x << ", " << s.y;
+  }
+}
+
 }  // namespace

@@ -1,0 +1,3 @@
+#include "vehicle/activities.h"
+
+void Activities::Reflect(engine::TypeBuilder<Activities>&) {}
