@@ -93,7 +93,7 @@ import json
 import math
 import os
 
-from clinic_scenes import call, image, node, rect, text
+from ui_nodes import call, image, node, rect, text
 from sound_switches import spoken
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")

@@ -27,7 +27,7 @@ import parking_level  # noqa: E402
 import school_world  # noqa: E402
 import sound_switches  # noqa: E402
 from build_list import write_build_list  # noqa: E402
-from clinic_scenes import ROOT, button, call, gate_panel, gated, image, label, node, write  # noqa: E402
+from ui_nodes import ROOT, button, call, gate_panel, gated, image, label, node, write  # noqa: E402
 from gameplay_levels import LEVEL_COUNT, PARKING_ROOT, SCHOOL_LEVELS, has_parking_level  # noqa: E402
 from menu_scenes import RATE_LINK, progress_slider, slider_ref, sound_manager  # noqa: E402
 from sound_switches import speaker, spoken  # noqa: E402

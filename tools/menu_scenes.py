@@ -19,8 +19,8 @@ from build_list import write_build_list  # noqa: E402
 from gameplay_levels import LEVEL_COUNT  # noqa: E402
 import sound_switches  # noqa: E402
 from sound_switches import speaker, spoken, switches  # noqa: E402
-from clinic_scenes import (SCENES, ROOT, back_key, button, call, camera, canvas, gate_panel, gated, image, padlock,  # noqa: E402
-                           label, node, write)
+from ui_nodes import (SCENES, ROOT, back_key, button, call, camera, canvas, gate_panel, gated, image,  # noqa: E402
+                      label, links_object, node, padlock, write)
 
 ASSET_FILES = ["ui.assets.json", "audio.assets.json", "clinic.assets.json", "menus.assets.json",
                "sounds.assets.json"] + sound_switches.ASSET_FILES
@@ -116,13 +116,6 @@ def slider_ref(slider_obj, path):
 def link(scene_name, caption, pos, size, color, target="/Links#SceneLink", font=36):
     return button(caption.replace(" ", "") + "Button", caption, pos, size,
                   [call(target, "Load", scene_name)], color=color, font=font)
-
-
-def links_object(stop_music=False):
-    c = {"type": "SceneLink"}
-    if stop_music:
-        c["stopMenuMusic"] = True
-    return {"name": "Links", "components": [c]}
 
 
 # ---------------------------------------------------------------- consent (build index 0)
@@ -321,27 +314,6 @@ def appearance():
         canvas(objs)]})
 
 
-# ---------------------------------------------------------------- the clinic's way back
-
-def patch_home():
-    """The clinic's home menu plays its own music and gets a button back."""
-    path = os.path.join(SCENES, "home.json")
-    with open(path) as f:
-        scene = json.load(f)
-    scene["objects"] = [o for o in scene["objects"] if o["name"] != "Links"]
-    scene["objects"].insert(1, links_object(stop_music=True))
-    canvas_obj = next(o for o in scene["objects"] if o["name"] == "Canvas")
-    canvas_obj["children"] = [c for c in canvas_obj["children"] if c["name"] != "MainMenuButton"]
-    back = button("MainMenuButton", "Menu", (-520, 290), (200, 80),
-                  [call("/Links#SceneLink", "Load", "MainMenu")], color="#ffa726ff")
-    # Before the exit panel, so the panel still covers it when open.
-    at = next(i for i, c in enumerate(canvas_obj["children"]) if c["name"] == "ExitPanel")
-    canvas_obj["children"].insert(at, back)
-    with open(path, "w") as f:
-        json.dump(scene, f, indent=1)
-        f.write("\n")
-
-
 if __name__ == "__main__":
     write_assets()
     sound_switches.write_assets()
@@ -349,5 +321,4 @@ if __name__ == "__main__":
     splash()
     main_menu()
     appearance()
-    patch_home()
     write_build_list()

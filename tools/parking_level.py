@@ -33,7 +33,7 @@ drawn over the school's) that follows the robot.
 import json
 import os
 
-from clinic_scenes import node
+from ui_nodes import node
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 

@@ -17,7 +17,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import icons  # noqa: E402
 from build_list import write_build_list  # noqa: E402
-from clinic_scenes import ROOT, button, call, canvas, image, label, node, write  # noqa: E402
+from ui_nodes import ROOT, button, call, canvas, image, label, node, write  # noqa: E402
 from model_assets import part  # noqa: E402
 
 ASSET_FILES = ["ui.assets.json", "clinic.assets.json", "models.assets.json", "audio.assets.json",
