@@ -502,24 +502,24 @@ def plaque_step(L, spots, next_group, arrows_next):
 def cavity_steps(L, cavities, after_fill, scnd=False, skip_flow=()):
     """Drill the cavities out (they leave holes), then fill the holes."""
     cg, fg = L.root + "/CavityStep", L.root + "/FillStep"
-    cav, holes, arrows = [], [], []
+    cav, holes = [], []
     for k, (r, i) in enumerate(cavities):
         x, y = TOOTH_X[i], (UPPER_Y if r == 0 else LOWER_Y) + (-12 if r == 0 else 12)
+        # Each cavity carries the arrow that points at it, so the arrow goes
+        # when the drill has taken the cavity out.
         cav.append(node("Cavity%d" % (k + 1), (x, y), (26, 26),
                         [image("Cavity", raycast=False), {"type": "BoxCollider2D"},
                          {"type": "DisablProperties", "ischeck": True, "Next": fg + "/Holes/Hole%d" % (k + 1)}],
-                        tag="Cavity"))
+                        [arrow("Arrow", (0, 70 if r == 0 else -70), -90 if r == 0 else 90)], tag="Cavity"))
         holes.append(node("Hole%d" % (k + 1), (x, y), (26, 26),
                           [image("Hole", raycast=False), {"type": "BoxCollider2D"}], tag="Hole", active=False))
-        arrows.append(arrow("Arrow%d" % (k + 1), (x, y + (70 if r == 0 else -70)), -90 if r == 0 else 90))
-    check = {"type": "PointerCheck", "Next": fg, "previous": cg, "DialogCehck": True,
-             "NextArrows": [cg + "/Arrow%d" % (k + 1) for k in range(len(cavities))]}
+    check = {"type": "PointerCheck", "Next": fg, "previous": cg, "DialogCehck": True}
     if scnd:
         check["scndCheck"] = True
         check["SkipFlow"] = list(skip_flow)
     cavity = group("CavityStep", L.tool(cg, "Drill", "Drill", TOOL_HOME, "Cavity", TOOL_HINT,
                                         {"DrillTool": True}, clip="DrillBuzz") +
-                   [node("Cavities", (0, 0), (10, 10), [check], cav)] + arrows)
+                   [node("Cavities", (0, 0), (10, 10), [check], cav)])
     fill = group("FillStep", L.tool(fg, "Filler", "Filler", TOOL_HOME, "Hole", TOOL_HINT,
                                     {"Filling": True}, clip="Pop") +
                  [node("Holes", (0, 0), (10, 10),
@@ -721,7 +721,7 @@ def treatment_level(L, first_message, next_scene, bad, plaque, cavities, overlay
     steps = []
     if plaque:
         steps.append(plaque_step(L, plaque, g + "/CavityStep",
-                                 [g + "/CavityStep/Arrow%d" % (k + 1) for k in range(len(cavities))]))
+                                 [g + "/CavityStep/Cavities/Cavity%d/Arrow" % (k + 1) for k in range(len(cavities))]))
     steps += cavity_steps(L, cavities, g + "/BrushStep", scnd=bool(scnd), skip_flow=scnd or ())
     if not plaque:
         steps[0]["active"] = True
