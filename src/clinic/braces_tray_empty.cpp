@@ -20,6 +20,6 @@ void BracesTrayEmpty::Update() {
   GetEngine().GetSystem<Tweens>()->Move(GetTransform(), {0, 0, 0}, kLeaveSeconds);
   ischeck = true;
   ruberTray->SetActive(true);
-  UIManager::ShowMessage("Good Job.\n Now tie the braces with the rubbers");
+  UIManager::ShowMessage("Good job!\n Now tie the braces with the rubbers.");
   for (auto& tooth : TeethsForCollider) tooth->Require<Collider2D>().SetEnabled(true);
 }

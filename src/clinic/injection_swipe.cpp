@@ -24,6 +24,6 @@ void InjectionSwipe::_Destroy() {
   nextTool->SetActive(true);
   if (ischeck) {
     nextTool->SetActive(true);
-    UIManager::ShowMessage("The gum seems to be numb now. Proceed to tooth extraction.");
+    UIManager::ShowMessage("The gum is numb now. Let's take the bad tooth out.");
   }
 }

@@ -22,7 +22,7 @@ void NewToothPlace::OnTriggerEnter2D(Collider2D& other) {
   own.SetEnabled(true);
   own.SetIsTrigger(false);
   Tray1->SetActive(true);
-  UIManager::ShowMessage("New Tooth is in place.\n Lets get some braces in.");
+  UIManager::ShowMessage("The new tooth is in place.\n Let's put some braces on.");
   Invoke("ToothFalse", kShowDelay);
   tool->SetActive(false);
 }

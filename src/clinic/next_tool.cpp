@@ -19,5 +19,5 @@ void nextTool::test() {
   Previous->SetActive(false);
   yelloTeethCheck::Counter = 0;
   UIManager::ShowMessage(
-      "Thats done.\n We need to administer an anasthesia so we can progress with the tooth extraction.");
+      "That's done.\n Now the gum needs an anaesthesia, so that the bad tooth can come out.");
 }

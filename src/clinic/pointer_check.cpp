@@ -30,10 +30,10 @@ void PointerCheck::Update() {
 }
 
 void PointerCheck::test() {
-  if (DialogCehck) UIManager::ShowMessage("Well Done. \n cavity is out now.");
+  if (DialogCehck) UIManager::ShowMessage("Well done! The cavity is out now.");
   else if (toothbrushDailog)
-    UIManager::ShowMessage("Great Going.\n The cavities are filled. Lets clean the teeth now.");
-  else UIManager::ShowMessage("The plaque is out now, \n we need to remove the cavities now.");
+    UIManager::ShowMessage("Great going!\n The cavities are filled. Let's clean the teeth.");
+  else UIManager::ShowMessage("The plaque is off!\n Next, let's take out the cavities.");
 }
 
 void PointerCheck::nextEvent() {

@@ -122,7 +122,7 @@ TEST_F(LateSteps, EmptyBracesTrayLeavesBringsTheRubbersAndShowsTheMessageOnce) {
   At("/Canvas/BracesTray/Last").SetParent(&At("/Canvas/RubberSlotA"));  // the last bracket placed
   Steps(1);
   EXPECT_TRUE(Active("/Canvas/RuberTray"));
-  EXPECT_EQ(Message(), "Good Job.\n Now tie the braces with the rubbers");
+  EXPECT_EQ(Message(), "Good job!\n Now tie the braces with the rubbers.");
   for (const char* s : {"/Canvas/RubberSlotA", "/Canvas/RubberSlotB"}) EXPECT_TRUE(Get<BoxCollider2D>(s).Enabled());
   EXPECT_EQ(E().GetSystem<Tweens>()->CountFor(tray), 1u);
   At("/Canvas/Objective").SetActive(false);  // the player pressed OK

@@ -15,7 +15,7 @@ using namespace late_steps_test;
 
 namespace {
 
-const char* kNumb = "The gum seems to be numb now. Proceed to tooth extraction.";
+const char* kNumb = "The gum is numb now. Let's take the bad tooth out.";
 
 TEST_F(LateSteps, InjectionEndBringsUpThePliersAndShowsTheMessageOnlyWithIscheck) {
   for (bool ischeck : {true, false}) {
@@ -142,7 +142,7 @@ TEST_F(LateSteps, SocketShowsTheToothAPointOneSecondLaterAndTheInstrumentGoesAtO
   EXPECT_TRUE(socket.Require<BoxCollider2D>().Enabled());
   EXPECT_FALSE(socket.Require<BoxCollider2D>().isTrigger);
   EXPECT_TRUE(Active("/Canvas/BracesTray"));
-  EXPECT_EQ(Message(), "New Tooth is in place.\n Lets get some braces in.");
+  EXPECT_EQ(Message(), "The new tooth is in place.\n Let's put some braces on.");
   Steps(4);  // 0.08 s
   EXPECT_FALSE(socket.Require<Image>().Enabled());
   EXPECT_TRUE(Active("/Canvas/Socket/Gap"));

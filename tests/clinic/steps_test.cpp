@@ -20,11 +20,11 @@ using namespace late_steps_test;
 
 namespace {
 
-const char* kPlaque = "The plaque is out now, \n we need to remove the cavities now.";
-const char* kCavity = "Well Done. \n cavity is out now.";
-const char* kFilled = "Great Going.\n The cavities are filled. Lets clean the teeth now.";
+const char* kPlaque = "The plaque is off!\n Next, let's take out the cavities.";
+const char* kCavity = "Well done! The cavity is out now.";
+const char* kFilled = "Great going!\n The cavities are filled. Let's clean the teeth.";
 const char* kBrushed =
-    "Thats done.\n We need to administer an anasthesia so we can progress with the tooth extraction.";
+    "That's done.\n Now the gum needs an anaesthesia, so that the bad tooth can come out.";
 
 struct StepTest : LateSteps {
   void SetUp() override {
