@@ -1,6 +1,7 @@
 // The 3D world drawn with OpenGL ES 3 into the GL context of SDL's
-// GLES2 renderer: a depth buffer, back faces culled, a directional light
-// plus ambient (per pixel), exponential fog, a sorted transparent pass and
+// GLES2 renderer: every mesh kept on the GPU and its copies drawn
+// instanced, a depth buffer, back faces culled, a directional light plus
+// ambient (per corner), exponential fog, a sorted transparent pass and
 // one pass per camera with its own viewport and clear. Everything is drawn
 // into an own framebuffer object the size of the letterboxed screen and
 // then copied into the renderer's target, so the UI that SDL draws next
