@@ -166,6 +166,11 @@ struct GlWorld::Impl {
   GLuint framebuffer = 0, colorBuffer = 0, depthBuffer = 0;
   int width = 0, height = 0;
   GlWorldStats stats;
+  // Mesa's llvmpipe sets triangles up on this thread and rasterises them
+  // on its own threads once they are flushed: handing it the world in
+  // parts lets both work at once. A GPU (a phone's tiler above all) wants
+  // the whole frame in one go, so only llvmpipe gets the parts.
+  size_t flushEvery = 0, unflushed = 0;
 
   bool Build(std::string* why) {
     const char* defines[2][2] = {{"", "#define TWO_SIDED\n"},
@@ -177,6 +182,8 @@ struct GlWorld::Impl {
     if (!sky) return false;
     uSkyBottom = glGetUniformLocation(sky, "uBottom");
     uSkyTop = glGetUniformLocation(sky, "uTop");
+    const char* gpu = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (gpu && std::strstr(gpu, "llvmpipe")) flushEvery = 12000;  // triangles: ~2 ms of set-up
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
     for (int s = 0; s < 6; ++s) {
@@ -364,6 +371,12 @@ struct GlWorld::Impl {
       glDrawElementsInstanced(GL_TRIANGLES, mesh.indices, GL_UNSIGNED_INT, nullptr, r.count);
       ++stats.draws;
       stats.triangles += size_t(mesh.indices / 3) * size_t(r.count);
+      unflushed += size_t(mesh.indices / 3) * size_t(r.count);
+      if (flushEvery && unflushed >= flushEvery) {
+        // Set up, not drawn yet: the raster threads start on it now.
+        glFlush();
+        unflushed = 0;
+      }
     }
   }
 };
