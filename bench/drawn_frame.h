@@ -30,6 +30,11 @@ using FrameStep = std::function<void(engine::Engine&)>;
 // Times drawn frames (Mesa's llvmpipe with two threads unless LP_NUM_THREADS
 // is set): each frame runs `step` (when given), draws and reads back. The
 // engine goes before the text's textures are released.
+// Counters, medians over the frames: frame_ms; with GL also floor_ms
+// (an empty frame: clear, the empty world copied over the screen, read
+// back; timed between the frames, outside the benchmark's time), ratio
+// (frame_ms / floor_ms), draws (GL draw calls of the world) and
+// upload_bytes (sent to the GPU per frame).
 void TimeDrawnFrames(benchmark::State& state, sdlfront::OffscreenKind kind, const EngineMaker& make,
                      const FrameStep& step);
 #endif

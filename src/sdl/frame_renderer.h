@@ -29,6 +29,7 @@ class GlWorld;
 
 struct FrameStats {
   size_t worldTriangles = 0;
+  size_t worldDraws = 0, worldUploadBytes = 0;  // GL draw calls, bytes sent to the GPU
   size_t uiGraphics = 0;
   size_t glyphs = 0;
 };

@@ -9,24 +9,34 @@ namespace sdlfront {
 // fragment work stays one colour lookup.
 // A textured draw (TEXTURED defined) keeps the light and the fog apart,
 // so the texture's colour is lit and then fogged like the corner colour.
+// Only two-sided meshes (TWO_SIDED defined) carry a second colour for
+// their back faces: every value passed on is set up per triangle and
+// interpolated per pixel, which is most of llvmpipe's work.
 const char* const kWorldVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
-uniform mat4 uViewModel;
+// Each drawn copy's own: the rows of its view-model matrix, the columns
+// of its normal matrix (into the world), its colour, its material's tiling.
+layout(location = 4) in vec4 iViewModel0;
+layout(location = 5) in vec4 iViewModel1;
+layout(location = 6) in vec4 iViewModel2;
+layout(location = 7) in vec3 iNormal0;
+layout(location = 8) in vec3 iNormal1;
+layout(location = 9) in vec3 iNormal2;
+layout(location = 10) in vec4 iColor;
+layout(location = 11) in vec4 iUvTransform;  // scale, offset
 uniform mat4 uProjection;
-uniform mat3 uNormal;
-uniform vec4 uColor;
 uniform vec3 uToLight;
 uniform vec3 uLight;
 uniform vec3 uAmbient;
 uniform vec4 uFog;  // rgb, density (0: no fog)
 uniform float uFogMost;  // the most of the fog's colour a far surface takes (the fog colour's alpha)
-uniform bool uTwoSided;
-uniform vec4 uUvTransform;  // scale, offset
 out vec4 vFront;
-out vec4 vBack;
+#ifdef TWO_SIDED
+out vec4 vBack;  // what the back face shows
+#endif
 #ifdef TEXTURED
 out vec2 vUv;
 out float vClear;  // how much of the surface shows through the fog
@@ -36,18 +46,23 @@ vec3 Shade(vec3 base, vec3 n, float fog) {
   return mix(uFog.rgb, Lit(base, n), max(fog, 1.0 - uFogMost));
 }
 void main() {
-  vec4 v = uViewModel * vec4(aPosition, 1.0);
-  vec3 n = normalize(uNormal * aNormal);
-  vec4 base = uColor * aColor;
+  vec4 p = vec4(aPosition, 1.0);
+  vec4 v = vec4(dot(iViewModel0, p), dot(iViewModel1, p), dot(iViewModel2, p), 1.0);
+  vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
+  vec4 base = iColor * aColor;
   float fog = uFog.a > 0.0 ? clamp(exp(-uFog.a * length(v.xyz)), 0.0, 1.0) : 1.0;
 #ifdef TEXTURED
-  vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+  vUv = aUv * iUvTransform.xy + iUvTransform.zw;
   vClear = max(fog, 1.0 - uFogMost);
   vFront = vec4(Lit(base.rgb, n), base.a);
-  vBack = uTwoSided ? vec4(Lit(base.rgb, -n), base.a) : vFront;
+#ifdef TWO_SIDED
+  vBack = vec4(Lit(base.rgb, -n), base.a);
+#endif
 #else
   vFront = vec4(Shade(base.rgb, n, fog), base.a);
-  vBack = uTwoSided ? vec4(Shade(base.rgb, -n, fog), base.a) : vFront;
+#ifdef TWO_SIDED
+  vBack = vec4(Shade(base.rgb, -n, fog), base.a);
+#endif
 #endif
   gl_Position = uProjection * v;
 }
@@ -56,7 +71,12 @@ void main() {
 const char* const kWorldFragment = R"(
 precision mediump float;
 in vec4 vFront;
+#ifdef TWO_SIDED
 in vec4 vBack;
+#define LIT (gl_FrontFacing ? vFront : vBack)
+#else
+#define LIT vFront
+#endif
 out vec4 outColor;
 #ifdef TEXTURED
 in vec2 vUv;
@@ -64,11 +84,11 @@ in float vClear;
 uniform sampler2D uTexture;
 uniform highp vec4 uFog;  // as the vertex shader sees it
 void main() {
-  vec4 c = (gl_FrontFacing ? vFront : vBack) * texture(uTexture, vUv);
+  vec4 c = LIT * texture(uTexture, vUv);
   outColor = vec4(mix(uFog.rgb, c.rgb, vClear), c.a);
 }
 #else
-void main() { outColor = gl_FrontFacing ? vFront : vBack; }
+void main() { outColor = LIT; }
 #endif
 )";
 

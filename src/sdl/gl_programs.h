@@ -8,7 +8,10 @@
 namespace sdlfront {
 
 // Attributes: 0 position, 1 normal, 2 colour, 3 texture coordinate (read
-// only with "#define TEXTURED", which samples uTexture). Sources come
+// only with "#define TEXTURED", which samples uTexture; "#define
+// TWO_SIDED" lights back faces too); per instance 4-6
+// the view-model matrix's rows, 7-9 the normal matrix's columns, 10 the
+// colour, 11 the texture's scale and offset. Sources come
 // without their "#version" line: LinkProgram puts it first.
 extern const char* const kWorldVertex;
 extern const char* const kWorldFragment;

@@ -1,6 +1,7 @@
 // The 3D world drawn with OpenGL ES 3 into the GL context of SDL's
-// GLES2 renderer: a depth buffer, back faces culled, a directional light
-// plus ambient (per pixel), exponential fog, a sorted transparent pass and
+// GLES2 renderer: every mesh kept on the GPU and its copies drawn
+// instanced, a depth buffer, back faces culled, a directional light plus
+// ambient (per corner), exponential fog, a sorted transparent pass and
 // one pass per camera with its own viewport and clear. Everything is drawn
 // into an own framebuffer object the size of the letterboxed screen and
 // then copied into the renderer's target, so the UI that SDL draws next
@@ -31,6 +32,13 @@ struct GlCameraPass {
   float viewX = 0, viewY = 0, viewW = 1, viewH = 1;
 };
 
+// What a frame cost: triangles sent (back faces included, GL culls
+// them), draw calls, and bytes uploaded to the GPU (per-draw data, and
+// meshes and textures seen for the first time or changed).
+struct GlWorldStats {
+  size_t triangles = 0, draws = 0, uploadBytes = 0;
+};
+
 class GlWorld {
  public:
   // A GL world for `renderer` when it draws with OpenGL ES 3; null (and
@@ -41,10 +49,9 @@ class GlWorld {
   GlWorld& operator=(const GlWorld&) = delete;
 
   // Draws the passes in order and copies the result into the letterbox's
-  // screen area of the renderer's current target. Returns the triangles
-  // drawn.
-  size_t Draw(const std::vector<GlCameraPass>& passes, const WorldLighting& light, const std::vector<WorldItem>& items,
-              const Letterbox& box);
+  // screen area of the renderer's current target.
+  GlWorldStats Draw(const std::vector<GlCameraPass>& passes, const WorldLighting& light,
+                    const std::vector<WorldItem>& items, const Letterbox& box);
 
   struct Impl;
 

@@ -180,7 +180,10 @@ void DrawBackgroundAndWorld(DrawContext& ctx) {
   const WorldLighting light = Lighting(e);
   if (ctx.gl) {
     ctx.painter.Flush();
-    ctx.stats.worldTriangles += ctx.gl->Draw(GlPasses(cameras, settings), light, items, ctx.box);
+    const GlWorldStats drawn = ctx.gl->Draw(GlPasses(cameras, settings), light, items, ctx.box);
+    ctx.stats.worldTriangles += drawn.triangles;
+    ctx.stats.worldDraws += drawn.draws;
+    ctx.stats.worldUploadBytes += drawn.uploadBytes;
     return;
   }
   bool first = true;

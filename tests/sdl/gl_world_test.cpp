@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/render/camera.h"
+#include "platform/render/model.h"
 #include "platform/scene/transform.h"
 #include "sdl/frame_renderer.h"
 #include "sdl/offscreen.h"
@@ -245,6 +246,41 @@ TEST_F(GlWorldTest, StripedTextureShowsBothColoursOnABox) {
     const engine::Vec2 beside = Screen("Eye", {1.5f, 0, -0.1f});
     EXPECT_TRUE(Is(At(beside), 255, 0, 255)) << Show(At(beside));  // the background, beside the box
   }
+}
+
+// Each mesh lives on the GPU: copies of one mesh go out in one draw, what
+// is behind the camera is not sent, and a frame of a still scene uploads
+// only the copies' own data, no mesh again.
+TEST_F(GlWorldTest, CopiesOfAMeshAreOneDrawAndAStillFrameUploadsNoMesh) {
+  std::string boxes;
+  for (int i = 0; i < 6; ++i)
+    boxes += ", " + Box("Box" + std::to_string(i), "Red",
+                        R"("position": [)" + std::to_string(i - 2.5f) + R"(, 0, 6], "scale": [0.5, 0.5, 0.5])");
+  ASSERT_TRUE(Load(Camera("Eye", kLookingAhead) + boxes + ", " + Box("Behind", "Red", R"("position": [0, 0, -6])")));
+  Draw();
+  Draw();
+  const sdlfront::FrameStats& s = frame->Stats();
+  EXPECT_EQ(s.worldDraws, 1u);
+  EXPECT_EQ(s.worldTriangles, 6u * 12u) << "the box behind the camera is left out";
+  EXPECT_GT(s.worldUploadBytes, 0u);
+  EXPECT_LT(s.worldUploadBytes, 6u * 200u) << "a box's corners are uploaded once, not every frame";
+  EXPECT_TRUE(Is(At(Screen("Eye", {-2.5f, 0, 5.75f})), 255, 0, 0));
+}
+
+// A model built again gets new meshes, perhaps where the old ones were
+// in memory and with as many corners: the picture follows the new shape.
+TEST_F(GlWorldTest, AModelBuiltAgainShowsItsNewShape) {
+  ASSERT_TRUE(Load(Camera("Eye", R"("position": [0, 0, -6])") +
+                   R"(, {"name": "Banner", "components": [{"type": "ModelRenderer", "model": "Banner"}]})"));
+  Draw();
+  const engine::Vec2 beside = Screen("Eye", {1.5f, 0, -0.1f});
+  ASSERT_TRUE(Is(At(beside), 255, 0, 255)) << Show(At(beside));
+  auto* banner = E().Assets().Find<engine::Model>("Banner");
+  ASSERT_NE(banner, nullptr);
+  banner->parts[0].size = {4, 2, 0.2f};
+  ASSERT_TRUE(banner->Build());
+  Draw();
+  EXPECT_FALSE(Is(At(beside), 255, 0, 255)) << "still the old, narrow banner: " << Show(At(beside));
 }
 
 TEST_F(GlWorldTest, SoftwareFallbackStillDrawsTheWorld) {

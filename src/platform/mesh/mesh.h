@@ -3,7 +3,8 @@
 // three indices per triangle, counter-clockwise seen from outside (x
 // right, y up, z forward), so the normal of a face is
 // Cross(b - a, c - a). Made by the generators (mesh_shapes.h, lathe.h) or
-// loaded, drawn by the front end.
+// loaded, drawn by the front end, which keeps a copy on the GPU and
+// renews it when the mesh's Version() moves.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -23,6 +24,13 @@ struct MeshVertex {
 };
 
 struct Mesh {
+  Mesh() = default;
+  Mesh(const Mesh& other);
+  Mesh(Mesh&& other) noexcept;
+  Mesh& operator=(const Mesh& other);
+  Mesh& operator=(Mesh&& other) noexcept;
+  ~Mesh() = default;
+
   std::vector<MeshVertex> vertices;
   std::vector<uint32_t> indices;  // three per triangle
   bool hasColors = false;         // the corners' colours are meant to be drawn
@@ -32,7 +40,10 @@ struct Mesh {
 
   // Adds a corner and returns its index.
   uint32_t Add(Vec3 position, Vec3 normal, Vec2 uv = {});
-  void Triangle(uint32_t a, uint32_t b, uint32_t c) { indices.insert(indices.end(), {a, b, c}); }
+  void Triangle(uint32_t a, uint32_t b, uint32_t c) {
+    indices.insert(indices.end(), {a, b, c});
+    Changed();
+  }
   // A flat quad a b c d (counter-clockwise seen from its front) with its
   // own corners, so its edges stay sharp; the texture lies over it from
   // a (0, 0) to c (1, 1).
@@ -43,6 +54,17 @@ struct Mesh {
   void Paint(Color c);
   // Moves, turns and scales every corner (normals follow).
   void Transform(Vec3 position, Quat rotation, Vec3 scale);
+
+  // Which state of which mesh this is: a number no other mesh, and no
+  // earlier state of this one, ever had. The methods above, copying and
+  // moving renew it; code that writes `vertices`, `indices` or `hasColors`
+  // directly calls Changed() when done, so a drawer's copy is renewed.
+  uint64_t Version() const { return version_; }
+  void Changed();
+
+ private:
+  uint64_t version_ = NextVersion();
+  static uint64_t NextVersion();
 };
 
 }  // namespace engine

@@ -240,3 +240,53 @@ TEST(MeshGenerators, TextureCoordinatesCoverEachFaceOnce) {
 }
 
 }  // namespace
+
+// The front end keeps each mesh on the GPU and uploads it again when its
+// version moves: every change moves it, a copy or a move is a mesh of its
+// own, and a mesh left alone keeps its version.
+TEST(MeshVersion, EveryChangeMovesItAndNothingElseDoes) {
+  const Mesh box = meshgen::Box();
+  struct Case {
+    const char* what;
+    std::function<void(Mesh&)> change;
+  } cases[] = {
+      {"add a corner",
+       [](Mesh& m) {
+         m.Add({0, 0, 0}, {0, 1, 0});
+       }},
+      {"add a triangle", [](Mesh& m) { m.Triangle(0, 1, 2); }},
+      {"add a quad",
+       [](Mesh& m) {
+         m.FlatQuad({0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0});
+       }},
+      {"append", [&](Mesh& m) { m.Append(box); }},
+      {"paint", [](Mesh& m) { m.Paint(Color::Black()); }},
+      {"transform",
+       [](Mesh& m) {
+         m.Transform({1, 0, 0}, Quat::Identity(), {1, 1, 1});
+       }},
+      {"copy over it", [&](Mesh& m) { m = box; }},
+      {"move over it", [&](Mesh& m) { m = Mesh(box); }},
+      {"written directly, then told",
+       [](Mesh& m) {
+         m.vertices[0].position.x += 1;
+         m.Changed();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Mesh m = box;
+    const uint64_t before = m.Version();
+    EXPECT_NE(before, box.Version()) << "a copy has a version of its own";
+    c.change(m);
+    EXPECT_NE(m.Version(), before);
+  }
+  Mesh kept = box;
+  const uint64_t version = kept.Version();
+  (void)kept.GetBounds();
+  (void)kept.TriangleCount();
+  EXPECT_EQ(kept.Version(), version) << "reading changes nothing";
+  Mesh moved = std::move(kept);
+  EXPECT_NE(moved.Version(), version);
+  EXPECT_NE(kept.Version(), version) << "the emptied mesh is not the one uploaded";
+}
