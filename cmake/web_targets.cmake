@@ -22,6 +22,9 @@ file(GLOB_RECURSE WEB_ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*
 target_link_options(doctor_web PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
   -sEXPORTED_RUNTIME_METHODS=[addRunDependency,removeRunDependency,ccall,UTF8ToString] -lidbfs.js
+  # SDL's Web Audio output calls two of emscripten's library functions
+  # (named in a file: a "$" would not pass the build tool and the shell).
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${WEB_PAGE_DIR}/library_funcs.json
   "SHELL:--pre-js ${WEB_PAGE_DIR}/pre.js"
   # The game's data: scenes and asset files, the spoken lines, the label
   # font. (SHELL: keeps each option with its value; CMake would drop

@@ -19,7 +19,7 @@ import zlib
 # What the page downloads, in the order it needs them.
 DOWNLOAD = ["index.html", "game.js", "game.wasm", "game.data", "manifest.webmanifest", "sw.js",
             "icon-192.png", "icon-512.png"]
-COPIED = ["index.html", "manifest.webmanifest"]
+COPIED = ["index.html", "manifest.webmanifest"]  # the rest of web/ goes into game.js
 BLUE = (0x1D, 0x6F, 0xA5)
 WHITE = (0xFF, 0xFF, 0xFF)
 RED = (0xE0, 0x3A, 0x3A)

@@ -135,6 +135,8 @@ struct GlWorld::Impl {
   int width = 0, height = 0;
 
   bool Build(std::string* why) {
+    // An error SDL's renderer left pending is not the world's.
+    while (glGetError() != GL_NO_ERROR) {}
     if (!world.Link(nullptr, why)) return false;
     if (!textured.Link("#define TEXTURED\n", why)) return false;
     sky = LinkProgram(kSkyVertex, kSkyFragment, why);

@@ -19,6 +19,8 @@ import zlib
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cdp  # noqa: E402
 
+sys.stdout.reconfigure(line_buffering=True)
+
 WIDTH, HEIGHT, RATIO = 844, 390, 2  # a phone in landscape, CSS pixels
 WAIT = 180  # seconds for anything the game does: its WebGL runs on the CPU here
 
@@ -148,8 +150,9 @@ def case_play(browser, base):
     with p.lock:
         first = [t for _, t in p.console if t.startswith("doctor: first frame drawn")][0]
     print("play: " + first)
-    g.tap("/Canvas/TermsPanel/Box/Yes")
-    p.wait_console("User consent: True", WAIT)
+    # "No" answers at once ("Yes" asks a grown-up first).
+    g.tap("/Canvas/TermsPanel/Box/No")
+    p.wait_console("User consent: False", WAIT)
     p.wait_console('Scene "MainMenu" loaded', WAIT)
     g.where("/Canvas/MainMenuPanel/PlayButton")
     g.frames(10)
@@ -160,12 +163,11 @@ def case_play(browser, base):
         raise cdp.TestFailure("the main menu's screenshot is blank (%d colours)" % colours)
     print("play: consent answered by a tap, main menu drawn (%d colours in its screenshot)" % colours)
 
-    # A reload finds the answer in the browser's storage: no question.
+    # A reload finds the answer in the browser's storage: the menu comes
+    # with no tap (the question would wait for one).
     menus = p.console_count('Scene "MainMenu" loaded')
     p.call("Page.reload")
     p.wait_console('Scene "MainMenu" loaded', WAIT, at_least=menus + 1)
-    if p.console_count("User consent: True") != 1:
-        raise cdp.TestFailure("the consent question came again after a reload")
     print("play: after a reload the consent answer was remembered")
 
     g.tap("/Canvas/MainMenuPanel/PlayButton")
@@ -199,8 +201,9 @@ def case_audio(browser, base):
     p.wait_console("doctor: first frame drawn", WAIT)
     state = "(Module.SDL2 && Module.SDL2.audioContext) ? Module.SDL2.audioContext.state : 'none'"
     before = p.evaluate(state)
-    if before == "none":
-        raise cdp.TestFailure("the page opened no audio output")
+    if before != "suspended":
+        # The browser runs with the phones' rule: no sound before a gesture.
+        raise cdp.TestFailure("the page's audio is %r before any tap (expected suspended)" % before)
     g.tap("/Canvas/TermsPanel/Box/No")
     p.wait_for("the audio to run after the first tap", lambda: p.evaluate(state) == "running", WAIT)
     print("audio: %s before the first tap, running after it" % before)
@@ -210,7 +213,7 @@ def case_audio(browser, base):
     g.page.close()
 
 
-CASES = {"play": (case_play, ()), "audio": (case_audio, ("--autoplay-policy=user-gesture-required",))}
+CASES = {"play": (case_play, ()), "audio": (case_audio, ("--autoplay-policy=document-user-activation-required",))}
 
 
 def main(argv):
