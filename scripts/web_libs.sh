@@ -134,7 +134,8 @@ build_one() {  # $1 package, $2 source dir, $3 install prefix
         -DRECASTNAVIGATION_EXAMPLES=OFF >&2 && cmake --build . -j "$jobs" >&2 && cmake --install . >&2)
       ;;
     benchmark)
-      (cd "$b" && cmake "$src" "${common[@]}" -DBENCHMARK_ENABLE_TESTING=OFF -DBENCHMARK_ENABLE_GTEST_TESTS=OFF \
+      # Debian reads no git tags; the version is given.
+      (cd "$b" && cmake "$src" "${common[@]}" -DGIT_VERSION=0.0.0 -DBENCHMARK_ENABLE_TESTING=OFF -DBENCHMARK_ENABLE_GTEST_TESTS=OFF \
         -DBENCHMARK_ENABLE_WERROR=OFF -DBENCHMARK_ENABLE_LIBPFM=OFF >&2 && cmake --build . -j "$jobs" >&2 &&
         cmake --install . >&2)
       ;;

@@ -15,7 +15,15 @@ inline std::string ShortestFloatText(float v) {
     std::snprintf(buf, sizeof buf, "%.*g", digits, double(v));
     if (std::strtof(buf, nullptr) == v) break;
   }
-  return buf;
+  std::string shortest = buf;
+  if (shortest.find('e') == std::string::npos) return shortest;
+  // %g chose an exponent ("8e+02"): the plain form wins when it is no
+  // longer ("800"), as in the shortest-form rules of to_chars.
+  for (int decimals = 0; decimals <= 45; ++decimals) {
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, double(v));
+    if (std::strtof(buf, nullptr) == v) break;
+  }
+  return std::string(buf).size() <= shortest.size() ? std::string(buf) : shortest;
 }
 
 }  // namespace engine
