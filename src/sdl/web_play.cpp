@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/audio/audio_system.h"
+#include "platform/input/input.h"
 #include "platform/scenario/screen_locator.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
@@ -60,6 +61,7 @@ struct Page {
   // Where the frames' time goes (doctor_frame_times): engine steps and drawing.
   double stepMs = 0, drawMs = 0;
   long timedFrames = 0;
+  int backFrames = 0;  // the browser's back action: frames the back key stays down
 };
 
 Page* gPage = nullptr;
@@ -120,6 +122,7 @@ void Frame(void*) {
     TypeInto(e, ev);
     p.mapper.Handle(ev, e.GetInput());
   }
+  if (p.backFrames > 0 && --p.backFrames == 0) e.GetInput().QueueKey(engine::kBackKey, false);
   const bool focus = FocusedField(e) != nullptr;
   if (focus != p.typing) {
     p.typing = focus;
@@ -189,14 +192,12 @@ int PlayInPage(const PageOptions& o) {
 }
 
 void PressBack() {
-  for (Uint32 type : {Uint32(SDL_KEYDOWN), Uint32(SDL_KEYUP)}) {
-    SDL_Event ev{};
-    ev.type = type;
-    ev.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    ev.key.keysym.sym = SDLK_AC_BACK;
-    ev.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
-    SDL_PushEvent(&ev);
-  }
+  Page* p = gPage;
+  if (!p || p->backFrames > 0) return;
+  // Held for half a second, as a phone's back key is pressed (the menu
+  // reads it as held, not as one frame's press).
+  p->engine->GetInput().QueueKey(engine::kBackKey, true);
+  p->backFrames = 30;
 }
 
 }  // namespace sdlfront
