@@ -7,6 +7,8 @@ through the DevTools protocol, on a phone-sized screen held sideways.
          level 1 started from the menu, the doctor walked with one finger
          on the stick while another taps a button; no uncaught error.
   audio  the page's sound is held until the first tap and runs after it.
+  offline  after one visit the page plays with its server gone (the
+         service worker's copy).
 
 Usage: browser_test.py BUILD_DIR [play|audio]...   (BUILD_DIR: build/web)
 Exit 0 when every case passes, 77 when there is no Chromium."""
@@ -213,7 +215,31 @@ def case_audio(browser, base):
     g.page.close()
 
 
-CASES = {"play": (case_play, ()), "audio": (case_audio, ("--autoplay-policy=document-user-activation-required",))}
+def case_offline(browser, base, server):
+    g = Game(browser, base + "/index.html?verbose")
+    p = g.page
+    g.open()
+    p.wait_console("doctor: first frame drawn", WAIT)
+    # The service worker has the whole build once it is active.
+    p.evaluate("navigator.serviceWorker.ready.then(() => 1)", timeout=WAIT)
+    p.wait_for("the offline copy", lambda: p.evaluate(
+        "caches.keys().then(k => Promise.all(k.map(n => caches.open(n).then(c => c.keys()))))"
+        ".then(l => l.flat().some(r => r.url.endsWith('/game.data')))"), WAIT)
+    server.shutdown()
+    server.server_close()
+    frames = p.console_count("doctor: first frame drawn")
+    p.call("Page.reload")
+    p.wait_console("doctor: first frame drawn", WAIT, at_least=frames + 1)
+    p.wait_console('Scene "Consent" loaded', WAIT, at_least=2)
+    print("offline: with the server gone, the page came back from its offline copy")
+    errors = [e for e in g.errors() if "Failed to fetch" not in e and "net::" not in e]
+    if errors:
+        raise cdp.TestFailure("errors in the page: " + " | ".join(errors[:5]))
+    g.page.close()
+
+
+CASES = {"play": (case_play, ()), "audio": (case_audio, ("--autoplay-policy=document-user-activation-required",)),
+         "offline": (case_offline, ())}
 
 
 def main(argv):
@@ -229,15 +255,19 @@ def main(argv):
     if not chromium:
         print("browser_test: no Chromium here; skipped")
         return 77
-    server, port = cdp.serve(folder)
-    base = "http://127.0.0.1:%d" % port
     failed = 0
     for name in names:
         fn, flags = CASES[name]
         t0 = time.monotonic()
+        # A server for each case: the offline case stops its own.
+        server, port = cdp.serve(folder)
+        base = "http://127.0.0.1:%d" % port
         browser = cdp.Browser(chromium, flags)
         try:
-            fn(browser, base)
+            if name == "offline":
+                fn(browser, base, server)
+            else:
+                fn(browser, base)
             print("browser_test %s: passed (%.1f s)" % (name, time.monotonic() - t0))
         except cdp.TestFailure as e:
             failed += 1
@@ -248,7 +278,8 @@ def main(argv):
                 print("  chromium's last words:\n" + tail)
         finally:
             browser.close()
-    server.shutdown()
+            server.shutdown()
+            server.server_close()
     return 1 if failed else 0
 
 
