@@ -165,6 +165,15 @@ def case_play(browser, base):
         raise cdp.TestFailure("the main menu's screenshot is blank (%d colours)" % colours)
     print("play: consent answered by a tap, main menu drawn (%d colours in its screenshot)" % colours)
 
+    # Turned upright and back: the canvas follows, at the device's pixel ratio.
+    size = "[document.getElementById('canvas').width, document.getElementById('canvas').height]"
+    for w, h, angle, kind in ((HEIGHT, WIDTH, 0, "portraitPrimary"), (WIDTH, HEIGHT, 90, "landscapePrimary")):
+        p.call("Emulation.setDeviceMetricsOverride", width=w, height=h, deviceScaleFactor=RATIO, mobile=True,
+               screenOrientation={"type": kind, "angle": angle})
+        p.wait_for("the canvas at %dx%d" % (w * RATIO, h * RATIO), lambda: p.evaluate(size) == [w * RATIO, h * RATIO],
+                   WAIT)
+    print("play: the canvas followed the phone turned upright and back")
+
     # A reload finds the answer in the browser's storage: the menu comes
     # with no tap (the question would wait for one).
     menus = p.console_count('Scene "MainMenu" loaded')
