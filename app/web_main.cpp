@@ -1,5 +1,7 @@
 // The game in a browser page (the `web` preset): no command line; the page
-// address says whether info lines go to the console (?verbose).
+// address says whether info lines go to the console (?verbose). Only the
+// browser build compiles it (cmake/web_targets.cmake).
+#ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
 #include <cstdlib>
@@ -23,3 +25,4 @@ int main() {
   o.verbose = doctor_page_verbose() != 0;
   return sdlfront::PlayInPage(o);
 }
+#endif
