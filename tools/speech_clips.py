@@ -34,8 +34,11 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 VOICE = "slt"
 STRETCH = "1.12"  # flite duration_stretch: a little slower
 PITCH_CENTS = "160"  # sox pitch: a little higher
-RATE = "22050"  # the engine's clip rate
-VOICE_ID = "flite:%s stretch=%s pitch=%s rate=%s v1" % (VOICE, STRETCH, PITCH_CENTS, RATE)
+RATE = "22050"  # the engine's clip rate; the browser build asks for flite's own 16000 (a smaller download)
+
+
+def voice_id(rate):
+    return "flite:%s stretch=%s pitch=%s rate=%s v1" % (VOICE, STRETCH, PITCH_CENTS, rate)
 MANIFEST = "manifest.tsv"
 
 # Game folders whose fixed messages are read aloud (never the engine's).
@@ -154,7 +157,7 @@ def write_atomic(path, data):
     os.replace(tmp, path)
 
 
-def render(line, path, flite, sox):
+def render(line, path, flite, sox, rate=RATE):
     """flite reads the line from a file (never from the command line, so no
     text can pose as an option), sox makes it warmer and the engine's rate."""
     folder = os.path.dirname(path)
@@ -167,7 +170,7 @@ def render(line, path, flite, sox):
         subprocess.run([flite, "-voice", VOICE, "--setf", "duration_stretch=" + STRETCH, "-f", text, "-o", raw],
                        check=True, stdout=subprocess.DEVNULL)
         if sox:
-            subprocess.run([sox, raw, "-b", "16", "-c", "1", done, "pitch", PITCH_CENTS, "rate", RATE,
+            subprocess.run([sox, raw, "-b", "16", "-c", "1", done, "pitch", PITCH_CENTS, "rate", rate,
                             "gain", "-n", "-3", "pad", "0.05", "0.15"], check=True, stdout=subprocess.DEVNULL)
         else:
             done = raw
@@ -180,6 +183,7 @@ def main():
     ap.add_argument("--scenes", default=os.path.join(ROOT, "assets", "scenes"))
     ap.add_argument("--src", default=os.path.join(ROOT, "src"))
     ap.add_argument("--list", action="store_true", help="print the lines and their keys, render nothing")
+    ap.add_argument("--rate", default=RATE, help="the clips' sample rate (the engine resamples)")
     a = ap.parse_args()
     lines = collect(a.scenes, a.src)
     if a.list:
@@ -192,13 +196,13 @@ def main():
         print("speech_clips: flite is not installed (scripts/deps.sh); the lines stay without a voice",
               file=sys.stderr)
         lines = {}
-    same_voice = read_manifest(a.out) == VOICE_ID
+    same_voice = read_manifest(a.out) == voice_id(a.rate)
     made = 0
     for k, line in sorted(lines.items()):
         path = os.path.join(a.out, k + ".wav")
         if same_voice and os.path.isfile(path):
             continue
-        render(line, path, flite, sox)
+        render(line, path, flite, sox, a.rate)
         made += 1
     # Clips of texts that changed or went.
     gone = 0
@@ -206,7 +210,7 @@ def main():
         if os.path.basename(path)[:-4] not in lines:
             os.remove(path)
             gone += 1
-    body = "# voice %s\n" % (VOICE_ID if flite else "none")
+    body = "# voice %s\n" % (voice_id(a.rate) if flite else "none")
     body += "".join("%s\t%s\n" % (k, lines[k]) for k in sorted(lines))
     write_atomic(os.path.join(a.out, MANIFEST), body.encode("utf-8"))
     if made or gone:

@@ -1,24 +1,15 @@
 #include "exams/x_ray.h"
 
-#include <charconv>
 #include <string>
 
 #include "platform/anim/animator.h"
+#include "platform/core/float_text.h"
 #include "platform/core/log.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 
 using namespace engine;
-
-namespace {
-// The shortest text that reads back as the same float ("400", "402.5").
-std::string Number(float v) {
-  char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, r.ptr);
-}
-}  // namespace
 
 void xRay::Reflect(TypeBuilder<xRay>& b) {
   b.Field("xImage", &xRay::xImage)
@@ -58,7 +49,7 @@ void xRay::Update() {
     Vec3 p = picture.Position();
     picture.SetPosition({p.x, y, p.z});
   } else if (name == "isUp" && x < kMaxX) {
-    Log::Info("isUp  " + Number(x));
+    Log::Info("isUp  " + ShortestFloatText(x));
     x += step;
     Vec3 p = picture.Position();
     picture.SetPosition({x, p.y, p.z});

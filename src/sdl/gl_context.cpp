@@ -2,8 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
 #include <link.h>
+#endif
 
 #include <cstdio>
 #include <cstring>
@@ -18,6 +20,7 @@ constexpr const char* kContextKey = "doctor.glcontext";
 // context starts faster, and the leak checker can still name them at exit
 // (Mesa keeps some allocations for the life of the process).
 void PinGlDrivers() {
+#ifndef __EMSCRIPTEN__  // a page has no driver libraries
   dl_iterate_phdr(
       [](dl_phdr_info* info, size_t, void*) {
         const char* name = info->dlpi_name;
@@ -30,6 +33,7 @@ void PinGlDrivers() {
         return 0;
       },
       nullptr);
+#endif
 }
 
 }  // namespace

@@ -173,6 +173,9 @@ struct GlWorld::Impl {
   size_t flushEvery = 0, unflushed = 0;
 
   bool Build(std::string* why) {
+    // An error SDL's renderer left pending is not the world's.
+    while (glGetError() != GL_NO_ERROR) {
+    }
     const char* defines[2][2] = {{"", "#define TWO_SIDED\n"},
                                  {"#define TEXTURED\n", "#define TEXTURED\n#define TWO_SIDED\n"}};
     for (int t = 0; t < 2; ++t)

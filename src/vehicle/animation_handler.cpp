@@ -1,11 +1,11 @@
 #include "vehicle/animation_handler.h"
 
 #include "platform/anim/animation.h"
+#include "platform/core/float_text.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 #include "vehicle/commute_robot_controller.h"
-#include "vehicle/float_text.h"
 
 using namespace engine;
 
@@ -56,12 +56,12 @@ void AnimationHandler::Start() {
 
 void AnimationHandler::ChangeMovementSpeed() {
   moveSpeed = movementSlider->Value();
-  movementText->SetText(vehicle::FloatText(moveSpeed));
+  movementText->SetText(engine::ShortestFloatText(moveSpeed));
 }
 
 void AnimationHandler::ChangeTurnSpeed() {
   turnSpeed = turnSlider->Value();
-  turnText->SetText(vehicle::FloatText(turnSpeed));
+  turnText->SetText(engine::ShortestFloatText(turnSpeed));
 }
 
 void AnimationHandler::Drive(const char* clip) {

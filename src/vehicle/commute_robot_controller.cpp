@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/core/float_text.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
-#include "vehicle/float_text.h"
 
 using namespace engine;
 
@@ -55,10 +55,10 @@ void CommuteRobotController::FixedUpdate() {
 
 void CommuteRobotController::SetMoveSpeed(Slider* slider) {
   speed = slider->Value();
-  speedT->SetText(vehicle::FloatText(speed));
+  speedT->SetText(engine::ShortestFloatText(speed));
 }
 
 void CommuteRobotController::SetRotationSpeed(Slider* slider) {
   rotationSpeed = slider->Value();
-  rotationT->SetText(vehicle::FloatText(rotationSpeed));
+  rotationT->SetText(engine::ShortestFloatText(rotationSpeed));
 }

@@ -2,12 +2,12 @@
 
 #include "platform/assets/asset_db.h"
 
-#include <unistd.h>
+#include <stdlib.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <stdexcept>
 #include <vector>
 
 namespace testing_support {
@@ -32,11 +32,10 @@ MadeFolders& Made() {
 }  // namespace
 
 std::string TempDir(const std::string& tag) {
-  static std::atomic<int> n{0};
-  auto dir = std::filesystem::temp_directory_path() /
-             ("doctor-test-" + std::to_string(::getpid()) + "-" + tag + "-" + std::to_string(n++));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  // mkdtemp: a name no other run has (under node every run is process 42).
+  std::string pattern = (std::filesystem::temp_directory_path() / ("doctor-test-" + tag + "-XXXXXX")).string();
+  if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder like " + pattern);
+  const std::filesystem::path dir = pattern;
   MadeFolders& made = Made();
   std::lock_guard<std::mutex> lock(made.mutex);
   made.dirs.push_back(dir);

@@ -20,7 +20,7 @@ Quat FromTo(Vec3 from, Vec3 to) {
     if (d > 0) return Quat::Identity();
     axis = Vec3::Cross(a, std::fabs(a.x) < 0.9f ? Vec3::Right() : Vec3::Up());
   }
-  return Quat::AngleAxis(std::acos(d) * 57.29578f, axis.Normalized());
+  return Quat::AngleAxis(Acos(d) * 57.29578f, axis.Normalized());
 }
 
 void TurnTowards(Transform& joint, Vec3 from, Vec3 to) {

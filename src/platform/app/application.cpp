@@ -1,7 +1,11 @@
 #include "platform/app/application.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cctype>
 #include <cerrno>
@@ -9,7 +13,9 @@
 
 #include "platform/core/log.h"
 
+#ifndef __EMSCRIPTEN__
 extern char** environ;
+#endif
 
 namespace engine {
 
@@ -45,6 +51,24 @@ bool Application::OpenURL(const std::string& url) {
   opened_.push_back(url);
   return opener_ ? opener_(url) : true;
 }
+
+#ifdef __EMSCRIPTEN__
+
+// A new tab that cannot reach back into the game's page.
+EM_JS(int, doctor_open_tab, (const char* url), {
+  try {
+    window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
+    return 1;
+  } catch (e) {
+    return 0;
+  }
+});
+
+std::function<bool(const std::string&)> SystemLinkOpener(std::string) {
+  return [](const std::string& url) { return doctor_open_tab(url.c_str()) != 0; };
+}
+
+#else
 
 namespace {
 
@@ -92,5 +116,7 @@ std::function<bool(const std::string&)> SystemLinkOpener(std::string program) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
   };
 }
+
+#endif
 
 }  // namespace engine

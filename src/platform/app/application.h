@@ -19,6 +19,8 @@ class Application {
 
   void Quit();
   bool QuitRequested() const { return quit_; }
+  // Takes a quit request back (a browser page cannot close itself).
+  void KeepRunning() { quit_ = false; }
 
   // Opens an http, https or market link; other schemes are refused with a
   // log line. Returns whether the link was handed on.
@@ -40,7 +42,8 @@ bool IsAllowedLink(const std::string& url);
 // Why a link is not opened ("it contains a blank"), or "" when it may be.
 std::string LinkRefusal(const std::string& url);
 // Starts the desktop's opener (xdg-open) with the link as its only
-// argument, without a shell, and leaves no zombie process behind.
+// argument, without a shell, and leaves no zombie process behind. In a
+// browser page the link opens in a new tab instead (`program` unused).
 std::function<bool(const std::string&)> SystemLinkOpener(std::string program = "xdg-open");
 
 }  // namespace engine

@@ -64,7 +64,7 @@ Shape3D CharacterController::WorldShape() const { return CapsuleAt(GetTransform(
 // sideways only (so it cannot climb them), ceilings along their normal.
 void CharacterController::Resolve(Pose& p, bool ledges) const {
   if (!world_) return;
-  const float walkable = std::cos(std::clamp(slopeLimit, 0.0f, 89.0f) * kDeg2Rad);
+  const float walkable = Cos(std::clamp(slopeLimit, 0.0f, 89.0f) * kDeg2Rad);
   const int layer = Owner().Layer();
   auto& touching = Touching();
   for (int pass = 0; pass < kResolvePasses; ++pass) {

@@ -32,7 +32,7 @@ bool Under(const SceneObject& o, const SceneObject& root) {
   return false;
 }
 
-float Ease(float rate, float dt) { return rate <= 0 ? 1.0f : 1.0f - std::exp(-rate * dt); }
+float Ease(float rate, float dt) { return rate <= 0 ? 1.0f : 1.0f - Exp(-rate * dt); }
 
 }  // namespace
 

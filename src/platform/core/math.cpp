@@ -5,8 +5,8 @@ namespace engine {
 Quat Quat::AngleAxis(float degrees, Vec3 axis) {
   Vec3 n = axis.Normalized();
   float half = degrees * kDeg2Rad * 0.5f;
-  float s = std::sin(half);
-  return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+  float s = Sin(half);
+  return {n.x * s, n.y * s, n.z * s, Cos(half)};
 }
 
 Quat Quat::Euler(Vec3 d) {
@@ -30,12 +30,12 @@ Vec3 Quat::EulerAngles() const {
   float m12 = 2 * (q.y * q.z - q.x * q.w);
   float m22 = 1 - 2 * (q.x * q.x + q.y * q.y);
   float sa = std::clamp(-m12, -1.0f, 1.0f);
-  float a = std::asin(sa), b, c;
+  float a = Asin(sa), b, c;
   if (std::fabs(sa) < 0.99999f) {
-    b = std::atan2(m02, m22);
-    c = std::atan2(m10, m11);
+    b = Atan2(m02, m22);
+    c = Atan2(m10, m11);
   } else {  // gimbal lock: put the whole turn into y
-    b = std::atan2(m01 * sa, m00);
+    b = Atan2(m01 * sa, m00);
     c = 0;
   }
   return {WrapDegrees(a * kRad2Deg), WrapDegrees(b * kRad2Deg), WrapDegrees(c * kRad2Deg)};
@@ -63,15 +63,15 @@ Quat Quat::Slerp(Quat a, Quat b, float t) {
   if (d > 0.9995f) {
     return Quat{Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t), Lerp(a.w, b.w, t)}.Normalized();
   }
-  float theta = std::acos(d);
-  float s = std::sin(theta);
-  float wa = std::sin((1 - t) * theta) / s, wb = std::sin(t * theta) / s;
+  float theta = Acos(d);
+  float s = Sin(theta);
+  float wa = Sin((1 - t) * theta) / s, wb = Sin(t * theta) / s;
   return Quat{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}.Normalized();
 }
 
 float Quat::Angle(Quat a, Quat b) {
   float d = std::min(std::fabs(Dot(a.Normalized(), b.Normalized())), 1.0f);
-  return 2.0f * std::acos(d) * kRad2Deg;
+  return 2.0f * Acos(d) * kRad2Deg;
 }
 
 Quat Quat::LookRotation(Vec3 forward, Vec3 up) {

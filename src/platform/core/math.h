@@ -9,6 +9,21 @@ constexpr float kPi = 3.14159265358979323846f;
 constexpr float kDeg2Rad = kPi / 180.0f;
 constexpr float kRad2Deg = 180.0f / kPi;
 
+// The float functions of <cmath> differ in their last bit between C
+// libraries (the desktop's glibc, the browser build's musl), and one bit
+// is enough for a replay to walk elsewhere. Worked in double and rounded
+// once, they give the same float on every target (a difference would need
+// a double result within a hair of a float's rounding boundary).
+inline float Sin(float x) { return float(std::sin(double(x))); }
+inline float Cos(float x) { return float(std::cos(double(x))); }
+inline float Tan(float x) { return float(std::tan(double(x))); }
+inline float Asin(float x) { return float(std::asin(double(x))); }
+inline float Acos(float x) { return float(std::acos(double(x))); }
+inline float Atan(float x) { return float(std::atan(double(x))); }
+inline float Atan2(float y, float x) { return float(std::atan2(double(y), double(x))); }
+inline float Exp(float x) { return float(std::exp(double(x))); }
+inline float Pow(float x, float y) { return float(std::pow(double(x), double(y))); }
+
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 

@@ -26,7 +26,7 @@ void LookAtFollower::LateUpdate() {
     return;
   }
   float dt = GetEngine().GetTime().DeltaTime();
-  self.SetRotation(Quat::Slerp(self.Rotation(), want, 1 - std::exp(-damping * dt)));
+  self.SetRotation(Quat::Slerp(self.Rotation(), want, 1 - Exp(-damping * dt)));
 }
 
 }  // namespace engine

@@ -45,9 +45,9 @@ void PopulationGenerator::Generate() {
     float a = golden * float(i);
     SceneObject* p = GetEngine().Instantiate(*tmpl, &Owner());
     if (!p->GetComponent<Pedestrian>()) p->AddComponent<Pedestrian>();
-    Vec3 at = centre + Vec3{r * std::cos(a), 0, r * std::sin(a)}, onMesh;
+    Vec3 at = centre + Vec3{r * Cos(a), 0, r * Sin(a)}, onMesh;
     if (mesh && mesh->Nearest(at, onMesh, {4, 1, 4})) at = onMesh;  // at about its height
-    p->GetTransform().SetPositionAndRotation(at, Quat::LookRotation({std::cos(a), 0, std::sin(a)}));
+    p->GetTransform().SetPositionAndRotation(at, Quat::LookRotation({Cos(a), 0, Sin(a)}));
     p->SetActive(true);
     spawned_.emplace_back(p);
   }

@@ -48,7 +48,7 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
   const Transform& t = GetTransform();
   Vec3 local = Quat::Inverse(t.Rotation()) * (world - t.Position());
   const float aspect = kScreenWidth / kScreenHeight;
-  float halfH = orthographic ? orthographicSize : std::tan(fieldOfView * kDeg2Rad * 0.5f);
+  float halfH = orthographic ? orthographicSize : Tan(fieldOfView * kDeg2Rad * 0.5f);
   float nx, ny;
   if (orthographic) {
     nx = local.x / (halfH * aspect);
@@ -70,7 +70,7 @@ Ray Camera::ScreenPointToRay(Vec2 s) const {
     Vec3 o = t.Position() + r * Vec3{nx * orthographicSize * aspect, ny * orthographicSize, 0};
     return {o, (r * Vec3::Forward()).Normalized()};
   }
-  float halfH = std::tan(fieldOfView * kDeg2Rad * 0.5f);
+  float halfH = Tan(fieldOfView * kDeg2Rad * 0.5f);
   Vec3 dir = r * Vec3{nx * halfH * aspect, ny * halfH, 1};
   return {t.Position(), dir.Normalized()};
 }
@@ -79,7 +79,7 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 s) const {
   const Transform& t = GetTransform();
   const float aspect = kScreenWidth / kScreenHeight;
   float nx = s.x / kScreenWidth * 2 - 1, ny = s.y / kScreenHeight * 2 - 1;
-  float halfH = orthographic ? orthographicSize : std::tan(fieldOfView * kDeg2Rad * 0.5f) * s.z;
+  float halfH = orthographic ? orthographicSize : Tan(fieldOfView * kDeg2Rad * 0.5f) * s.z;
   return t.Position() + t.Rotation() * Vec3{nx * halfH * aspect, ny * halfH, s.z};
 }
 

@@ -1,8 +1,7 @@
 #include "platform/scenario/scenario.h"
 
-#include <unistd.h>
+#include <stdlib.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <stdexcept>
 
 #include "platform/ads/ads_sandbox.h"
 #include "platform/assets/asset_db.h"
@@ -31,12 +31,12 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
+// A new folder of this run's own: mkdtemp picks a name no other run has
+// (the process id alone is not enough: under node every run is process 42).
 std::string FreshDataDir() {
-  static std::atomic<int> n{0};
-  auto dir = fs::temp_directory_path() / ("doctor-scenario-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir.string();
+  std::string pattern = (fs::temp_directory_path() / "doctor-scenario-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a settings folder in " + pattern);
+  return pattern;
 }
 
 }  // namespace

@@ -45,10 +45,11 @@ bool Sequencer::Step(Entry& e) {
   e.handle.promise().wait.armed = true;  // re-armed below if it suspended again
   ++depth_;
   Sequence::Handle h = e.handle;
-  engine_.Guard(owner, "sequence " + e.name, [h] {
-    h.resume();
-    if (h.promise().error) std::rethrow_exception(std::exchange(h.promise().error, nullptr));
-  });
+  engine_.Guard(owner, "sequence " + e.name,
+                [h]() mutable {  // mutable: older C++ libraries resume only a non-const handle
+                  h.resume();
+                  if (h.promise().error) std::rethrow_exception(std::exchange(h.promise().error, nullptr));
+                });
   --depth_;
   // `e` may have moved if the step started sequences; find it again.
   auto it = std::find_if(entries_.begin(), entries_.end(), [h](const Entry& x) { return x.handle == h; });

@@ -19,7 +19,7 @@ float Evaluate(Ease ease, float t) {
       return 1 - u * u * u;
     }
     case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 - 4 * (1 - t) * (1 - t) * (1 - t);
-    case Ease::InOutSine: return 0.5f - 0.5f * std::cos(kPi * t);
+    case Ease::InOutSine: return 0.5f - 0.5f * Cos(kPi * t);
     case Ease::OutBack: {
       constexpr float c = 1.70158f;
       float u = t - 1;

@@ -1,7 +1,9 @@
 #include "platform/ui/rich_text.h"
 
 #include <cctype>
-#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
 #include <utility>
 
 namespace engine {
@@ -87,10 +89,14 @@ bool ApplyTag(std::string_view body, Style& st) {
     return true;
   }
   if (name == "size") {
-    float f = 0;
-    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), f);
-    if (ec != std::errc() || f <= 0 || (end != value.data() + value.size() && std::string_view(end) != "px"))
-      return false;
+    // A number, then nothing or "px". strtof reads a copy: the value is a
+    // view into the markup, with no end of its own.
+    const std::string number(value);
+    if (number.empty() || !(std::isdigit(static_cast<unsigned char>(number[0])) || number[0] == '.')) return false;
+    char* end = nullptr;
+    const float f = std::strtof(number.c_str(), &end);
+    const std::string_view rest(end);
+    if (end == number.c_str() || !std::isfinite(f) || f <= 0 || (!rest.empty() && rest != "px")) return false;
     st.sizes.push_back(f);
     return true;
   }

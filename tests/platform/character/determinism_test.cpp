@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -86,6 +87,8 @@ TEST_F(Replay, SixtySecondsOfRecordedStickGiveTheSameTransformsEveryRun) {
   std::vector<Sample> input = Recording();
   ASSERT_EQ(input.size(), 600u);
   uint64_t first = Run(input);
+  // The browser build runs this too and must print the same (tests/web/replay_hash.sh).
+  std::printf("transform hash of the recorded stick: %016llx\n", static_cast<unsigned long long>(first));
   Vec3 walked1 = walked;
   EXPECT_GT(walked1.Length(), 0.5f) << "the character went somewhere";
   EXPECT_LT(std::max(std::fabs(walked1.x), std::fabs(walked1.z)), 10) << "inside the room";

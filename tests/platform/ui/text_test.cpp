@@ -48,6 +48,8 @@ TEST(RichText, ParsesColourAndLinkSpansIntoRuns) {
        {"'go ' link=home", "'home' #ffff00ff link=home", "' now'"}},
       {"<link=\"a b\">x</link>", {"'x' link=a b"}},
       {"<b>bold <i>both</i></b><size=30>big</size>", {"'bold ' b", "'both' b i", "'big' size=30"}},
+      {"<size=24px>px</size> <size=12.5>half</size>", {"'px' size=24", "' '", "'half' size=12"}},
+      {"<size=-3>neg</size><size=3em>em</size>", {"'<size=-3>neg</size><size=3em>em</size>'"}},
       {"<color=#ff0000>unclosed", {"'unclosed' #ff0000ff"}},
       {"1 < 2 and <unknown>x</unknown>", {"'1 < 2 and <unknown>x</unknown>'"}},
       {"</color>stray <color=nocolor>x</color>", {"'</color>stray <color=nocolor>x</color>'"}},
