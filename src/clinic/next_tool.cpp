@@ -18,6 +18,5 @@ void nextTool::test() {
   Next->SetActive(true);
   Previous->SetActive(false);
   yelloTeethCheck::Counter = 0;
-  UIManager::ShowMessage(
-      "That's done.\n Now the gum needs an anaesthesia, so that the bad tooth can come out.");
+  UIManager::ShowMessage("That's done.\n Now the gum needs an anaesthesia, so that the bad tooth can come out.");
 }

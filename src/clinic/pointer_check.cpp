@@ -31,8 +31,7 @@ void PointerCheck::Update() {
 
 void PointerCheck::test() {
   if (DialogCehck) UIManager::ShowMessage("Well done! The cavity is out now.");
-  else if (toothbrushDailog)
-    UIManager::ShowMessage("Great going!\n The cavities are filled. Let's clean the teeth.");
+  else if (toothbrushDailog) UIManager::ShowMessage("Great going!\n The cavities are filled. Let's clean the teeth.");
   else UIManager::ShowMessage("The plaque is off!\n Next, let's take out the cavities.");
 }
 

@@ -23,8 +23,7 @@ namespace {
 const char* kPlaque = "The plaque is off!\n Next, let's take out the cavities.";
 const char* kCavity = "Well done! The cavity is out now.";
 const char* kFilled = "Great going!\n The cavities are filled. Let's clean the teeth.";
-const char* kBrushed =
-    "That's done.\n Now the gum needs an anaesthesia, so that the bad tooth can come out.";
+const char* kBrushed = "That's done.\n Now the gum needs an anaesthesia, so that the bad tooth can come out.";
 
 struct StepTest : LateSteps {
   void SetUp() override {
