@@ -174,8 +174,7 @@ struct GlWorld::Impl {
 
   bool Build(std::string* why) {
     // An error SDL's renderer left pending is not the world's.
-    while (glGetError() != GL_NO_ERROR) {
-    }
+    while (glGetError() != GL_NO_ERROR) {}
     const char* defines[2][2] = {{"", "#define TWO_SIDED\n"},
                                  {"#define TEXTURED\n", "#define TEXTURED\n#define TWO_SIDED\n"}};
     for (int t = 0; t < 2; ++t)
