@@ -194,9 +194,9 @@ def case_play(browser, base):
     g.move(1, sx, sy - 40)
     moved = lambda: g.probe("doctor_position", "/Doctor") != start  # noqa: E731
     p.wait_for("the doctor to walk", moved, WAIT)
-    # The stick is let go before the objective's OK: a second finger's tap on
-    # it while the first still holds the stick does not click in the page yet
-    # (it does in the desktop build).
+    # The stick is let go before the objective's OK: in the page, a second
+    # finger's tap on it while the first still holds the stick is often lost
+    # (it clicks in the desktop build); not yet understood.
     g.up(1)
     g.tap("/Canvas/Objective/Box/Ok")
     g.where("/Canvas/Talks/Level1Talk/Panel/Next")
