@@ -18,6 +18,7 @@
 #include "sdl/offscreen.h"
 #include "sdl/text_renderer.h"
 #include "sdl/ttf_text_layout.h"
+#include "sdl/typing.h"
 
 namespace sdlfront {
 
@@ -36,28 +37,6 @@ bool LoadStart(engine::Engine& e, const std::string& asked, const char* who) {
     return false;
   }
   return true;
-}
-
-engine::InputField* FocusedField(engine::Engine& e) {
-  auto* ui = e.GetSystem<engine::UiSystem>();
-  if (!ui) return nullptr;
-  for (engine::InputField* f : ui->InputFields())
-    if (f->IsFocused()) return f;
-  return nullptr;
-}
-
-// Typing into the focused input field.
-void TypeInto(engine::Engine& e, const SDL_Event& ev) {
-  engine::InputField* f = FocusedField(e);
-  if (!f) return;
-  if (ev.type == SDL_TEXTINPUT) {
-    std::string more = ev.text.text;
-    e.Guard(f, "AppendText", [&] { f->AppendText(more); });
-  } else if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_BACKSPACE) {
-    e.Guard(f, "Backspace", [&] { f->Backspace(); });
-  } else if (ev.type == SDL_KEYDOWN && (ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER)) {
-    e.Guard(f, "Deactivate", [&] { f->Deactivate(); });
-  }
 }
 
 // The last frame shown, for checking a windowed run from outside.

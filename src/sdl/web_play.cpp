@@ -24,6 +24,7 @@
 #include "sdl/input_mapper.h"
 #include "sdl/letterbox.h"
 #include "sdl/text_renderer.h"
+#include "sdl/typing.h"
 
 // The page's side (web/pre.js): the console, and the settings folder kept
 // in the browser's IndexedDB.
@@ -65,27 +66,6 @@ struct Page {
 };
 
 Page* gPage = nullptr;
-
-engine::InputField* FocusedField(engine::Engine& e) {
-  auto* ui = e.GetSystem<engine::UiSystem>();
-  if (!ui) return nullptr;
-  for (engine::InputField* f : ui->InputFields())
-    if (f->IsFocused()) return f;
-  return nullptr;
-}
-
-void TypeInto(engine::Engine& e, const SDL_Event& ev) {
-  engine::InputField* f = FocusedField(e);
-  if (!f) return;
-  if (ev.type == SDL_TEXTINPUT) {
-    std::string more = ev.text.text;
-    e.Guard(f, "AppendText", [&] { f->AppendText(more); });
-  } else if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_BACKSPACE) {
-    e.Guard(f, "Backspace", [&] { f->Backspace(); });
-  } else if (ev.type == SDL_KEYDOWN && (ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER)) {
-    e.Guard(f, "Deactivate", [&] { f->Deactivate(); });
-  }
-}
 
 // The engine's new log lines to the console: errors always, info lines
 // when the page asked for them.
