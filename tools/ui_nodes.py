@@ -95,8 +95,9 @@ def gate_panel():
         node("Box", (0, 0), (940, 620), [image("Panel")], [
             label("Question", "For grown-ups", (0, 210), (880, 130), 40, "#3a2a5cff"),
             node("Keys", (0, 0), (940, 300), [], keys),
-            button("CancelButton", "Back", (0, -240), (260, 96), [call(panel, "Cancel")],
-                   color="#ffa726ff", font=44),
+            # Over everything while open, so the back key closes it first.
+            back_key(button("CancelButton", "Back", (0, -240), (260, 96), [call(panel, "Cancel")],
+                            color="#ffa726ff", font=44), 2),
         ])], active=False)
 
 

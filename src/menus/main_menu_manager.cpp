@@ -28,6 +28,9 @@ void MainMenuManager::Start() {
   engine::AudioSource& music = *SoundManager::instance->musicSource;
   music.clip = mainMenuMusicClip;
   music.Play();
+  // A back key still held from the screen before (whose Back brought us
+  // here) is that screen's press, not a question to leave.
+  backTakenByPanel_ = GetEngine().GetInput().GetKey(engine::kBackKey);
 }
 
 void MainMenuManager::Update() {
@@ -40,7 +43,8 @@ void MainMenuManager::Update() {
   if (LevelSelectionPanel && LevelSelectionPanel->ActiveInHierarchy() && in.GetKey(engine::kBackKey))
     backTakenByPanel_ = true;
   if (backTakenByPanel_) {
-    // Still the press that closed the panel: the question waits for a new one.
+    // Still the press that closed the panel (or left the screen before): the
+    // question waits for a new one.
     backTakenByPanel_ = in.GetKey(engine::kBackKey);
     return;
   }

@@ -31,5 +31,5 @@ class MainMenuManager : public engine::Component {
   void ShowExitAd();
 
  private:
-  bool backTakenByPanel_ = false;  // the back key held since it closed the level selection
+  bool backTakenByPanel_ = false;  // the back key held since it closed a panel or a screen
 };
