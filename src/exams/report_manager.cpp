@@ -17,6 +17,11 @@ void ReportManager::Reflect(TypeBuilder<ReportManager>& b) {
       .Field("heightText", &ReportManager::heightText)
       .Field("bloodPressureText", &ReportManager::bloodPressureText)
       .Field("bloodGroupText", &ReportManager::bloodGroupText)
+      .Field("patientName", &ReportManager::patientName)
+      .Field("patientGender", &ReportManager::patientGender)
+      .Field("patientAge", &ReportManager::patientAge)
+      .Field("patientWeight", &ReportManager::patientWeight)
+      .Field("patientHeight", &ReportManager::patientHeight)
       .Handler("SetAllFieldsText", &ReportManager::SetAllFieldsText)
       .Handler("SetAllFieldsUnInteractable", &ReportManager::SetAllFieldsUnInteractable);
 }
@@ -25,11 +30,11 @@ void ReportManager::Awake() { singleton::RegisterIfAbsent(instance, this); }
 
 void ReportManager::SetAllFieldsText() {
   SetAllFieldsUnInteractable();
-  SetText(*nameText, "John");
-  SetText(*genderText, "Male");
-  SetText(*ageText, "25");
-  SetText(*weightText, "70 KG");
-  SetText(*heightText, "188.9 CM");
+  SetText(*nameText, patientName);
+  SetText(*genderText, patientGender);
+  SetText(*ageText, patientAge);
+  SetText(*weightText, patientWeight);
+  SetText(*heightText, patientHeight);
   SetText(*bloodPressureText, "H: " + std::to_string(PlayerPrefsManager::BloodPressureHigh()) +
                                   " L: " + std::to_string(PlayerPrefsManager::BloodPressureLow()));
   SetText(*bloodGroupText, PlayerPrefsManager::BloodGroup());
