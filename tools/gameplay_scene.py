@@ -525,11 +525,11 @@ class Level:
 # it (the shared panels' own defaults are an adult's): name, gender, age,
 # kilograms, centimetres.
 PATIENTS = {
-    "Level1": ("Mia", "Girl", 6, 21, 116),
-    "Level2": ("Ben", "Boy", 5, 19, 110),
-    "Level3": ("Leo", "Boy", 7, 23, 122),
-    "Level4": ("Zoe", "Girl", 6, 20, 115),
-    "Level5": ("Max", "Boy", 7, 24, 124),
+    "Level1": ("Mia", "Female", 6, 21, 116),
+    "Level2": ("Ben", "Male", 5, 19, 110),
+    "Level3": ("Leo", "Male", 7, 23, 122),
+    "Level4": ("Zoe", "Female", 6, 20, 115),
+    "Level5": ("Max", "Male", 7, 24, 124),
 }
 
 
@@ -551,6 +551,7 @@ def patient_shown(level_name, role):
         return ["expect text %s/Panel/Display/Value \" %g KG\"" % (root_path("weigh"), kg)]
     rep = root_path("report") + "/Panel/Report/"
     return ["expect text %snameText \"%s\"" % (rep, name), "expect text %sageText \"%d\"" % (rep, age),
+            "expect text %sGenderChoice/Caption \"%s\"" % (rep, gender),
             "expect text %sweightText \"%g KG\"" % (rep, kg), "expect text %sheightText \"%g CM\"" % (rep, cm)]
 
 

@@ -1,5 +1,7 @@
 #include "exams/report_manager.h"
 
+#include <algorithm>
+
 #include "foundation/player_prefs_manager.h"
 #include "foundation/singleton_rules.h"
 
@@ -35,6 +37,10 @@ void ReportManager::SetAllFieldsText() {
   SetText(*ageText, patientAge);
   SetText(*weightText, patientWeight);
   SetText(*heightText, patientHeight);
+  // The locked gender choice agrees with the label when it offers that gender.
+  const std::vector<std::string>& genders = genderDropDown->options;
+  if (auto it = std::find(genders.begin(), genders.end(), patientGender); it != genders.end())
+    genderDropDown->SetValueWithoutNotify(int(it - genders.begin()));
   SetText(*bloodPressureText, "H: " + std::to_string(PlayerPrefsManager::BloodPressureHigh()) +
                                   " L: " + std::to_string(PlayerPrefsManager::BloodPressureLow()));
   SetText(*bloodGroupText, PlayerPrefsManager::BloodGroup());

@@ -7,6 +7,7 @@
 #include "exams/weight_machine.h"
 #include "levels/level_patient.h"
 #include "platform/scene/scene_object.h"
+#include "platform/ui/dropdown.h"
 #include "support/fixture.h"
 
 using namespace engine;
@@ -71,6 +72,8 @@ TEST_F(Patient, TheScaleAndTheReportShowTheLevelsChild) {
     EXPECT_EQ(TextAt("/Canvas/Age"), c.age) << c.patient;
     EXPECT_EQ(TextAt("/Canvas/Weight"), c.weight) << c.patient;
     EXPECT_EQ(TextAt("/Canvas/Height"), c.height) << c.patient;
+    // The locked gender choice agrees with the label where it can.
+    EXPECT_EQ(At("/Canvas/Choice").Require<Dropdown>().Value(), std::string(c.gender) == "Female" ? 1 : 0) << c.patient;
     EXPECT_EQ(Errors(), 0u) << LastError();
   }
 }
