@@ -77,7 +77,7 @@ TEST_F(Consent, TheProgressRunsFromTheStartOfTheWaitToTheLoadOfTheNextScene) {
   };
   for (const Case& c : cases) {
     engine.reset();
-    EngineTest::SetUp();
+    SetUp();
     if (c.stored) E().Settings().SetInt("TermsShown", 1);
     ASSERT_TRUE(E().Scenes().LoadSceneNow("Consent"));
     Frames(1);
