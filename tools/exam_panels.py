@@ -71,7 +71,7 @@ where they are; the level scenarios may rely on them.
   BLOODTEST      drag the dropper from (260, 380) to (820, 520) (the outline
                  above the tube), wait 1.2 s while it snaps in; click the red
                  drop button at (1040, 520) twice (0.2 s apart), wait 3 s: the
-                 test button shows at (1040, 200); hold it 12.2 s, release:
+                 test button shows at (1040, 200); hold it 3.2 s, release:
                  "Test Completed", 2 s later the root closes and fade_path is
                  on.
   FULLBODYXRAY   hold the up arrow at (1100, 290) for 0.6 s, release; hold the
@@ -85,7 +85,7 @@ where they are; the level scenarios may rely on them.
                  closes and fade_path is on. Doing nothing fails the level
                  3.6 s after the opening.
   MRI            the report shows the patient's data; hold "Hold to scan" at
-                 (920, 110) for 6.2 s, release: "Complete", the report locks,
+                 (920, 110) for 3.2 s, release: "Complete", the report locks,
                  3.5 s later the root closes and fade_path is on.
 """
 
@@ -111,6 +111,11 @@ EMERGENCY_HINT_DELAY = 1.5
 EMERGENCY_CHARGE = 6.0
 # The X-ray picture glides this many pixels a second while an arrow is held.
 XRAY_SPEED = 200
+# Seconds of holding that fill the blood test's and the scanner's bars: a
+# four-year-old's finger lets go long before the components' own 12 s and
+# 6 s, so every hold in the levels is at most three seconds.
+BLOOD_TEST_HOLD = 3.0
+SCAN_HOLD = 3.0
 
 INK = "#3a2a5cff"
 WHITE = "#ffffffff"
@@ -360,7 +365,7 @@ def blood_test_root(name, fade_path, r):
         node("Tester", (400, -160), (10, 10), [
             {"type": "BloodTest", "button": tester + "/TestButton", "hand": tester + "/TestButton/Hand",
              "Tube": p + "/Tube", "Bar": tester + "/TestButton/BarBack/Bar#Image",
-             "noteText": tester + "/Note#Text", "fade": fade_path}], [
+             "noteText": tester + "/Note#Text", "fade": fade_path, "fullSeconds": BLOOD_TEST_HOLD}], [
             node("TestButton", (0, 0), (230, 150), [
                 image("RoundedButton", "#7e57c2ff"),
                 hold_events([call(tester + "#BloodTest", "Pointer_Down"), call(p + "/Hum#AudioSource", "Play"),
@@ -668,7 +673,7 @@ def report_root(name, fade_path, r):
         node("Scanner", (300, 70), (300, 440), [
             {"type": "Animator", "controller": "ScanSweep", "enabled": False},
             {"type": "CityScane", "Bar": p + "/ScanBar/Fill#Image", "Notification_txt": p + "/Status#Text",
-             "hand": p + "/Hand"}], [
+             "hand": p + "/Hand", "fullSeconds": SCAN_HOLD}], [
             shape("Line", "RoundedButton", (0, -200), (300, 16), "#00e676cc")]),
         node("ScanBar", (300, -170), (300, 34), [image("RoundedButton", "#00000022", raycast=False)], [
             node("Fill", (0, 0), (300, 34), [image("RoundedButton", "#00c853ff", raycast=False, imageType="filled",

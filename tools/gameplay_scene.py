@@ -24,6 +24,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import exam_panels  # noqa: E402
 import parking_level  # noqa: E402
+import portraits  # noqa: E402
 import school_world  # noqa: E402
 import sound_switches  # noqa: E402
 from build_list import write_build_list  # noqa: E402
@@ -46,7 +47,7 @@ HUD = "/Hud#SliderAndMessageManager"
 CAMERA = "/Main Camera"
 DOCTOR = "/Doctor"
 ASSET_FILES = ["ui.assets.json", "audio.assets.json", "clinic.assets.json", "sounds.assets.json",
-               "gameplay.assets.json"]
+               "gameplay.assets.json", portraits.ASSET_FILE]
 
 # ---------------------------------------------------------------- examinations
 
@@ -122,17 +123,26 @@ def hold(x, y, seconds):
     return ["press %d,%d" % (x, y), "wait %g" % seconds, "release"]
 
 
+def timed_hold(x, y, seconds, bar):
+    """A hold on a bar that fills over `seconds`: half way the bar is half
+    full (so a child sees it move), and 0.2 s past the end it is done."""
+    return ["press %d,%d" % (x, y), "wait %g" % (seconds / 2),
+            "expect field %s#Image.fillAmount 0.5 within 0.05" % bar, "wait %g" % (seconds / 2 + 0.2), "release"]
+
+
 # How a child finishes each panel, by the points and times the panels keep
 # (tools/exam_panels.py); each ends once the panel has handed back.
 PANEL_STEPS = {
     "WEIGHT": hold(640, 250, 2.2) + ["wait 2.2"],
     "BLOODPRESSURE": (hold(1040, 220, 1) + ["wait 0.2"]) * 3 + ["wait 6.2"],
     "BLOODTEST": ["drag 260,380 to 820,520", "release", "wait 1.2", "click 1040,520", "wait 0.2",
-                  "click 1040,520", "wait 3"] + hold(1040, 200, 12.2) + ["wait 2.2"],
+                  "click 1040,520", "wait 3"] +
+                 timed_hold(1040, 200, exam_panels.BLOOD_TEST_HOLD,
+                            root_path("blood") + "/Panel/Tester/TestButton/BarBack/Bar") + ["wait 2.2"],
     "FULLBODYXRAY": hold(1100, 290, 0.6) + hold(990, 170, 2.2) + ["click 440,75", "wait 0.1"],
     "CPR": ["wait 1", "click 310,400", "wait 1.8", "click 310,400", "wait 1.8", "click 310,400", "wait 1.6",
             "click 960,420", "wait 3.2"],
-    "MRI": hold(920, 110, 6.2) + ["wait 3.7"],
+    "MRI": timed_hold(920, 110, exam_panels.SCAN_HOLD, root_path("report") + "/Panel/ScanBar/Fill") + ["wait 3.7"],
 }
 
 
@@ -281,13 +291,14 @@ def hud(levels, module_objs, hand_backs, extra_hud):
 
 # ---------------------------------------------------------------- conversations
 
-PORTRAITS = {"Teacher": "#ce93d8ff", "Nurse": "#80cbc4ff", "Doctor": "#90caf9ff", "Ben": "#ffab91ff"}
-
-
 def portrait(name, who, pos):
-    """A round portrait in the character's colour with its name under it."""
-    return node(name, pos, (150, 150), [image("Circle", PORTRAITS[who], raycast=False)], [
-        node("Face", (0, 5), (100, 100), [image("Star", "#ffffffcc", raycast=False)]),
+    """A round portrait of the character (its face in its model's colours,
+    tools/portraits.py) in a white ring, its name under it. The ring is the
+    talk's own image: the two-speaker panel tints it (white speaking, grey
+    listening), the face keeps its colours."""
+    return node(name, pos, (150, 150), [image("Ring", WHITE, raycast=False)], [
+        node("Backdrop", (0, 0), (140, 140), [image("Circle", portraits.backdrop(who), raycast=False)]),
+        node("Face", (0, 0), (150, 150), [], portraits.face(node, who)),
         label("Name", who, (0, -95), (200, 40), 30, INK)])
 
 
@@ -301,7 +312,7 @@ def talk(level, lady, guard, lines, on_complete):
         mine = lines[0::2] if slot == "Lady" else lines[1::2]
         other = "Guard" if slot == "Lady" else "Lady"
         members.append({"member_Name": slot, "member_Image": "%s/Panel/%sPic#Image" % (base, slot),
-                        "member_Image_Sprite": "Circle",
+                        "member_Image_Sprite": "Ring",
                         "member_Text_Image": "%s/Panel/%sBubble" % (base, slot),
                         "member_Text_Box": "%s/Panel/%sBubble/Text#Text" % (base, slot),
                         "member_Dialogues": [{"conversationMembersEnum": other, "member_Dialogue_Text": t}
@@ -506,7 +517,42 @@ class Level:
         comp = {"type": "Mission", "infoMessageText": self.info, "levelObjectiveText": self.goal,
                 "levelCompleteNotificationText": self.done}
         comp.update(self.script)
-        return {"name": self.name, "active": False, "components": [comp], "children": self.children}
+        return {"name": self.name, "active": False, "components": [comp] + level_patient(self.name),
+                "children": self.children}
+
+
+# The child each level is about, as the scale and the patient report show
+# it (the shared panels' own defaults are an adult's): name, gender, age,
+# kilograms, centimetres.
+PATIENTS = {
+    "Level1": ("Mia", "Female", 6, 21, 116),
+    "Level2": ("Ben", "Male", 5, 19, 110),
+    "Level3": ("Leo", "Male", 7, 23, 122),
+    "Level4": ("Zoe", "Female", 6, 20, 115),
+    "Level5": ("Max", "Male", 7, 24, 124),
+}
+
+
+def level_patient(level_name):
+    """The level root's LevelPatient, which gives the shared scale and report
+    its child when the level is the one played."""
+    if level_name not in PATIENTS:
+        return []
+    name, gender, age, kg, cm = PATIENTS[level_name]
+    return [{"type": "LevelPatient", "patientName": name, "gender": gender, "age": age, "weightKg": kg,
+             "heightCm": cm, "weightMachine": root_path("weigh") + "/Panel/Scale#WeightMachine",
+             "report": root_path("report") + "/Panel/Report#ReportManager"}]
+
+
+def patient_shown(level_name, role):
+    """Scenario lines that check the open panel shows the level's child."""
+    name, gender, age, kg, cm = PATIENTS[level_name]
+    if role == "weigh":
+        return ["expect text %s/Panel/Display/Value \" %g KG\"" % (root_path("weigh"), kg)]
+    rep = root_path("report") + "/Panel/Report/"
+    return ["expect text %snameText \"%s\"" % (rep, name), "expect text %sageText \"%d\"" % (rep, age),
+            "expect text %sGenderChoice/Caption \"%s\"" % (rep, gender),
+            "expect text %sweightText \"%g KG\"" % (rep, kg), "expect text %sheightText \"%g CM\"" % (rep, cm)]
 
 
 def point(p):
@@ -597,10 +643,10 @@ def level_check_up():
     lv.steps = (talk_through(lv.talk, 3, "gameplay_level1_talk", heard_slot="Lady") + walk("gate", "classroom") +
                 expect_objective("Take Mia to the sick bay") +
                 walk("classroom", "sickbay") + ["expect active %s true" % root_path("weigh")] + fade_runs_out() +
-                finish_exam("weigh") +
+                finish_exam("weigh") + patient_shown(lv.name, "weigh") +
                 ["wait 0.2", "expect text /Canvas/Objective/Box/Text \"Now write Mia's report\"",
                  "click /Canvas/Objective/Box/Ok", "expect active %s true" % root_path("report")] +
-                finish_exam("report"))
+                patient_shown(lv.name, "report") + ["shot gameplay_level1_report"] + finish_exam("report"))
     return lv
 
 
@@ -624,18 +670,24 @@ def level_tummy():
             with_relay(b)
     lv.script = {
         "eventOnLevelStart": lv.open_talk_after_objective(),
-        "customEvents": events(blood=happy(bp, ben, "Sit") + [call(lv.path + "#Mission", "MissionComplete")])}
+        "customEvents": events(
+            blood=happy(bp, ben, "Sit") + show_objective("Now write Ben's report",
+                                                         lv.after_objective("Report", open_exam("report"))),
+            report=[call(lv.path + "#Mission", "MissionComplete")])}
     lv.steps = ["click /Canvas/Objective/Box/Ok",
                 # The message's speaker went with its box; the bubble waits for its line.
                 "expect active /Canvas/Message/SpeakerButton false", "expect active %s/Bubble false" % talk_path,
                 "wait 1.1", "expect active %s/Bubble true" % talk_path, "shot gameplay_level2_talk",
                 "expect text %s/Bubble/Text \"Hello Ben. What is wrong?\"" % talk_path,
                 "click %s/Ask" % talk_path, "wait 1.1",
-                "expect text %s/Bubble/Text \"My tummy hurts.\"" % talk_path,
+                "expect text %s/Bubble/Text \"My tummy hurts.\"" % talk_path, "shot gameplay_level2_talk_reply",
                 "click %s/Help" % talk_path, "expect active %s false" % talk_path,
                 "click /Canvas/Objective/Box/Ok"] + \
         walk("classroom", "sickbay") + \
-        ["expect active %s true" % root_path("blood")] + finish_exam("blood")
+        ["expect active %s true" % root_path("blood")] + finish_exam("blood") + \
+        ["wait 0.2", "expect text /Canvas/Objective/Box/Text \"Now write Ben's report\"",
+         "click /Canvas/Objective/Box/Ok", "expect active %s true" % root_path("report")] + \
+        patient_shown(lv.name, "report") + ["shot gameplay_level2_report"] + finish_exam("report")
     return lv
 
 
@@ -753,8 +805,10 @@ def talk_through(t, lines, picture=None, heard_slot=None):
         out += heard("%s/Panel/%sBubble/Text" % (base, heard_slot))
     if picture:
         out.append("shot " + picture)
-    for _ in range(lines):
+    for i in range(lines):
         out.append("click %s/Panel/Next" % base)
+        if picture and i == 0 and lines > 1:
+            out.append("shot %s_reply" % picture)  # the other speaker's face
     out.append("expect active %s false" % base)
     return out
 
@@ -1140,6 +1194,7 @@ def write_parking_scenario():
 def main():
     levels = [b() for b in LEVEL_BUILDERS]
     write_assets()
+    portraits.write_assets()
     write("gameplay.json", scene(levels))
     write_scenarios(levels)
     write_build_list()

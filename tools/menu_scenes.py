@@ -15,6 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import icons  # noqa: E402
 import menu_backdrop  # noqa: E402
+import portraits  # noqa: E402
 from build_list import write_build_list  # noqa: E402
 from gameplay_levels import LEVEL_COUNT  # noqa: E402
 import sound_switches  # noqa: E402
@@ -120,21 +121,41 @@ def link(scene_name, caption, pos, size, color, target="/Links#SceneLink", font=
 
 # ---------------------------------------------------------------- consent (build index 0)
 
+def startup_screen():
+    """What moves and sounds while the first scene waits for the next: the
+    doctor's face bobbing, a bar that fills to the moment the next scene
+    loads (hidden while the consent question waits), and the menu's tune
+    on the persistent sound manager, which the main menu keeps going."""
+    loader = "/Canvas/Loader"
+    doctor = node("Mascot", (0, 20), (180, 180), [image("Circle", portraits.backdrop("Doctor"), raycast=False),
+                                                  {"type": "FloatingUpDown", "amplitude": 14, "speed": 3}],
+                  portraits.face(node, "Doctor", 180))
+    bar = node("Bar", (0, -200), (700, 44), [image("RoundedButton", "#ffffff88", raycast=False)], [
+        node("Fill", (0, 0), (700, 44), [image("RoundedButton", "#ffb347ff", raycast=False, imageType="filled",
+                                               fillMethod="horizontal", fillAmount=0)])], active=False)
+    progress = node("Loader", (0, 0), (1280, 720), [
+        {"type": "StartupProgress", "consent": "/Manager#UserConsentManager", "bar": loader + "/Bar",
+         "fill": loader + "/Bar/Fill#Image"},
+        {"type": "OnEvent", "onEnable": [call("/SoundManager#SoundManager", "PlayMusic", "MenuMusic")]}], [bar])
+    return [doctor, progress]
+
+
 def consent():
     m = "/Manager#UserConsentManager"
     objs = [
         node("Background", (0, 0), (1280, 720), [image("Sky", raycast=False)]),
         label("Title", "Little Doctor", (0, 200), (1000, 140), 96, "#ff5c8aff"),
-        node("Mascot", (0, 20), (180, 180), [image("Star", raycast=False)]),
-        label("Hint", "Getting ready...", (0, -200), (800, 80), 40, INK),
+    ] + startup_screen() + [
+        label("Hint", "Getting ready...", (0, -270), (800, 80), 40, INK),
         node("PrivacyButton", (545, -290), (150, 80), [image("RoundedButton", "#90a4aeff"),
                                                        {"type": "Button"}],
              [label("Label", "Privacy", (0, 0), (150, 80), 28, WHITE)], active=False),
         consent_panel(m),
         gate_panel(),
     ]
-    write("consent.json", {"name": "Consent", "assets": ASSET_FILES, "objects": [
+    write("consent.json", {"name": "Consent", "assets": ASSET_FILES + [portraits.ASSET_FILE], "objects": [
         camera(),
+        sound_manager(),
         {"name": "AdLayer", "components": [{"type": "AdsPlugin"}, {"type": "CustomAdsManager"}]},
         {"name": "Manager", "components": [
             {"type": "UserConsentManager", "TermsPanel": "/Canvas/TermsPanel",

@@ -8,6 +8,7 @@
 #include "ads/demo_ads_caller.h"
 #include "ads/quorvel_ads_helper_class.h"
 #include "ads/show_hide_med_rect.h"
+#include "ads/startup_progress.h"
 #include "ads/user_consent_manager.h"
 #include "platform/reflect/builder.h"
 
@@ -22,6 +23,7 @@ void RegisterAds() {
   TypeOf<DemoAdsCaller>();
   TypeOf<AdNetworkStandIn>();
   TypeOf<UserConsentManager>();
+  TypeOf<StartupProgress>();
   TypeOf<AdPacingStandIn>();
   AdsPlugin::loadAllAds = &QuorvelAdsHelperClass::LoadAllAds;
 }

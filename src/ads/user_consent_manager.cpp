@@ -1,5 +1,7 @@
 #include "ads/user_consent_manager.h"
 
+#include <algorithm>
+
 #include "ads/ads_plugin.h"
 #include "ads/mediation_settings.h"
 #include "platform/core/log.h"
@@ -39,6 +41,7 @@ void UserConsentManager::Start() {
     MediationSettings::userConsent = store.GetInt("userConsent", 0) != 0;
     LogConsent();
     Invoke("LoadNextScene", kStoredAnswerDelay);
+    WaitFor(kStoredAnswerDelay + kLoadingDelay);
     return;
   }
   TermsPanel->SetActive(true);
@@ -56,7 +59,21 @@ void UserConsentManager::Answer(bool yes) {
   TermsPanel->SetActive(false);
   // Only the first scene goes on by itself; a second tap while the next
   // scene is already on its way schedules nothing more.
-  if (InFirstScene() && !IsInvoking()) Invoke("LoadNextScene", kAnswerDelay);
+  if (InFirstScene() && !IsInvoking()) {
+    Invoke("LoadNextScene", kAnswerDelay);
+    WaitFor(kAnswerDelay + kLoadingDelay);
+  }
+}
+
+void UserConsentManager::WaitFor(float seconds) {
+  waitFrom_ = GetEngine().GetTime().TimeSinceStart();
+  loadAt_ = waitFrom_ + seconds;
+}
+
+float UserConsentManager::ProgressToNextScene() const {
+  if (loadAt_ < 0) return -1;
+  const double now = GetEngine().GetTime().TimeSinceStart();
+  return loadAt_ > waitFrom_ ? float(std::clamp((now - waitFrom_) / (loadAt_ - waitFrom_), 0.0, 1.0)) : 1.0f;
 }
 
 void UserConsentManager::LoadNextScene() {

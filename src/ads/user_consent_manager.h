@@ -25,7 +25,15 @@ class UserConsentManager : public engine::Component {
   void LoadNextScene();
   void Loading();
 
+  // How far the start-up has got toward the next scene: from 0 when the
+  // wait began (the start with a stored answer, or the answer) to 1 when
+  // the next scene loads; -1 while nothing is on its way (the question
+  // waits for an answer, or this is not the first scene).
+  float ProgressToNextScene() const;
+
  private:
   bool InFirstScene() const;
   void Answer(bool yes);
+  void WaitFor(float seconds);
+  double waitFrom_ = -1, loadAt_ = -1;  // scaled game time
 };

@@ -16,6 +16,7 @@ void BloodTest::Reflect(TypeBuilder<BloodTest>& b) {
       .Field("Bar", &BloodTest::Bar)
       .Field("noteText", &BloodTest::noteText)
       .Field("fade", &BloodTest::fade)
+      .Field("fullSeconds", &BloodTest::fullSeconds)
       .Handler("Pointer_Down", &BloodTest::Pointer_Down)
       .Handler("Pointer_Up", &BloodTest::Pointer_Up)
       .Sequence("Finish", &BloodTest::Finish);
@@ -28,7 +29,8 @@ void BloodTest::Update() {
     button->SetActive(true);
     ischeck = true;
   }
-  if (ischeck2) Bar->fillAmount += GetEngine().GetTime().DeltaTime() / kFullSeconds;
+  // No hold at all (0 s or less) fills the bar at the first held frame.
+  if (ischeck2) Bar->fillAmount += fullSeconds > 0 ? GetEngine().GetTime().DeltaTime() / fullSeconds : 1.0f;
 }
 
 void BloodTest::Pointer_Down() {

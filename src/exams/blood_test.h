@@ -25,7 +25,8 @@ class BloodTest : public engine::Component {
   bool ischeck2 = false;  // the button is held
 
   static constexpr int kDropsForTest = 2;
-  static constexpr float kFullSeconds = 12;
+  // Seconds of holding for a full bar; a child's level sets a shorter hold.
+  float fullSeconds = 12;
 
   void OnEnable() override;
   void Update() override;

@@ -12,13 +12,15 @@ void CityScane::Reflect(TypeBuilder<CityScane>& b) {
   b.Field("Bar", &CityScane::Bar)
       .Field("Notification_txt", &CityScane::Notification_txt)
       .Field("hand", &CityScane::hand)
+      .Field("fullSeconds", &CityScane::fullSeconds)
       .Handler("CityScnner_Down", &CityScane::CityScnner_Down)
       .Handler("CityScanner_Up", &CityScane::CityScanner_Up)
       .Sequence("Close", &CityScane::Close);
 }
 
 void CityScane::Update() {
-  if (ischeck) Bar->fillAmount += GetEngine().GetTime().DeltaTime() / kFullSeconds;
+  // No hold at all (0 s or less) fills the bar at the first held frame.
+  if (ischeck) Bar->fillAmount += fullSeconds > 0 ? GetEngine().GetTime().DeltaTime() / fullSeconds : 1.0f;
 }
 
 void CityScane::CityScnner_Down() {

@@ -16,7 +16,8 @@ class CityScane : public engine::Component {
   engine::Ref<engine::SceneObject> hand;
   bool ischeck = false;  // the button is held
 
-  static constexpr float kFullSeconds = 6;  // of holding, for a full bar
+  // Seconds of holding for a full bar; a child's level sets a shorter hold.
+  float fullSeconds = 6;
 
   void Update() override;
   void CityScnner_Down();

@@ -1,5 +1,7 @@
 #include "exams/report_manager.h"
 
+#include <algorithm>
+
 #include "foundation/player_prefs_manager.h"
 #include "foundation/singleton_rules.h"
 
@@ -17,6 +19,11 @@ void ReportManager::Reflect(TypeBuilder<ReportManager>& b) {
       .Field("heightText", &ReportManager::heightText)
       .Field("bloodPressureText", &ReportManager::bloodPressureText)
       .Field("bloodGroupText", &ReportManager::bloodGroupText)
+      .Field("patientName", &ReportManager::patientName)
+      .Field("patientGender", &ReportManager::patientGender)
+      .Field("patientAge", &ReportManager::patientAge)
+      .Field("patientWeight", &ReportManager::patientWeight)
+      .Field("patientHeight", &ReportManager::patientHeight)
       .Handler("SetAllFieldsText", &ReportManager::SetAllFieldsText)
       .Handler("SetAllFieldsUnInteractable", &ReportManager::SetAllFieldsUnInteractable);
 }
@@ -25,11 +32,15 @@ void ReportManager::Awake() { singleton::RegisterIfAbsent(instance, this); }
 
 void ReportManager::SetAllFieldsText() {
   SetAllFieldsUnInteractable();
-  SetText(*nameText, "John");
-  SetText(*genderText, "Male");
-  SetText(*ageText, "25");
-  SetText(*weightText, "70 KG");
-  SetText(*heightText, "188.9 CM");
+  SetText(*nameText, patientName);
+  SetText(*genderText, patientGender);
+  SetText(*ageText, patientAge);
+  SetText(*weightText, patientWeight);
+  SetText(*heightText, patientHeight);
+  // The locked gender choice agrees with the label when it offers that gender.
+  const std::vector<std::string>& genders = genderDropDown->options;
+  if (auto it = std::find(genders.begin(), genders.end(), patientGender); it != genders.end())
+    genderDropDown->SetValueWithoutNotify(int(it - genders.begin()));
   SetText(*bloodPressureText, "H: " + std::to_string(PlayerPrefsManager::BloodPressureHigh()) +
                                   " L: " + std::to_string(PlayerPrefsManager::BloodPressureLow()));
   SetText(*bloodGroupText, PlayerPrefsManager::BloodGroup());

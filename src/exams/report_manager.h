@@ -1,6 +1,6 @@
 // The patient report: input fields and labels with the patient's data. It
-// can be filled with the standard patient (blood values from the settings
-// store) and its fields locked against editing.
+// can be filled with the patient's data (the level's patient; the blood
+// values from the settings store) and its fields locked against editing.
 #pragma once
 #include <string>
 #include <vector>
@@ -20,6 +20,12 @@ class ReportManager : public engine::Component {
   std::vector<engine::Ref<engine::InputField>> inputFields;
   engine::Ref<engine::Dropdown> genderDropDown;
   engine::Ref<engine::Text> nameText, genderText, ageText, weightText, heightText, bloodPressureText, bloodGroupText;
+  // The patient the report shows; a level sets the child it is about.
+  std::string patientName = "John";
+  std::string patientGender = "Male";
+  std::string patientAge = "25";
+  std::string patientWeight = "70 KG";
+  std::string patientHeight = "188.9 CM";
 
   void Awake() override;
 

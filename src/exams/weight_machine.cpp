@@ -10,6 +10,7 @@ void WeightMachine::Reflect(TypeBuilder<WeightMachine>& b) {
   b.Field("Notification", &WeightMachine::Notification)
       .Field("Hand", &WeightMachine::Hand)
       .Field("fadePanel", &WeightMachine::fadePanel)
+      .Field("shownWeight", &WeightMachine::shownWeight)
       .Handler("Pointer_Down", &WeightMachine::Pointer_Down)
       .Handler("Pointer_Up", &WeightMachine::Pointer_Up)
       .Handler("Animation_Triiger", &WeightMachine::Animation_Triiger)
@@ -27,7 +28,7 @@ void WeightMachine::Pointer_Up() {
 }
 
 void WeightMachine::Animation_Triiger() {
-  Notification->SetText(" 105 KG");
+  Notification->SetText(shownWeight);
   ischeck = false;
   Log::Info("Weight Is done");
   Invoke("Fade", 2);

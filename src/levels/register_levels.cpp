@@ -9,6 +9,7 @@
 #include "levels/level_end_trigger.h"
 #include "levels/level_hand_back.h"
 #include "levels/level_info.h"
+#include "levels/level_patient.h"
 #include "levels/level_start.h"
 #include "levels/message.h"
 #include "levels/mission.h"
@@ -40,6 +41,7 @@ void RegisterLevels() {
   TypeOf<EnableObjectsAfterFade>();
   TypeOf<timming>();
   TypeOf<LevelHandBack>();
+  TypeOf<LevelPatient>();
 }
 
 }  // namespace game

@@ -25,9 +25,9 @@ void MainMenuManager::Start() {
   GetEngine().GetTime().SetTimeScale(1);
   CustomAdsManager::ShowBannerAd();
   if (clearPreferences) PlayerPrefsManager::DeleteAll();
-  engine::AudioSource& music = *SoundManager::instance->musicSource;
-  music.clip = mainMenuMusicClip;
-  music.Play();
+  // The start-up screens may have begun the menu's tune already: it goes
+  // on instead of starting again.
+  SoundManager::instance->PlayMusic(mainMenuMusicClip.Get());
   // A back key still held from the screen before (whose Back brought us
   // here) is that screen's press, not a question to leave.
   backTakenByPanel_ = GetEngine().GetInput().GetKey(engine::kBackKey);

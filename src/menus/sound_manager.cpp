@@ -10,7 +10,8 @@ void SoundManager::Reflect(engine::TypeBuilder<SoundManager>& b) {
       .Field("highPitchRange", &SoundManager::highPitchRange)
       .Handler("PlaySingle", &SoundManager::PlaySingle)
       .Handler("PlayButtonLoop", &SoundManager::PlayButtonLoop)
-      .Handler("StopContinuousClick", &SoundManager::StopContinuousClick);
+      .Handler("StopContinuousClick", &SoundManager::StopContinuousClick)
+      .Handler("PlayMusic", &SoundManager::PlayMusic);
 }
 
 void SoundManager::Awake() { singleton::KeepFirstDestroyNewcomerPersist(instance, this); }
@@ -32,4 +33,10 @@ void SoundManager::PlayButtonLoop(engine::AudioClip* clip) {
 void SoundManager::StopContinuousClick() {
   efxLoopingSource->clip.Reset();
   efxLoopingSource->Stop();
+}
+
+void SoundManager::PlayMusic(engine::AudioClip* clip) {
+  if (musicSource->IsPlaying() && musicSource->clip.Get() == clip) return;
+  musicSource->clip.Reset(clip);
+  musicSource->Play();
 }

@@ -29,4 +29,7 @@ class SoundManager : public engine::Component {
   void PlaySingle(engine::AudioClip* clip);
   void PlayButtonLoop(engine::AudioClip* clip);
   void StopContinuousClick();
+  // Puts `clip` on the music source and plays it, unless it already plays
+  // there: a screen that follows with the same tune keeps it going.
+  void PlayMusic(engine::AudioClip* clip);
 };

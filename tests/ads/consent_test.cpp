@@ -59,4 +59,33 @@ TEST_F(Consent, YesInTheFirstSceneStartsTheAdLayerASecondLaterAndTheNextSceneFiv
   EXPECT_EQ(E().Scenes().ActiveScene()->BuildIndex(), 1);
 }
 
+// The start-up bar's measure: how far the first scene has got toward the
+// next one, from the start of its wait (a stored answer at start, or the
+// answer) to the load; nothing on its way (the question waits, or a later
+// scene's privacy answer) is -1.
+TEST_F(Consent, TheProgressRunsFromTheStartOfTheWaitToTheLoadOfTheNextScene) {
+  struct Case {
+    bool stored;  // a later run: the answer is in the store
+    bool answer;  // the question is answered at once
+    double at;    // seconds after the wait began
+    float progress;
+  };
+  const Case cases[] = {
+      {false, false, 3, -1},  // the question waits
+      {true, false, 0, 0},   {true, false, 3.5, 0.5}, {true, false, 6.9, 6.9f / 7},
+      {false, true, 0, 0},   {false, true, 3, 0.5},   {false, true, 5.9, 5.9f / 6},
+  };
+  for (const Case& c : cases) {
+    engine.reset();
+    SetUp();
+    if (c.stored) E().Settings().SetInt("TermsShown", 1);
+    ASSERT_TRUE(E().Scenes().LoadSceneNow("Consent"));
+    Frames(1);
+    auto* m = E().FindObjectOfType<UserConsentManager>();
+    if (c.answer) m->OnClickNo();
+    E().Advance(c.at);
+    EXPECT_NEAR(m->ProgressToNextScene(), c.progress, 0.01) << c.stored << c.answer << " at " << c.at;
+  }
+}
+
 }  // namespace

@@ -267,6 +267,30 @@ TEST_F(Blood, AReleaseAtPointNineNineKeepsTheFillAndAFullBarCompletesTheTest) {
   EXPECT_EQ(Errors(), 0u) << LastError();
 }
 
+// A child's level sets a shorter hold: the bar is full after exactly that
+// many seconds of holding, and no hold at all fills it at the first frame.
+TEST_F(Blood, TheBarIsFullAfterTheConfiguredHold) {
+  struct Case {
+    float fullSeconds;  // negative: the default
+    float justBefore;   // seconds held with the bar not yet full
+  };
+  const Case cases[] = {{-1, 11.8f}, {3, 2.9f}, {0, 0}};
+  for (const Case& c : cases) {
+    LoadPanel(TestPanelObjects());
+    if (c.fullSeconds >= 0) Tester().fullSeconds = c.fullSeconds;
+    Tester().Pointer_Down();
+    if (c.justBefore > 0) {
+      Seconds(c.justBefore);
+      EXPECT_LT(Bar().fillAmount, 1) << c.fullSeconds;
+    }
+    Seconds(0.25f);
+    EXPECT_EQ(Bar().fillAmount, 1) << c.fullSeconds;
+    Tester().Pointer_Up();
+    EXPECT_EQ(LogCount("Test Completed"), 1u) << c.fullSeconds;
+    Restart();
+  }
+}
+
 TEST_F(Blood, AtTimeScaleZeroTheBarStandsStillAndNoDropMoves) {
   LoadPanel(DropperObjects() + ", " + TestPanelObjects());
   E().GetTime().SetTimeScale(0);

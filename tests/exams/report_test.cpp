@@ -111,6 +111,30 @@ TEST_F(Report, AFullBarTakesSixSecondsOfHoldingAndAnEarlyReleaseKeepsTheFill) {
   EXPECT_EQ(Errors(), 0u) << LastError();
 }
 
+// A child's level sets a shorter scan: the bar is full after exactly that
+// many seconds of holding, and no hold at all fills it at the first frame.
+TEST_F(Report, TheScanBarIsFullAfterTheConfiguredHold) {
+  struct Case {
+    float fullSeconds;  // negative: the default
+    float justBefore;   // seconds held with the bar not yet full
+  };
+  const Case cases[] = {{-1, 5.8f}, {3, 2.9f}, {0, 0}};
+  for (const Case& c : cases) {
+    LoadReport();
+    if (c.fullSeconds >= 0) Scanner().fullSeconds = c.fullSeconds;
+    Scanner().CityScnner_Down();
+    if (c.justBefore > 0) {
+      Seconds(c.justBefore);
+      EXPECT_LT(Bar().fillAmount, 1) << c.fullSeconds;
+    }
+    Seconds(0.25f);
+    EXPECT_EQ(Bar().fillAmount, 1) << c.fullSeconds;
+    Scanner().CityScanner_Up();
+    EXPECT_EQ(Label("Note"), "Complete") << c.fullSeconds;
+    Restart();
+  }
+}
+
 TEST_F(Report, ASecondCompletingReleaseRunsAlongsideAndTheFirstToEndCloses) {
   LoadReport();
   Bar().fillAmount = 1;

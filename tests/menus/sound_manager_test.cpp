@@ -39,6 +39,38 @@ TEST_F(Sound, ALaterManagerGoesAndTheFirstKeepsItsMusicPlayingAtTheMenuVolume) {
   EXPECT_EQ(first->musicSource->PlayCount(), plays) << "the music was not restarted";
 }
 
+// The start-up screens begin the menu's tune; the main menu asks for the
+// same tune and it goes on, while another tune, or the same one after it
+// stopped, starts from the beginning.
+TEST_F(Sound, PlayMusicKeepsTheSameTuneGoingAndStartsAnyOther) {
+  struct Case {
+    const char* first;
+    bool stopBetween;
+    const char* second;
+    bool restarted;
+  };
+  const Case cases[] = {
+      {"MusicLoop", false, "MusicLoop", false},
+      {"MusicLoop", true, "MusicLoop", true},
+      {"MusicLoop", false, "Chime", true},
+  };
+  for (const Case& c : cases) {
+    engine.reset();
+    SetUp();
+    ASSERT_TRUE(SceneWithManager("A"));
+    Frames(1);
+    SoundManager& s = *SoundManager::instance;
+    s.PlayMusic(Clip(c.first));
+    Frames(30);
+    if (c.stopBetween) s.musicSource->Stop();
+    const uint64_t plays = s.musicSource->PlayCount();
+    s.PlayMusic(Clip(c.second));
+    EXPECT_EQ(s.musicSource->clip->Name(), c.second);
+    EXPECT_TRUE(s.musicSource->IsPlaying());
+    EXPECT_EQ(s.musicSource->PlayCount() != plays, c.restarted) << c.first << " then " << c.second;
+  }
+}
+
 TEST_F(Sound, PlaySingleRestartsTheOneShotSourceWithTheNewClip) {
   ASSERT_TRUE(SceneWithManager("A"));
   Frames(1);
