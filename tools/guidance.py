@@ -27,8 +27,8 @@ from ui_nodes import call, image, label, node
 # Seconds without getting closer before the stick's hand shows (StickHint's
 # own default is 5: a four-year-old waits less).
 HAND_DELAY = 3.0
-# Seconds the objective's bubble stays (ObjectiveReminder's default is 5).
-REMINDER_SECONDS = 6.0
+# Seconds the objective's bubble stays (ObjectiveReminder's default is 5): it covers the top left.
+REMINDER_SECONDS = 4.0
 # Canvas pixels from the HUD's edge to the arrow's centre (GoalArrow's default 70).
 ARROW_MARGIN = 80
 ARROW_SIZE = 110
@@ -67,15 +67,15 @@ def assets():
         # The beacon: a ring that glows (its opacity breathes), a soft light
         # column and a ball that bounces over it.
         {"kind": "material", "name": "GoalRing", "color": [1, 0.84, 0.31, 0.8]},
-        {"kind": "material", "name": "GoalLight", "color": [1, 0.95, 0.6, 0.35]},
+        {"kind": "material", "name": "GoalLight", "color": [1, 0.93, 0.55, 0.5]},
         {"kind": "material", "name": "GoalBall", "color": [1, 0.6, 0.2, 1]},
     ]
 
 
 # ---------------------------------------------------------------- the beacon
 
-COLUMN_HEIGHT = 3.0
-BALL = 0.7
+COLUMN_HEIGHT = 1.5
+BALL = 0.6
 
 
 def beacon(zone_path, size, floor=-0.97):
@@ -240,3 +240,38 @@ def check_zones(zones, hud, camera, step=0.5, grow=20):
                                                 "(%.1f, %.1f)" % (name, control, layout, feet[0], feet[2]))
     if problems:
         raise SystemExit("goal zones under the HUD's controls:\n  " + "\n  ".join(problems))
+
+
+# ---------------------------------------------------------------- scenarios
+
+def scenario_checks(lines, level_path, talk, zone, objective, exam_root, away=True):
+    """Lines for a level's scenario that check the guidance by input alone,
+    put into `lines` (the level's script) where they belong: after the
+    level's talk the beacon of `zone` shows; with `away` (the goal off the
+    screen) the arrow shows and, once the child has waited, the stick's hand
+    and the objective's bubble after a tap of its button; the hand goes with
+    the walk's first push, and the beacon goes once the zone has fired
+    (when `exam_root` opens, or the next objective comes)."""
+    out = list(lines)
+    ended = "expect active /Canvas/Talks/%s false" % talk
+    at = len(out) - out[::-1].index(ended)  # after the talk's end, not the opening's check
+    marker = "%s/%s/Marker" % (level_path, zone)
+    checks = ["# finding the way: the beacon on the goal, the arrow, the hand and the objective again",
+              "expect active %s true" % marker, "frames 2"]
+    if away:
+        checks += ["expect active /Canvas/%s/Arrow true" % GUIDE, "expect active /Canvas/%s/Hand false" % GUIDE,
+                   "wait %g" % (HAND_DELAY - 0.1), "expect active /Canvas/%s/Hand false" % GUIDE,
+                   "wait 0.3", "expect active /Canvas/%s/Hand true" % GUIDE,
+                   "click /Canvas/%s" % BUTTON, "expect active /Canvas/%s true" % BUBBLE,
+                   "expect text /Canvas/%s/Text \"%s\"" % (BUBBLE, objective),
+                   "shot gameplay_%s_guide" % level_path.rsplit("/", 1)[1].lower()]
+    else:
+        checks += ["expect active /Canvas/%s/Arrow false" % GUIDE]
+    out[at:at] = checks
+    # The first push of the walk that follows takes the hand away.
+    push = next(i for i in range(at + len(checks), len(out)) if out[i].startswith("wait "))
+    out.insert(push + 1, "expect active /Canvas/%s/Hand false" % GUIDE)
+    done = next(i for i in range(push, len(out)) if out[i] in (
+        "expect active %s true" % exam_root, "wait 3.6"))
+    out[done + 1:done + 1] = ["expect active %s false" % marker, "expect active /Canvas/%s/Arrow false" % GUIDE]
+    return out
