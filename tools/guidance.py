@@ -35,6 +35,7 @@ ARROW_SIZE = 110
 # The HUD's controls a goal must never lie under and the arrow keeps clear of.
 CONTROLS = ["Stick", "PauseButton", "ObjectiveButton", "TimerBar"]
 BUTTON = "ObjectiveButton"
+BUBBLE_AT = (40, -200)  # between the stick and the right edge, over the timer bar
 BUBBLE = "ObjectiveBubble"
 GUIDE = "Guide"
 INK = "#3a2a5cff"
@@ -109,8 +110,9 @@ def objective_button(canvas, objective_text, message, pos=(-560, 250)):
         node("Bubble", (0, 4), (80, 80), [image("GuideBubble", raycast=False)]),
         node("Dots", (0, 14), (60, 20), [], [
             node("Dot%d" % i, (-18 + 18 * i, 0), (12, 12), [image("GuideDot", raycast=False)]) for i in range(3)])])
-    # Beside the button, below the banner's strip; a tap closes it.
-    bubble = node(BUBBLE, (pos[0] + 400, pos[1] - 10), (640, 110), [
+    # Low in the middle, where the talks speak too: the top of the screen
+    # is where far goals and the edge arrow show. A tap closes it.
+    bubble = node(BUBBLE, BUBBLE_AT, (640, 110), [
         image("RoundedPanel", "#fffdf2ff"), {"type": "Button", "onClick": [call(remind, "Hide")]}], [
         node("Flag", (-280, 0), (60, 60), [image("GuideFlag", raycast=False)]),
         spoken(label("Text", "", (30, 0), (560, 100), 40, INK))], active=False)

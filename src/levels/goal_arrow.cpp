@@ -67,8 +67,8 @@ void GoalArrow::LateUpdate() {
   for (const auto& o : avoid)
     if (o && o->ActiveInHierarchy())
       if (auto* rt = dynamic_cast<const RectTransform*>(&o->GetTransform())) keepOff.push_back(RectOf(*rt).Grown(half));
-  const guidance::EdgeArrowPlace place = guidance::PlaceEdgeArrow(
-      cam->WorldToScreenPoint(goal->GoalPoint()), RectOf(*area), margin * fit, inside * fit, keepOff);
+  const guidance::EdgeArrowPlace place = guidance::PlaceEdgeArrow(cam->WorldToScreenPoint(goal->GoalPoint()),
+                                                                  RectOf(*area), margin * fit, inside * fit, keepOff);
   if (place.onScreen) {
     Hide();
     return;

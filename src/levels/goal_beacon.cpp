@@ -89,7 +89,6 @@ Vec3 GoalBeacon::GoalPoint() const {
 GoalBeacon* GoalBeacon::Current(Engine& e) {
   GoalBeacon* best = nullptr;
   for (GoalBeacon* b : Shown())
-    if (&b->GetEngine() == &e && !b->IsDestroyPending() && (!best || b->enabledOrder_ > best->enabledOrder_))
-      best = b;
+    if (&b->GetEngine() == &e && !b->IsDestroyPending() && (!best || b->enabledOrder_ > best->enabledOrder_)) best = b;
   return best;
 }

@@ -12,8 +12,8 @@ namespace guidance {
 
 class IdleProgress {
  public:
-  float delay = 4;               // seconds without progress before the hand shows
-  float progressDistance = 0.5f; // metres closer that count as progress
+  float delay = 4;                // seconds without progress before the hand shows
+  float progressDistance = 0.5f;  // metres closer that count as progress
 
   // A new goal, or a fresh wait: `distance` is how far the goal is now.
   void Reset(float distance);

@@ -17,7 +17,7 @@ class ObjectiveReminder : public engine::Component {
 
   engine::Ref<engine::Text> objectiveText;  // where the objective was last given
   engine::Ref<engine::SceneObject> bubble;
-  engine::Ref<engine::Text> bubbleText;     // read aloud when it appears or changes (SpokenLine)
+  engine::Ref<engine::Text> bubbleText;  // read aloud when it appears or changes (SpokenLine)
   float showSeconds = 5;
   // Switched off while the bubble shows (a HUD message it would cover).
   std::vector<engine::Ref<engine::SceneObject>> closeWhenShown;

@@ -47,8 +47,8 @@ class StickHint : public engine::Component {
   void Place(engine::Vec2 direction);
   guidance::IdleProgress progress_;
   engine::Ref<GoalBeacon> goal_;
-  engine::Vec3 toward_;    // the next bend of the path to the goal
-  float distance_ = 0;     // along the path
+  engine::Vec3 toward_;  // the next bend of the path to the goal
+  float distance_ = 0;   // along the path
   float sinceMeasure_ = 1e9f;
   float shown_ = 0;
   bool showing_ = false;

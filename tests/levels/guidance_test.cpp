@@ -105,19 +105,24 @@ TEST(IdleProgress, TheHandIsDueAfterTheDelayWithoutGettingCloser) {
     std::vector<Frame> frames;
   };
   const Case cases[] = {
-      {"standing still", {{0, false, 10, false}, {2, false, 10, false}, {1.9f, false, 10, false},
-                          {0.1f, false, 10, true}, {1, false, 10, true}}},
+      {"standing still",
+       {{0, false, 10, false},
+        {2, false, 10, false},
+        {1.9f, false, 10, false},
+        {0.1f, false, 10, true},
+        {1, false, 10, true}}},
       {"getting closer keeps it away",
        {{0, false, 10, false}, {3, false, 9.4f, false}, {3, false, 8.8f, false}, {3, false, 8.2f, false}}},
       {"a little closer is not enough", {{0, true, 10, false}, {2, true, 9.8f, false}, {2, true, 9.6f, true}}},
       {"a new push starts the wait again",
-       {{0, false, 10, false}, {3.9f, false, 10, false}, {0.1f, true, 10, false}, {3.9f, true, 10, false},
+       {{0, false, 10, false},
+        {3.9f, false, 10, false},
+        {0.1f, true, 10, false},
+        {3.9f, true, 10, false},
         {0.1f, true, 10, true}}},
-      {"pushing into a wall still gets the hand",
-       {{0, true, 10, false}, {2, true, 10, false}, {2, true, 10, true}}},
+      {"pushing into a wall still gets the hand", {{0, true, 10, false}, {2, true, 10, false}, {2, true, 10, true}}},
       {"walking away is no progress", {{0, true, 10, false}, {2, true, 12, false}, {2, true, 14, true}}},
-      {"let go, then a new push hides it",
-       {{0, false, 10, false}, {4, false, 10, true}, {0.1f, true, 10, false}}},
+      {"let go, then a new push hides it", {{0, false, 10, false}, {4, false, 10, true}, {0.1f, true, 10, false}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -141,7 +146,8 @@ struct Guidance : testing_support::EngineTest {
       {"name": "Cam", "tag": "MainCamera", "position": [0, 7, -6], "rotation": [45, 0, 0],
        "components": [{"type": "Camera", "fieldOfView": 55}]},
       {"name": "Doctor", "position": [0, 0, 0]},
-      {"name": "Zone", "active": false, "position": )") + goal + R"(, "children": [
+      {"name": "Zone", "active": false, "position": )") +
+                              goal + R"(, "children": [
         {"name": "Marker", "components": [{"type": "GoalBeacon", "ring": "/Zone/Marker/Ring",
                                            "marker": "/Zone/Marker/Ball"}],
          "children": [
