@@ -14,6 +14,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
 #include "support/fixture.h"
 
 using namespace engine;
@@ -211,6 +212,20 @@ TEST_F(Guidance, TheArrowShowsWhileTheGoalIsOffScreenAndPointsAtIt) {
   At("/Cam").GetTransform().SetPosition({-20, 7, -10});
   Frames(1);
   EXPECT_FALSE(Arrow().Showing()) << "the goal is in sight";
+}
+
+TEST_F(Guidance, TheArrowKeepsInsideTheSafeArea) {
+  Load(0, 60);  // far ahead: off the top of the screen
+  // A strip of 50 px at the top (the ads' own source, "banner", is the
+  // banners' that show; none do here).
+  E().GetSystem<UiSystem>()->SetSafeAreaInsets("notch", {0, 0, 0, 50});
+  At("/Zone").SetActive(true);
+  Frames(1);
+  ASSERT_TRUE(Arrow().Showing());
+  const Vec3 at = At("/Canvas/Guide/Arrow").GetTransform().Position();
+  EXPECT_NEAR(at.x, 640, 1);
+  EXPECT_NEAR(at.y, 670 - 70 * 670.0f / 720, 1) << "the margin in from the HUD's top, which is the strip's edge";
+  EXPECT_NEAR(At("/Canvas/Guide/Arrow").GetTransform().Rotation().EulerAngles().z, 90, 1);
 }
 
 TEST_F(Guidance, TheStickHandShowsTheWayAfterTheDelayAndGoesWithAPush) {
