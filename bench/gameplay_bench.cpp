@@ -3,7 +3,8 @@
 // as a player's choice does it), and the frame time of its two busiest
 // levels headless and drawn with OpenGL ES at 1280 x 720: the check-up (the
 // doctor walking, Mia walking after the doctor on the navigation mesh, the
-// HUD) and the street (the robot driving among its pedestrians).
+// HUD; once more with its guidance at work) and the street (the robot
+// driving among its pedestrians).
 //   build/default/bench/bench_gameplay_bench
 // Counters: frames_to_playable (load), objects (scene size); the times are
 // per frame.
@@ -71,8 +72,10 @@ void BM_GameplayLoadAsync(benchmark::State& state) {
 BENCHMARK(BM_GameplayLoadAsync)->Unit(benchmark::kMillisecond);
 
 // A level under way: objective confirmed, the stick (or the street's
-// pedal) held. The check-up also has Mia walking after the doctor.
-std::unique_ptr<engine::Engine> LevelUnderWay(int level) {
+// pedal) held. The check-up also has Mia walking after the doctor; `guided`,
+// its talk over and the classroom's zone armed, so the goal's beacon, the
+// edge arrow and the stick's hand are at work.
+std::unique_ptr<engine::Engine> LevelUnderWay(int level, bool guided = false) {
   auto e = bench::NewEngine();
   if (LoadFromMenu(*e, level) < 0) return nullptr;
   KelvaroGameManager::instance->ObjectiveOK();
@@ -82,6 +85,14 @@ std::unique_ptr<engine::Engine> LevelUnderWay(int level) {
     engine::SceneObject* mia = e->Scenes().ActiveScene()->FindByPath("/Levels/Level1/Mia");
     if (!mia) return nullptr;
     for (const auto& c : mia->Components()) c->SetEnabled(true);
+    if (guided) {
+      engine::Scene* scene = e->Scenes().ActiveScene();
+      engine::SceneObject* talk = scene->FindByPath("/Canvas/Talks/Level1Talk");
+      engine::SceneObject* zone = scene->FindByPath("/Levels/Level1/Classroom");
+      if (!talk || !zone) return nullptr;
+      talk->SetActive(false);
+      zone->SetActive(true);
+    }
   }
   e->GetInput().SetAxis("Vertical", 1);
   e->GetInput().SetAxis("Horizontal", 0.3f);
@@ -89,8 +100,8 @@ std::unique_ptr<engine::Engine> LevelUnderWay(int level) {
   return e;
 }
 
-void Headless(benchmark::State& state, int level) {
-  auto e = LevelUnderWay(level);
+void Headless(benchmark::State& state, int level, bool guided = false) {
+  auto e = LevelUnderWay(level, guided);
   if (!e) {
     state.SkipWithError("the level did not start");
     return;
@@ -100,24 +111,28 @@ void Headless(benchmark::State& state, int level) {
 }
 
 void BM_CheckUpLevelHeadless(benchmark::State& state) { Headless(state, 0); }
+void BM_CheckUpLevelGuidedHeadless(benchmark::State& state) { Headless(state, 0, true); }
 void BM_StreetLevelHeadless(benchmark::State& state) { Headless(state, 5); }
 BENCHMARK(BM_CheckUpLevelHeadless)->Unit(benchmark::kMicrosecond)->MinTime(2);
+BENCHMARK(BM_CheckUpLevelGuidedHeadless)->Unit(benchmark::kMicrosecond)->MinTime(2);
 BENCHMARK(BM_StreetLevelHeadless)->Unit(benchmark::kMicrosecond)->MinTime(2);
 
 #ifdef DOCTOR_HAVE_SDL
-void DrawnGl(benchmark::State& state, int level) {
+void DrawnGl(benchmark::State& state, int level, bool guided = false) {
   bench::TimeDrawnFrames(
       state, sdlfront::OffscreenKind::Gl,
       [&](sdlfront::TextRenderer&) {
-        auto e = LevelUnderWay(level);
+        auto e = LevelUnderWay(level, guided);
         if (!e) state.SkipWithError("the level did not start");
         return e;
       },
       [](engine::Engine& e) { e.Step(kDt); });
 }
 void BM_CheckUpLevelDrawnGl(benchmark::State& state) { DrawnGl(state, 0); }
+void BM_CheckUpLevelGuidedDrawnGl(benchmark::State& state) { DrawnGl(state, 0, true); }
 void BM_StreetLevelDrawnGl(benchmark::State& state) { DrawnGl(state, 5); }
 BENCHMARK(BM_CheckUpLevelDrawnGl)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_CheckUpLevelGuidedDrawnGl)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_StreetLevelDrawnGl)->Unit(benchmark::kMillisecond)->MinTime(2);
 #endif
 

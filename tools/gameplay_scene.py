@@ -23,6 +23,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import exam_panels  # noqa: E402
+import guidance  # noqa: E402
 import parking_level  # noqa: E402
 import portraits  # noqa: E402
 import school_world  # noqa: E402
@@ -33,7 +34,8 @@ from gameplay_levels import LEVEL_COUNT, PARKING_ROOT, SCHOOL_LEVELS, has_parkin
 from menu_scenes import RATE_LINK, progress_slider, slider_ref, sound_manager  # noqa: E402
 from sound_switches import speaker, spoken  # noqa: E402
 
-A = school_world.ANCHORS
+# The world's places, with the goals moved where a child sees them.
+A = guidance.goal_places(school_world.ANCHORS)
 INK = "#3a2a5cff"
 WHITE = "#ffffffff"
 GREEN = "#66bb6aff"
@@ -181,7 +183,7 @@ def write_assets():
              {"from": "In", "to": "Out", "conditions": [{"parameter": "FadeIn", "mode": "ifNot"}]},
              {"from": "Out", "to": "In", "conditions": [{"parameter": "FadeIn", "mode": "if"}]}]},
         {"kind": "material", "name": "ZoneGlow", "color": [1, 0.84, 0.31, 1]},
-    ]
+    ] + guidance.assets()
     with open(os.path.join(ROOT, "assets", "gameplay.assets.json"), "w") as f:
         json.dump({"assets": assets}, f, indent=1)
         f.write("\n")
@@ -281,8 +283,14 @@ def hud(levels, module_objs, hand_backs, extra_hud):
                 active=False)
     pause_button = button("PauseButton", "II", (560, 250), (110, 110), [call(GM, "PauseGame")], color=BLUE,
                           font=52)
+    # The guide over the stick, under everything that covers the world.
+    covers = ["/Canvas/" + n for n in ("Objective", "Fade", "Pause", "RateUs", "Complete", "Failed", "AdTimer",
+                                       "Loading", "ParentalGate")] + ["/Canvas/Talks/" + lv.talk["name"]
+                                                                       for lv in levels]
+    way = [guidance.guide("/Canvas", STICK, DOCTOR, covers)] + guidance.objective_button(
+        "/Canvas", "/Canvas/Objective/Box/Text#Text", "/Canvas/Message")
     # The panels sit directly on the canvas, under the pause button.
-    return [joystick()] + extra_hud + module_objs + [
+    return [joystick()] + way + extra_hud + module_objs + [
         pause_button, slider, timer, message_box(),
         node("Talks", (0, 0), (1280, 720), [], [lv.talk for lv in levels]),
         node("HandBacks", (0, 0), (10, 10), [], hand_backs),
@@ -401,10 +409,7 @@ def zone(level_path, name, anchor, size=(3.5, 2, 3.5), active=True, **info):
     li = {"type": "LevelInfo", "triggerObjectName": "Doctor"}
     li.update(info)
     li["objectsToDisable"] = li.get("objectsToDisable", []) + [path + "/Marker"]
-    ring = {"name": "Marker", "position": [0, -0.97, 0], "scale": [size[0] * 0.5, 0.02, size[2] * 0.5],
-            "components": [{"type": "MeshRenderer", "mesh": "cylinder", "material": "ZoneGlow"}],
-            "children": [{"name": "Beacon", "position": [0, 120, 0], "scale": [0.35, 25, 0.35],
-                          "components": [{"type": "MeshRenderer", "mesh": "sphere", "material": "ZoneGlow"}]}]}
+    ring = guidance.beacon(path, size)
     return {"name": name, "active": active, "position": at(anchor, 1), "components": [
         {"type": "BoxCollider", "size": list(size), "isTrigger": True}, li], "children": [ring]}
 
@@ -835,6 +840,24 @@ def world_prop(objects, names, parent=""):
     return None
 
 
+def goal_zones(levels):
+    """Each level's zones with the walk of its scenario that ends there,
+    for guidance.check_zones."""
+    out = []
+    for lv in levels:
+        for line in lv.steps:
+            if not line.startswith("# walk from "):
+                continue
+            frm, to = line[len("# walk from "):].split(" to ")
+            route = [q for q in (point(p) for p in ROUTES[(frm, to)]) if q is not None]
+            for z in lv.children:
+                p = z.get("position", [None, None, None])
+                if has(z, "LevelInfo") and [p[0], p[2]] == [A[to][0], A[to][2]]:
+                    size = next(c for c in z["components"] if c["type"] == "BoxCollider")["size"]
+                    out.append(("%s/%s" % (lv.name, z["name"]), p, size, route))
+    return out
+
+
 def scene(levels):
     world = school_world.world_objects()
     cam = school_world.follow_camera("Main Camera", DOCTOR)
@@ -902,6 +925,8 @@ def scene(levels):
     birds = {"name": "Birds", "position": at("playground"), "components": [
         {"type": "AudioSource", "clip": "SchoolBirds", "loop": True, "playOnAwake": True, "volume": 0.5}]}
     # The world first: its render settings lead the scene.
+    hud_nodes = hud(levels, module_objs, hand_backs, extra_hud)
+    guidance.check_zones(goal_zones(levels), hud_nodes, cam)
     objects = world + [cam] + cameras + [
         doc, *staff, *props, sound_manager(),
         {"name": "Sounds", "components": [{"type": "SoundHandlerGameplay", "gameplayBGM": "GameplayMusic",
@@ -920,7 +945,7 @@ def scene(levels):
         {"name": "Levels", "children": roots},
         {"name": "Canvas", "layer": 5, "position": [640, 360, 0],
          "components": [{"type": "RectTransform", "size": [1280, 720]}, {"type": "Canvas", "renderMode": "overlay"}],
-         "children": hud(levels, module_objs, hand_backs, extra_hud)},
+         "children": hud_nodes},
     ]
     assets = []
     for a in ASSET_FILES + school_world.ASSET_FILES + exam_panels.ASSET_FILES + parking_level.ASSET_FILES + \
@@ -1000,6 +1025,11 @@ def write_scenario(name, comment, lines):
         f.write("\n".join(lines) + "\n")
 
 
+# The levels whose scripts also check the guidance: the first zone, whether
+# it is off the screen when the talk ends, and the examination it opens.
+GUIDED = {0: ("Classroom", True, "weigh"), 4: ("SickBay", False, "heart")}
+
+
 def write_scenarios(levels):
     last = LEVEL_COUNT - 1
     for lv in levels:
@@ -1012,6 +1042,10 @@ def write_scenarios(levels):
         wait_at = next(i for i in range(exam_at, len(steps)) if steps[i].startswith("wait"))
         steps.insert(wait_at + 1, "shot gameplay_level%d_exam" % (lv.index + 1))
         lines = from_menu(lv.index, lv.index + 1) + opening(lv) + steps + ending(lv, lv.index == last)
+        if lv.index in GUIDED:
+            zone_name, away, role = GUIDED[lv.index]
+            lines = guidance.scenario_checks(lines, lv.path, lv.talk["name"], zone_name, lv.goal, root_path(role),
+                                             away)
         lines.insert(lines.index(CLOSE_AD) + 1, "shot gameplay_level%d_complete" % (lv.index + 1))
         if lv.index < last:
             # Next level: a fresh "Gameplay" with the following level chosen.

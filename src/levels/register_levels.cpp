@@ -3,6 +3,8 @@
 #include "levels/custom_scene_manager.h"
 #include "levels/enable_objects_after_fade.h"
 #include "levels/fade_trigger.h"
+#include "levels/goal_arrow.h"
+#include "levels/goal_beacon.h"
 #include "levels/image_fade.h"
 #include "levels/kelvaro_game_manager.h"
 #include "levels/level_complete_test_trigger.h"
@@ -13,10 +15,12 @@
 #include "levels/level_start.h"
 #include "levels/message.h"
 #include "levels/mission.h"
+#include "levels/objective_reminder.h"
 #include "levels/objective_setter.h"
 #include "levels/on_enablewait.h"
 #include "levels/set_animation_parent_and_position.h"
 #include "levels/slider_and_message_manager.h"
+#include "levels/stick_hint.h"
 #include "levels/timming.h"
 #include "platform/reflect/builder.h"
 
@@ -42,6 +46,12 @@ void RegisterLevels() {
   TypeOf<timming>();
   TypeOf<LevelHandBack>();
   TypeOf<LevelPatient>();
+  // Finding the way: the goal's beacon, the arrow at the edge, the hand on
+  // the stick and the reminder of the objective.
+  TypeOf<GoalBeacon>();
+  TypeOf<GoalArrow>();
+  TypeOf<StickHint>();
+  TypeOf<ObjectiveReminder>();
 }
 
 }  // namespace game
