@@ -2,6 +2,9 @@
 // strip, a notch), and the back key pressing a screen's own way back.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "platform/ads/ads_sandbox.h"
 #include "platform/ads/banner_view.h"
 #include "platform/ui/back_key_button.h"
@@ -84,6 +87,35 @@ TEST_F(SafeArea, AWholeWidthBannerKeepsItsStripFreeWhileItShowsACornerOneDoesNot
   top.Hide();
   Frames(2);
   EXPECT_EQ(ui->SafeAreaInsets(), ScreenInsets{});
+}
+
+TEST_F(SafeArea, TheStripFollowsEveryChangeOfTheBanners) {
+  auto* ads = E().GetSystem<AdsSandbox>();
+  ads->SetLoadFrames(1);
+  const float strip = AdSize::SmartBanner().ScreenSize().y;
+  auto top = std::make_unique<BannerView>("top", AdSize::SmartBanner(), AdPosition::Top);
+  BannerView bottom("bottom", AdSize::SmartBanner(), AdPosition::Bottom);
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    float top, bottom;  // the strips kept free two frames later
+  };
+  const Step steps[] = {
+      {"the top banner loads", [&] { top->LoadAd(AdRequest{}); }, strip, 0},
+      {"hidden", [&] { top->Hide(); }, 0, 0},
+      {"shown again", [&] { top->Show(); }, strip, 0},
+      {"a bottom banner loads too", [&] { bottom.LoadAd(AdRequest{}); }, strip, strip},
+      {"the top one is destroyed", [&] { top->Destroy(); }, 0, strip},
+      {"the top one is deleted after", [&] { top.reset(); }, 0, strip},
+      {"the bottom one is hidden", [&] { bottom.Hide(); }, 0, 0},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    Frames(2);
+    EXPECT_EQ(ui->SafeAreaInsets().top, step.top);
+    EXPECT_EQ(ui->SafeAreaInsets().bottom, step.bottom);
+  }
 }
 
 // The back key ---------------------------------------------------------
