@@ -1,5 +1,6 @@
 #include "ads/ads_plugin.h"
 
+#include "ads/ad_pacing_stand_in.h"
 #include "ads/full_screen_ad_pacing.h"
 #include "ads/mediation_settings.h"
 #include "foundation/singleton_rules.h"
@@ -48,8 +49,11 @@ void AdsPlugin::Awake() {
     _bannerPluginsDict.clear();
     _interstitialPluginsDict.clear();
     _rewardedPluginsDict.clear();
-    FullScreenAdPacing::Reset();
     MediationSettings::Load(MediationSettings::DefaultFile());
+    pacing.FromSettings(MediationSettings::fullScreenAdIntervalSeconds,
+                        MediationSettings::fullScreenAdStartDelaySeconds);
+    // A stand-in that came before the layer (a test scene loaded first).
+    if (AdPacingStandIn* standIn = GetEngine().FindObjectOfType<AdPacingStandIn>()) standIn->ApplyTo(pacing);
   } else if (_instance.Get() != this) {
     GetEngine().Destroy(&Owner());
   }
@@ -154,7 +158,7 @@ void AdsPlugin::LoadInterstitialAd(const std::string& adUnitId) {
     Log::Info("ZELT: HandleInterstitialFailedToLoad event received with message: " + message);
   };
   ad->OnAdOpened += [] {
-    FullScreenAdPacing::Shown(RealNow());
+    WithPlugin([](AdsPlugin& p) { p.pacing.Shown(RealNow()); });
     Log::Info("ZELT: HandleInterstitialOpened event received");
   };
   ad->OnAdClosed += [] { WithPlugin([](AdsPlugin& p) { p.HandleInterstitialClosed(); }); };
@@ -171,7 +175,7 @@ void AdsPlugin::HandleInterstitialClosed() {
 void AdsPlugin::showInterstitialAd(const std::string& adUnitId, bool shouldShowAfterLoading) {
   auto it = _interstitialPluginsDict.find(adUnitId);
   if (it == _interstitialPluginsDict.end()) return;
-  if (std::string why = FullScreenAdPacing::HoldBackReason(RealNow()); !why.empty()) {
+  if (std::string why = pacing.HoldBackReason(RealNow()); !why.empty()) {
     Log::Info("ZELT: full-screen ad held back: " + why);
     return;
   }
@@ -208,7 +212,7 @@ void AdsPlugin::LoadRewardedAd(const std::string& adUnitId) {
     Log::Info("ZELT: HandleRewardedAdFailedToLoad event received with message: " + message);
   };
   ad->OnAdOpening += [] {
-    FullScreenAdPacing::Shown(RealNow());
+    WithPlugin([](AdsPlugin& p) { p.pacing.Shown(RealNow()); });
     Log::Info("ZELT: HandleRewardedAdOpening event received");
   };
   ad->OnAdFailedToShow += [](const std::string& message) {
