@@ -1,13 +1,12 @@
 // Sets how often full-screen ads may show for the rest of the run, over
 // the deployment's ad settings: a test scene carries it so that scripts
 // about the levels see the level-complete ad whatever minute of the run
-// it falls in, and a developer can try other paces. Applied when the
-// component is created, to the ad layer if there is one; the stand-in then
-// stays for the run (kept across loads), so an ad layer made later (the
-// consent screen after the test scene) takes it up too.
+// it falls in, and a developer can try other paces. It stays for the run
+// (kept across loads) and sets the ad layer's pacing once there is one:
+// when it is created, or in the first frame of a layer made later (the
+// consent screen after the test scene), before any ad can load.
 #pragma once
 
-#include "ads/full_screen_ad_pacing.h"
 #include "platform/reflect/builder.h"
 
 class AdPacingStandIn : public engine::Component {
@@ -19,6 +18,9 @@ class AdPacingStandIn : public engine::Component {
   float startDelaySeconds = 0;  // 0: ads may show from the start
 
   void Awake() override;
-  // Sets `pacing` to this stand-in's values for the rest of the run.
-  void ApplyTo(FullScreenAdPacing& pacing) const;
+  void Update() override;
+
+ private:
+  void ApplyToLayer();
+  bool applied_ = false;
 };

@@ -1,6 +1,5 @@
 #include "ads/ads_plugin.h"
 
-#include "ads/ad_pacing_stand_in.h"
 #include "ads/full_screen_ad_pacing.h"
 #include "ads/mediation_settings.h"
 #include "foundation/singleton_rules.h"
@@ -52,8 +51,6 @@ void AdsPlugin::Awake() {
     MediationSettings::Load(MediationSettings::DefaultFile());
     pacing.FromSettings(MediationSettings::fullScreenAdIntervalSeconds,
                         MediationSettings::fullScreenAdStartDelaySeconds);
-    // A stand-in that came before the layer (a test scene loaded first).
-    if (AdPacingStandIn* standIn = GetEngine().FindObjectOfType<AdPacingStandIn>()) standIn->ApplyTo(pacing);
   } else if (_instance.Get() != this) {
     GetEngine().Destroy(&Owner());
   }
