@@ -26,6 +26,16 @@ void AdsSandbox::OnInput() {
   FinishDueLoads(engine_.GetTime().FrameCount());
   DeliverPosted();
   KeepBannerStripFree();
+  CloseOnBackKey();
+}
+
+// The back key over a full-screen ad is the ad's, as on a phone: it closes
+// the ad as its close button does, and no game button under the ad takes
+// that press (BackKeyButton).
+void AdsSandbox::CloseOnBackKey() {
+  if (!showing_ || !engine_.GetInput().GetKeyDown(kBackKey)) return;
+  if (auto* ui = engine_.GetSystem<UiSystem>()) ui->TakeBackKeyPress(engine_.GetTime().FrameCount());
+  CloseFullScreenAd();
 }
 
 // A banner across the whole width takes a strip of the screen: the UI

@@ -124,6 +124,7 @@ class AdsSandbox : public System {
 
  private:
   void KeepBannerStripFree();
+  void CloseOnBackKey();
   struct PendingLoad {
     uint64_t id;
     uint64_t dueFrame;

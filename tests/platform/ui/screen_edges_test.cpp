@@ -7,6 +7,7 @@
 
 #include "platform/ads/ads_sandbox.h"
 #include "platform/ads/banner_view.h"
+#include "platform/ads/interstitial_ad.h"
 #include "platform/ui/back_key_button.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
@@ -170,6 +171,22 @@ TEST_F(BackKey, AButtonUnderAnOverlayDoesNotTakeTheKeyAsAFingerCouldNotReachIt) 
   Find("/Canvas/Cover")->SetActive(true);
   PressBack();
   EXPECT_EQ(Record(), (std::vector<std::string>{"Later.Note"}));
+}
+
+TEST_F(BackKey, OverAFullScreenAdTheKeyClosesTheAdAndPressesNothingUnderIt) {
+  auto* ads = E().GetSystem<AdsSandbox>();
+  ads->SetLoadFrames(1);
+  InterstitialAd ad("pause");
+  ad.LoadAd(AdRequest{});
+  Frames(3);
+  ad.Show();
+  Frames(1);
+  ASSERT_TRUE(ads->ShowingFullScreenAd().has_value());
+  PressBack();
+  EXPECT_FALSE(ads->ShowingFullScreenAd().has_value());
+  EXPECT_EQ(Record(), std::vector<std::string>{});
+  PressBack();  // the next press is the game's again
+  EXPECT_EQ(Record(), (std::vector<std::string>{"Panel.Note"}));
 }
 
 // Full-screen backgrounds -------------------------------------------------
