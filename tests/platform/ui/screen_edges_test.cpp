@@ -191,7 +191,8 @@ TEST_F(BackKey, OverAFullScreenAdTheKeyClosesTheAdAndPressesNothingUnderIt) {
 
 // Full-screen backgrounds -------------------------------------------------
 
-struct Bleed : SafeArea {
+struct Bleed : UiTest {
+  UiSystem* ui = nullptr;
   void SetUp() override {
     UiTest::SetUp();
     // A background that bleeds, one that does not, and a bleeding picture
