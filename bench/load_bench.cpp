@@ -8,7 +8,9 @@
 //   build/default/bench/bench_load_bench
 // What to read: LoadScene's ratio_to_parse (the load over the plain parse,
 // goal <= 1); UnloadScene/100000 over UnloadScene/10000 (linear: about 10);
-// FirstFrameAfterLoad/100000 (goal <= 25 ms).
+// FirstFrameAfterLoad/100000 (goal <= 25 ms). AssetFile/N: one asset file
+// of N materials read into an empty asset list (linear: N 4000 about 4x
+// N 1000).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -20,6 +22,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/assets/asset_db.h"
 #include "platform/modules.h"
 #include "platform/reflect/builder.h"
 #include "platform/runtime/engine.h"
@@ -150,8 +153,30 @@ void FirstFrameAfterLoad(benchmark::State& state) {
   }
 }
 
+// An asset file of `n` materials, each naming the one before as nothing
+// (names only): what the duplicate-name check and the name index cost.
+void AssetFile(benchmark::State& state) {
+  RegisterPlatformModules();
+  const int n = int(state.range(0));
+  const std::string dir = "/tmp/doctor-asset-bench-" + std::to_string(n);
+  std::filesystem::create_directories(dir);
+  {
+    std::ofstream f(dir + "/bench.assets.json");
+    f << R"({"assets": [)";
+    for (int i = 0; i < n; ++i) f << (i ? "," : "") << R"({"kind": "material", "name": "M)" << i << R"("})";
+    f << "]}";
+  }
+  for (auto _ : state) {
+    AssetDb db(dir);
+    std::vector<Diagnostic> errors;
+    if (!db.LoadFile("bench.assets.json", errors)) state.SkipWithError("load failed");
+    benchmark::DoNotOptimize(db.All().size());
+  }
+}
+
 }  // namespace
 
+BENCHMARK(AssetFile)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadScene)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(0.3);
 BENCHMARK(PlainParse)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(0.2);
 BENCHMARK(UnloadScene)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(0.3);

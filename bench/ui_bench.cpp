@@ -6,6 +6,8 @@
 // scenes every frame, as a pass without those lists must.
 //   build/default/bench/bench_ui_bench
 // The ratio to read: Walk/N over Lists/N at the same N (world objects).
+// BannerHook: the ads' frame hook with a banner across the top and a
+// medium rectangle showing, the banners unchanged from frame to frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -13,6 +15,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/ads/ad_request.h"
+#include "platform/ads/ads_sandbox.h"
+#include "platform/ads/banner_view.h"
 #include "platform/modules.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/scene.h"
@@ -99,8 +104,22 @@ void Walk(benchmark::State& state) {
   }
 }
 
+void BannerHook(benchmark::State& state) {
+  Setup s(0);
+  auto* ads = s.engine->GetSystem<AdsSandbox>();
+  ads->SetLoadFrames(1);
+  BannerView top("ca-app-pub-test/top", AdSize::SmartBanner(), AdPosition::Top);
+  BannerView rect("ca-app-pub-test/rect", AdSize::MediumRectangle(), AdPosition::BottomRight);
+  top.LoadAd(AdRequest{});
+  rect.LoadAd(AdRequest{});
+  for (int i = 0; i < 3; ++i) s.engine->Step(1.0f / 60);
+  if (ads->VisibleBanners().size() != 2) std::abort();
+  for (auto _ : state) ads->OnInput();
+}
+
 }  // namespace
 
+BENCHMARK(BannerHook)->Unit(benchmark::kNanosecond);
 BENCHMARK(Lists)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Walk)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

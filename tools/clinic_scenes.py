@@ -587,10 +587,16 @@ def extraction_steps(L, bad, other_teeth, braces_tray):
     return [pliers_group, new_group]
 
 
-def tray(name, pieces, comps, active=False, x=640):
+# The pulled tooth's tray: beside the face, at the bottom right, so the
+# tooth lands clear of the chin (the face reaches x 1020 only at its
+# middle; down here it is far narrower).
+TOOTH_TRAY_X, TOOTH_TRAY_WIDTH = 1090, 300
+
+
+def tray(name, pieces, comps, active=False, x=640, width=440):
     # Trays sit under a holder at the world origin, so local positions are
     # world positions (the tray tween moves to its start as a world point).
-    return node(name, (x, -120), (440, 120),
+    return node(name, (x, -120), (width, 120),
                 [image("Tray", raycast=False), {"type": "Animator", "controller": "Tray"},
                  {"type": "AudioSource", "clip": "Pop", "playOnAwake": False}] + comps, pieces, active=active)
 
@@ -754,7 +760,9 @@ def treatment_level(L, first_message, next_scene, bad, plaque, cavities, overlay
     children = [m] + steps
     children.append(node("Trays", (-640, -360), (10, 10), [],
                          [tray("ToothTray", [], [{"type": "BoxCollider2D", "isTrigger": True},
-                                                 {"type": "TrayTrigger", "Next": g + "/NewToothStep"}])] +
+                                                 {"type": "TrayTrigger", "Next": g + "/NewToothStep",
+                                                  "layTooth": True, "toothSpot": [0, 5, 0]}],
+                               x=TOOTH_TRAY_X, width=TOOTH_TRAY_WIDTH)] +
                          braces_steps(L, brace_slots, rubber_slots, g + "/ClosingFade", tray_back)))
     children.append(step_cheer(L, plaque))
     children.append(closing_fade())

@@ -22,6 +22,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import back_keys  # noqa: E402
 import exam_panels  # noqa: E402
 import guidance  # noqa: E402
 import parking_level  # noqa: E402
@@ -29,7 +30,7 @@ import portraits  # noqa: E402
 import school_world  # noqa: E402
 import sound_switches  # noqa: E402
 from build_list import write_build_list  # noqa: E402
-from ui_nodes import ROOT, button, call, gate_panel, gated, image, label, node, write  # noqa: E402
+from ui_nodes import ROOT, bleed_full_screen, button, call, gate_panel, gated, image, label, node, write  # noqa: E402
 from gameplay_levels import LEVEL_COUNT, PARKING_ROOT, SCHOOL_LEVELS, has_parking_level  # noqa: E402
 from menu_scenes import RATE_LINK, progress_slider, slider_ref, sound_manager  # noqa: E402
 from sound_switches import speaker, spoken  # noqa: E402
@@ -289,12 +290,13 @@ def hud(levels, module_objs, hand_backs, extra_hud):
                                                                        for lv in levels]
     way = [guidance.guide("/Canvas", STICK, DOCTOR, covers)] + guidance.objective_button(
         "/Canvas", "/Canvas/Objective/Box/Text#Text", "/Canvas/Message")
-    # The panels sit directly on the canvas, under the pause button.
-    return [joystick()] + way + extra_hud + module_objs + [
+    # The panels sit directly on the canvas, under the pause button. The
+    # fade veils the world only: a panel that opens as it starts shows clearly.
+    return back_keys.hud([fade, joystick()] + way + extra_hud + module_objs + [
         pause_button, slider, timer, message_box(),
         node("Talks", (0, 0), (1280, 720), [], [lv.talk for lv in levels]),
         node("HandBacks", (0, 0), (10, 10), [], hand_backs),
-        fade, objective_panel([n for lv in levels for n in lv.then_nodes]), pause, rate, complete, failed, ad_timer, loading, gate_panel()]
+        objective_panel([n for lv in levels for n in lv.then_nodes]), pause, rate, complete, failed, ad_timer, loading, gate_panel()])
 
 
 # ---------------------------------------------------------------- conversations
@@ -925,7 +927,7 @@ def scene(levels):
     birds = {"name": "Birds", "position": at("playground"), "components": [
         {"type": "AudioSource", "clip": "SchoolBirds", "loop": True, "playOnAwake": True, "volume": 0.5}]}
     # The world first: its render settings lead the scene.
-    hud_nodes = hud(levels, module_objs, hand_backs, extra_hud)
+    hud_nodes = bleed_full_screen(hud(levels, module_objs, hand_backs, extra_hud))
     guidance.check_zones(goal_zones(levels), hud_nodes, cam)
     objects = world + [cam] + cameras + [
         doc, *staff, *props, sound_manager(),
@@ -1082,6 +1084,9 @@ def write_scenarios(levels):
     if has_parking_level():
         write_parking_scenario()
     first = levels[0]
+    write_scenario("gameplay_back_key.scn", """
+        The back key alone: OK on the start objective, then the pause panel,
+        then Menu out of the level.""", back_keys.scenario(from_menu(first.index, 2), CLOSE_AD))
     write_scenario("gameplay_pause.scn", """
         Pausing stops the playground's birds and asks for the pause ad; Play
         goes on; Again and Next reload "Gameplay" with fresh managers while the

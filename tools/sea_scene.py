@@ -17,7 +17,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import icons  # noqa: E402
 from build_list import write_build_list  # noqa: E402
-from ui_nodes import ROOT, button, call, canvas, image, label, node, write  # noqa: E402
+from ui_nodes import ROOT, back_key, button, call, canvas, image, label, node, write  # noqa: E402
 from model_assets import part  # noqa: E402
 
 ASSET_FILES = ["ui.assets.json", "clinic.assets.json", "models.assets.json", "audio.assets.json",
@@ -90,7 +90,8 @@ def shark_controller():
     when nothing else is asked for. Rest (key 1) clears only "swim", so it
     outranks every lasting move it leaves set (fast swimming, swimming, the
     nap): Rest after any move makes the shark rest, once a turn or a snap
-    has played out."""
+    has played out. Fast wakes a resting shark (`fastEndsRest`), so the
+    later of the two wins either way round."""
     order = ["die", "attack", "turnright", "turnleft", "idle", "swimfast", "swim", "idle2"]
     state = {"die": "Die", "attack": "Attack", "turnright": "TurnRight", "turnleft": "TurnLeft",
              "swimfast": "SwimFast", "swim": "Swim", "idle": "Idle", "idle2": "Idle2"}
@@ -218,7 +219,7 @@ def shark():
     return obj("Shark", SHARK_PLACE, [
         {"type": "ModelRenderer", "model": "Shark"},
         {"type": "Animator", "controller": "HammerheadMoves"},
-        {"type": "Hammerhead"}] + smbs, [
+        {"type": "Hammerhead", "fastEndsRest": True}] + smbs, [
         # The model's "Body" part made here (at the part's own place), so the
         # hammer can ride on it: the model builds its other parts round it.
         # In the body's frame the nose is +y and up is +z.
@@ -267,8 +268,9 @@ def hud():
         node("Stick", (-500, -120), (220, 220), [{"type": "Joystick"}]),
         node("Mood", (0, 290), (820, 80), [image("RoundedButton", "#1e5a8c99", raycast=False)], moods),
         node("Keys", (0, 0), (1280, 720), [], keys),
-        button("MenuButton", "Menu", (-520, 290), (200, 90), [call("/Links#SceneLink", "Load", "MainMenu")],
-               color="#ffa726ff"),
+        # The back key leaves the sea as this button does.
+        back_key(button("MenuButton", "Menu", (-520, 290), (200, 90), [call("/Links#SceneLink", "Load", "MainMenu")],
+                        color="#ffa726ff")),
     ])
 
 

@@ -179,10 +179,30 @@ def drag_events(target_path, kind):
         {"eventID": "EndDrag", "callback": [call(target_path, "OnUIEndDrag")]}]}
 
 
+def _full_screen_rect(obj):
+    r = obj["components"][0] if obj.get("components") else {}
+    return (r.get("type") == "RectTransform" and r.get("size") == [1280, 720] and "pivot" not in r
+            and obj.get("position", [0, 0, 0]) == [0, 0, 0] and "rotation" not in obj and "scale" not in obj)
+
+
+def bleed_full_screen(children):
+    """Full-screen pictures (backgrounds, the dimmed backdrops of panels,
+    loading and fade pictures) reach every edge of the screen, also past
+    the safe area the layout keeps to while a banner shows; the buttons and
+    texts on them stay inside it. Returns `children`."""
+    for obj in children:
+        if not _full_screen_rect(obj):
+            continue
+        if any(c["type"] == "Image" for c in obj["components"]):
+            obj["components"][0]["bleed"] = True
+        bleed_full_screen(obj.get("children", []))
+    return children
+
+
 def canvas(children):
     return {"name": "Canvas", "layer": 5, "position": [640, 360, 0],
             "components": [rect(1280, 720), {"type": "Canvas", "renderMode": "overlay"}],
-            "children": children}
+            "children": bleed_full_screen(children)}
 
 
 def sound(name, clip, loop=False, play=False, volume=1.0):

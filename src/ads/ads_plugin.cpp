@@ -48,8 +48,9 @@ void AdsPlugin::Awake() {
     _bannerPluginsDict.clear();
     _interstitialPluginsDict.clear();
     _rewardedPluginsDict.clear();
-    FullScreenAdPacing::Reset();
     MediationSettings::Load(MediationSettings::DefaultFile());
+    pacing.FromSettings(MediationSettings::fullScreenAdIntervalSeconds,
+                        MediationSettings::fullScreenAdStartDelaySeconds);
   } else if (_instance.Get() != this) {
     GetEngine().Destroy(&Owner());
   }
@@ -154,7 +155,7 @@ void AdsPlugin::LoadInterstitialAd(const std::string& adUnitId) {
     Log::Info("ZELT: HandleInterstitialFailedToLoad event received with message: " + message);
   };
   ad->OnAdOpened += [] {
-    FullScreenAdPacing::Shown(RealNow());
+    WithPlugin([](AdsPlugin& p) { p.pacing.Shown(RealNow()); });
     Log::Info("ZELT: HandleInterstitialOpened event received");
   };
   ad->OnAdClosed += [] { WithPlugin([](AdsPlugin& p) { p.HandleInterstitialClosed(); }); };
@@ -171,7 +172,7 @@ void AdsPlugin::HandleInterstitialClosed() {
 void AdsPlugin::showInterstitialAd(const std::string& adUnitId, bool shouldShowAfterLoading) {
   auto it = _interstitialPluginsDict.find(adUnitId);
   if (it == _interstitialPluginsDict.end()) return;
-  if (std::string why = FullScreenAdPacing::HoldBackReason(RealNow()); !why.empty()) {
+  if (std::string why = pacing.HoldBackReason(RealNow()); !why.empty()) {
     Log::Info("ZELT: full-screen ad held back: " + why);
     return;
   }
@@ -208,7 +209,7 @@ void AdsPlugin::LoadRewardedAd(const std::string& adUnitId) {
     Log::Info("ZELT: HandleRewardedAdFailedToLoad event received with message: " + message);
   };
   ad->OnAdOpening += [] {
-    FullScreenAdPacing::Shown(RealNow());
+    WithPlugin([](AdsPlugin& p) { p.pacing.Shown(RealNow()); });
     Log::Info("ZELT: HandleRewardedAdOpening event received");
   };
   ad->OnAdFailedToShow += [](const std::string& message) {

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/full_screen_ad_pacing.h"
 #include "platform/ads/ad_position.h"
 #include "platform/ads/ad_request.h"
 #include "platform/ads/ad_size.h"
@@ -43,6 +44,10 @@ class AdsPlugin : public engine::Component {
   // where the ad components register (the placements sit over this layer,
   // so the layer does not name them).
   static inline void (*loadAllAds)() = nullptr;
+
+  // The run's full-screen ad pacing, from the ad settings file or a
+  // scene's AdPacingStandIn.
+  FullScreenAdPacing pacing;
 
   std::vector<std::function<void()>> onCompleteRewardedVideo;
   bool _IsRewardedComplete = false;

@@ -8,7 +8,7 @@ std::string Seconds(double s) { return std::to_string(static_cast<long long>(std
 
 }  // namespace
 
-std::string FullScreenAdPacing::HoldBackReason(double now) {
+std::string FullScreenAdPacing::HoldBackReason(double now) const {
   if (startDelaySeconds > 0 && now < startDelaySeconds)
     return "no full-screen ad in the first " + Seconds(startDelaySeconds) + " of play";
   if (minIntervalSeconds > 0 && shownOnce_ && now - lastShown_ < minIntervalSeconds)
@@ -19,11 +19,6 @@ std::string FullScreenAdPacing::HoldBackReason(double now) {
 void FullScreenAdPacing::Shown(double now) {
   shownOnce_ = true;
   lastShown_ = now;
-}
-
-void FullScreenAdPacing::Reset() {
-  shownOnce_ = false;
-  lastShown_ = 0;
 }
 
 void FullScreenAdPacing::FromSettings(double interval, double startDelay) {

@@ -8,34 +8,33 @@
 // Rewarded videos are chosen by a grown-up behind the parental gate, so
 // they are never held back; showing one still starts the interval, so no
 // interstitial follows right after it.
+//
+// The ad layer (`AdsPlugin`, kept across scene loads) owns the run's
+// pacing, so it counts across scenes and a new run (a new engine, the next
+// script of a test run) starts from the deployment's values again.
 #pragma once
 #include <string>
 
 class FullScreenAdPacing {
  public:
-  FullScreenAdPacing() = delete;
+  double minIntervalSeconds = 0;
+  double startDelaySeconds = 0;
 
-  static inline double minIntervalSeconds = 0;
-  static inline double startDelaySeconds = 0;
-
-  // The deployment's values, from the ad settings file; ignored while a
+  // The deployment's values, from the ad settings file; ignored once a
   // scene's stand-in has set the pacing for the run.
-  static void FromSettings(double interval, double startDelay);
+  void FromSettings(double interval, double startDelay);
   // A test or developer scene's pacing for the rest of the run (scene
   // scripts about levels play without the start delay).
-  static void SetForRun(double interval, double startDelay);
-  static void ClearForRun() { setForRun_ = false; }
+  void SetForRun(double interval, double startDelay);
 
   // Why an interstitial requested at `now` (real seconds since the run
   // started) must be held back, or empty when it may show.
-  static std::string HoldBackReason(double now);
+  std::string HoldBackReason(double now) const;
   // A full-screen ad opened at `now`.
-  static void Shown(double now);
-  // A new run: nothing shown yet (the settings stay).
-  static void Reset();
+  void Shown(double now);
 
  private:
-  static inline bool setForRun_ = false;
-  static inline bool shownOnce_ = false;
-  static inline double lastShown_ = 0;
+  bool setForRun_ = false;
+  bool shownOnce_ = false;
+  double lastShown_ = 0;
 };

@@ -54,7 +54,8 @@ bool MediationSettings::Load(const std::string& file) {
     }
     pacing[i] = it->get<double>();
   }
-  FullScreenAdPacing::FromSettings(pacing[0], pacing[1]);
+  fullScreenAdIntervalSeconds = pacing[0];
+  fullScreenAdStartDelaySeconds = pacing[1];
   return all;
 }
 

@@ -25,6 +25,10 @@ class MediationSettings {
   static inline engine::AdPosition adaptiveBannerAdPosition = engine::AdPosition::Top;
   static inline engine::AdPosition bannerPosition = engine::AdPosition::Top;
   static inline engine::AdSize bannerSize = engine::AdSize::SmartBanner();
+  // How often full-screen ads may show, as the file says (0: no limit);
+  // the ad layer's pacing starts from them (FullScreenAdPacing).
+  static inline double fullScreenAdIntervalSeconds = 0;
+  static inline double fullScreenAdStartDelaySeconds = 0;
   // The player's consent to personalised ads; the requests read it.
   static inline bool userConsent = false;
 

@@ -10,7 +10,10 @@
 using namespace engine;
 
 void TrayTrigger::Reflect(TypeBuilder<TrayTrigger>& b) {
-  b.Field("Next", &TrayTrigger::Next).Timed("NewTray", &TrayTrigger::NewTray);
+  b.Field("Next", &TrayTrigger::Next)
+      .Field("layTooth", &TrayTrigger::layTooth)
+      .Field("toothSpot", &TrayTrigger::toothSpot)
+      .Timed("NewTray", &TrayTrigger::NewTray);
 }
 
 void TrayTrigger::Awake() { startpos = GetTransform().LocalPosition(); }
@@ -18,7 +21,9 @@ void TrayTrigger::Awake() { startpos = GetTransform().LocalPosition(); }
 void TrayTrigger::OnTriggerEnter2D(Collider2D& other) {
   SceneObject& carrier = other.Owner();
   if (carrier.ChildCount() <= kToothIndex) return;
-  carrier.Child(kToothIndex)->SetParent(&Owner());
+  SceneObject& tooth = *carrier.Child(kToothIndex);
+  tooth.SetParent(&Owner());
+  if (layTooth) GetEngine().GetSystem<Tweens>()->LocalMove(tooth.GetTransform(), toothSpot, 0.25f);
   Owner().Require<Animator>().SetEnabled(false);
   AudioSource& sound = Owner().Require<AudioSource>();
   if (!sound.IsPlaying()) sound.Play();

@@ -12,6 +12,11 @@ class TrayTrigger : public engine::Component, public engine::ContactListener2D {
 
   engine::Vec3 startpos;  // local position at creation, used as a world target
   engine::Ref<engine::SceneObject> Next;
+  // Off: the tooth stays where the pliers let it go, at whatever edge they
+  // came in by (it may hang over the face). On: it slides in 0.25 s to
+  // `toothSpot`, in the tray's own coordinates, and lies on the tray.
+  bool layTooth = false;
+  engine::Vec3 toothSpot{0, 0, 0};
 
   // The pliers bring two children of their own; the pulled tooth is the third.
   static constexpr size_t kToothIndex = 2;

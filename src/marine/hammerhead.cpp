@@ -1,6 +1,7 @@
 #include "marine/hammerhead.h"
 
 #include <initializer_list>
+#include <string_view>
 
 #include "platform/runtime/engine.h"
 #include "platform/scene/scene_object.h"
@@ -8,6 +9,7 @@
 using namespace engine;
 
 void Hammerhead::Reflect(TypeBuilder<Hammerhead>& b) {
+  b.Field("fastEndsRest", &Hammerhead::fastEndsRest);
   b.Sequence("swim", &Hammerhead::swim).Sequence("swimfast", &Hammerhead::swimfast).Sequence("die", &Hammerhead::die);
 }
 
@@ -37,6 +39,7 @@ void Hammerhead::Update() {
     Animator& a = *anim;
     for (const char* p : row.on) a.SetBool(p, true);
     for (const char* p : row.off) a.SetBool(p, false);
+    if (fastEndsRest && std::string_view(row.key) == "5") a.SetBool("idle", false);
     if (row.then) StartSequence(row.then);
   }
 }

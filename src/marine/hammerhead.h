@@ -10,6 +10,11 @@ class Hammerhead : public engine::Component {
   ENGINE_COMPONENT(Hammerhead, engine::Component)
  public:
   static void Reflect(engine::TypeBuilder<Hammerhead>& b);
+  // Fast (key 5) also wakes a resting shark ("idle" false), so the later of
+  // Rest and Fast wins whichever came first. Off: the key table alone, under
+  // which Fast after Rest keeps resting.
+  bool fastEndsRest = false;
+
   void Start() override;
   void Update() override;
 

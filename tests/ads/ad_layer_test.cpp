@@ -38,9 +38,9 @@ struct AdLayer : testing_support::EngineTest {
     // tests set it themselves).
     Pace(0, 0);
   }
-  static void Pace(double interval, double startDelay) {
-    FullScreenAdPacing::minIntervalSeconds = interval;
-    FullScreenAdPacing::startDelaySeconds = startDelay;
+  void Pace(double interval, double startDelay) {
+    plugin->pacing.minIntervalSeconds = interval;
+    plugin->pacing.startDelaySeconds = startDelay;
   }
   // The video interstitial asked for `seconds` of real time from now (time
   // scale 0: pacing counts the player's time), then closed if it showed.
@@ -272,8 +272,8 @@ TEST(MediationSettingsFile, ABrokenOrIncompleteFileIsReportedByNameAndKeepsTheId
   }
   EXPECT_TRUE(M::Load(testing_support::SourceDir() + "/assets/settings/mediation.json"));
   // The shipped deployment paces full-screen ads.
-  EXPECT_EQ(FullScreenAdPacing::minIntervalSeconds, 180);
-  EXPECT_EQ(FullScreenAdPacing::startDelaySeconds, 60);
+  EXPECT_EQ(M::fullScreenAdIntervalSeconds, 180);
+  EXPECT_EQ(M::fullScreenAdStartDelaySeconds, 60);
   // A bad pace is reported and limits nothing; an absent one limits nothing.
   for (const char* text :
        {R"({"fullScreenAdIntervalSeconds": -5})", R"({"fullScreenAdIntervalSeconds": "often"})", "{}"}) {
@@ -282,9 +282,42 @@ TEST(MediationSettingsFile, ABrokenOrIncompleteFileIsReportedByNameAndKeepsTheId
     std::ofstream(file) << text;
     size_t before = e.GetLog().Count("\"fullScreenAdIntervalSeconds\" must be a number of seconds");
     M::Load(file);
-    EXPECT_EQ(FullScreenAdPacing::minIntervalSeconds, 0);
+    EXPECT_EQ(M::fullScreenAdIntervalSeconds, 0);
     EXPECT_EQ(e.GetLog().Count("\"fullScreenAdIntervalSeconds\" must be a number of seconds"),
               before + (std::string(text) == "{}" ? 0 : 1));
+  }
+}
+
+// Each run paces its own ads: a test scene's stand-in met before the ad
+// layer sets that run's pacing, and the next run (a new engine, as the next
+// script of one `doctor run`) is paced by the deployment again.
+struct AdRuns : testing_support::EngineTest {
+  AdsPlugin* LoadLayer(bool standInFirst) {
+    game::RegisterGameTypes();
+    if (standInFirst) {
+      EXPECT_TRUE(LoadSceneText(R"({"name": "AdsUnpaced", "objects": [{"name": "Pacing", "components": [
+          {"type": "AdPacingStandIn", "intervalSeconds": 0, "startDelaySeconds": 0}]}]})"));
+    }
+    EXPECT_TRUE(LoadSceneText(R"({"name": "Consent", "objects": [
+        {"name": "Ads", "components": [{"type": "AdsPlugin"}, {"type": "CustomAdsManager"}]}]})"));
+    Frames(1);
+    return AdsPlugin::Instance();
+  }
+};
+
+TEST_F(AdRuns, AStandInPacesItsOwnRunOnlyAndTheNextRunIsPacedByTheDeployment) {
+  struct Run {
+    bool standInFirst;
+    bool heldBackAt10s;  // the shipped pacing shows none in the first 60 s
+  };
+  const Run runs[] = {{true, false}, {false, true}, {true, false}};
+  for (const Run& r : runs) {
+    SCOPED_TRACE(r.standInFirst ? "with the stand-in" : "the deployment's pacing");
+    engine.reset();
+    EngineTest::SetUp();
+    AdsPlugin* layer = LoadLayer(r.standInFirst);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(!layer->pacing.HoldBackReason(10).empty(), r.heldBackAt10s);
   }
 }
 

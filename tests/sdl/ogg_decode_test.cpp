@@ -57,6 +57,31 @@ TEST_F(Ogg, AFileThatIsNotOggIsRefusedWithItsNameAndTheClipPlaysItsDescription) 
   EXPECT_EQ(LogCount("playing its description instead"), 1u);
 }
 
+TEST_F(Ogg, ASoundFileThatIsALinkOutOfTheAssetsFolderIsNotReadAndTheClipPlaysItsDescription) {
+  const std::string dir = testing_support::TempDir("ogg-link"), outside = testing_support::TempDir("ogg-outside");
+  std::filesystem::create_directories(dir + "/sounds");
+  std::filesystem::copy_file(testing_support::SourceDir() + "/assets/sounds/menu_music.ogg", outside + "/tune.ogg");
+  std::filesystem::create_symlink(outside + "/tune.ogg", dir + "/sounds/tune.ogg");
+  engine::EngineOptions o;
+  o.memorySettings = true;
+  o.echoLog = false;
+  o.assetsDir = dir;
+  engine::Engine run(o);
+  run.MakeCurrent();
+  engine::AudioClip clip;
+  clip.file = "sounds/tune.ogg";
+  clip.generator = engine::ClipGenerator::Melody;
+  clip.notes = {{440, 0.5f}};
+  engine::ReadContext ctx(nullptr);
+  clip.OnLoaded(ctx);
+  EXPECT_FALSE(clip.FromFile());
+  EXPECT_NEAR(clip.Length(), 0.5f, 1e-3f);
+  EXPECT_EQ(run.GetLog().Count("audio clip : " + dir + "/sounds/tune.ogg is a link to " + outside +
+                               "/tune.ogg, outside the assets folder; it is not read, its description plays instead"),
+            1u);
+  E().MakeCurrent();
+}
+
 // A chained file whose streams differ in channel count and rate: every
 // piece is read with its own stream's format (the second stream of a
 // stereo-then-mono chain was read as stereo, past its one channel).

@@ -26,6 +26,16 @@ void AdsSandbox::OnInput() {
   FinishDueLoads(engine_.GetTime().FrameCount());
   DeliverPosted();
   KeepBannerStripFree();
+  CloseOnBackKey();
+}
+
+// The back key over a full-screen ad is the ad's, as on a phone: it closes
+// the ad as its close button does, and no game button under the ad takes
+// that press (BackKeyButton).
+void AdsSandbox::CloseOnBackKey() {
+  if (!showing_ || !engine_.GetInput().GetKeyDown(kBackKey)) return;
+  if (auto* ui = engine_.GetSystem<UiSystem>()) ui->TakeBackKeyPress(engine_.GetTime().FrameCount());
+  CloseFullScreenAd();
 }
 
 // A banner across the whole width takes a strip of the screen: the UI
@@ -34,12 +44,16 @@ void AdsSandbox::OnInput() {
 // medium rectangle sit over a panel's free corner and take no strip.
 void AdsSandbox::KeepBannerStripFree() {
   auto* ui = engine_.GetSystem<UiSystem>();
-  if (!ui) return;
+  if (!ui || !bannersChanged_) return;
+  bannersChanged_ = false;
   ScreenInsets strip;
-  for (const BannerState& b : VisibleBanners()) {
-    if (b.extent.x < kScreenWidth * 0.9f) continue;
-    if (b.position == AdPosition::Top) strip.top = std::max(strip.top, b.extent.y);
-    if (b.position == AdPosition::Bottom) strip.bottom = std::max(strip.bottom, b.extent.y);
+  for (const auto& [id, ad] : ads_) {
+    const auto* b = dynamic_cast<const BannerView*>(ad);
+    if (!b || !b->IsVisible()) continue;
+    const Vec2 extent = b->Size().ScreenSize();
+    if (extent.x < kScreenWidth * 0.9f) continue;
+    if (b->Position() == AdPosition::Top) strip.top = std::max(strip.top, extent.y);
+    if (b->Position() == AdPosition::Bottom) strip.bottom = std::max(strip.bottom, extent.y);
   }
   ui->SetSafeAreaInsets("banner", strip);
 }
@@ -53,7 +67,9 @@ void AdsSandbox::FinishDueLoads(uint64_t frame) {
   });
   for (const PendingLoad& p : due) {
     auto it = ads_.find(p.id);
-    if (it != ads_.end()) it->second->FinishLoad(p.failure.empty(), p.failure);
+    if (it == ads_.end()) continue;
+    it->second->FinishLoad(p.failure.empty(), p.failure);
+    BannersChanged();
   }
 }
 
@@ -80,17 +96,20 @@ void AdsSandbox::ClearFailures() {
 uint64_t AdsSandbox::Register(AdObject* ad) {
   uint64_t id = nextId_++;
   ads_[id] = ad;
+  BannersChanged();
   return id;
 }
 
 void AdsSandbox::Unregister(uint64_t id) {
   ads_.erase(id);
+  BannersChanged();
   std::erase_if(pending_, [id](const PendingLoad& p) { return p.id == id; });
   if (showing_ == id) showing_.reset();
 }
 
 uint64_t AdsSandbox::StartLoad(AdObject& ad, const AdRequest& request) {
   const uint64_t frame = engine_.GetTime().FrameCount();
+  BannersChanged();  // a reload takes the loaded banner away until it is in
   requests_.push_back({ad.Format(), ad.AdUnitId(), request, frame});
   std::string failure = failAll_.value_or("");
   if (auto it = failUnit_.find(ad.AdUnitId()); it != failUnit_.end()) failure = it->second;

@@ -118,9 +118,13 @@ class AdsSandbox : public System {
   void BeginFullScreen(FullScreenAd& ad);
   void Initialize(std::function<void(const InitializationStatus&)> onComplete);
   void SetAppPauseOnBackground(bool pause) { appPause_ = pause; }
+  // A banner came or went, was shown, hidden, loaded or reloaded: the
+  // banners' strip is worked out again in the next frame hook (only then).
+  void BannersChanged() { bannersChanged_ = true; }
 
  private:
   void KeepBannerStripFree();
+  void CloseOnBackKey();
   struct PendingLoad {
     uint64_t id;
     uint64_t dueFrame;
@@ -150,6 +154,7 @@ class AdsSandbox : public System {
   std::map<std::string, std::string> failUnit_;
   Reward reward_;
   bool initializeCalled_ = false, initialized_ = false, appPause_ = false;
+  bool bannersChanged_ = true;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 

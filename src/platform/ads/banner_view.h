@@ -15,8 +15,8 @@ class BannerView : public AdObject {
  public:
   BannerView(std::string adUnitId, AdSize size, AdPosition position);
 
-  void Show() { hidden_ = false; }
-  void Hide() { hidden_ = true; }
+  void Show() { SetHidden(false); }
+  void Hide() { SetHidden(true); }
   bool IsVisible() const { return IsLoaded() && !hidden_; }
   AdSize Size() const { return size_; }
   AdPosition Position() const { return position_; }
@@ -32,6 +32,7 @@ class BannerView : public AdObject {
   void OnClicked() override;
 
  private:
+  void SetHidden(bool hidden);
   AdSize size_;
   AdPosition position_;
   bool hidden_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/loader/folder_bounds.h"
 #include "platform/loader/json_tree_file.h"
 
 namespace engine {
@@ -24,14 +25,31 @@ std::vector<std::string> AssetKinds::Names() const {
   return out;
 }
 
-Asset* AssetDb::Find(std::string_view name, const RefTarget& target) const {
-  for (const auto& a : assets_)
-    if (a->Name() == name && (!target.accepts || target.accepts(a.get()))) return a.get();
+namespace {
+
+using NameIndex = std::unordered_map<std::string, std::vector<Asset*>>;
+
+Asset* FindIn(const NameIndex& index, std::string_view name, const RefTarget& target) {
+  auto it = index.find(std::string(name));
+  if (it == index.end()) return nullptr;
+  for (Asset* a : it->second)
+    if (!target.accepts || target.accepts(a)) return a;
   return nullptr;
 }
 
+bool HasKind(const NameIndex& index, const std::string& name, const std::string& kind) {
+  auto it = index.find(name);
+  return it != index.end() &&
+         std::any_of(it->second.begin(), it->second.end(), [&](const Asset* a) { return a->Kind() == kind; });
+}
+
+}  // namespace
+
+Asset* AssetDb::Find(std::string_view name, const RefTarget& target) const { return FindIn(byName_, name, target); }
+
 Asset* AssetDb::Add(std::unique_ptr<Asset> a) {
   assets_.push_back(std::move(a));
+  byName_[assets_.back()->Name()].push_back(assets_.back().get());
   return assets_.back().get();
 }
 
@@ -40,14 +58,13 @@ namespace {
 // Resolves asset names against this db plus the file being loaded.
 class AssetResolver : public Resolver {
  public:
-  AssetResolver(const AssetDb& db, const std::vector<std::unique_ptr<Asset>>& pending) : db_(db), pending_(pending) {}
+  AssetResolver(const AssetDb& db, const NameIndex& pending) : db_(db), pending_(pending) {}
   Object* Resolve(const std::string& text, const RefTarget& target, std::string& error) override {
     if (target.kind != RefTarget::Kind::Asset) {
       error = "an asset cannot refer to the scene object '" + text + "'";
       return nullptr;
     }
-    for (const auto& a : pending_)
-      if (a->Name() == text && target.accepts(a.get())) return a.get();
+    if (Asset* a = FindIn(pending_, text, target)) return a;
     if (Asset* a = db_.Find(text, target)) return a;
     error = "no " + target.typeName + " asset named '" + text + "'";
     return nullptr;
@@ -55,7 +72,7 @@ class AssetResolver : public Resolver {
 
  private:
   const AssetDb& db_;
-  const std::vector<std::unique_ptr<Asset>>& pending_;
+  const NameIndex& pending_;
 };
 
 bool Within(const std::filesystem::path& p, const std::string& folder) {
@@ -77,6 +94,12 @@ bool AssetDb::StaysInside(const std::string& file) const {
   return false;
 }
 
+bool AssetDb::InAllowedFolder(const std::string& path) const {
+  for (const auto& a : allowed_)
+    if (ResolvesInside(path, a)) return true;
+  return false;
+}
+
 bool AssetDb::LoadFile(const std::string& file, std::vector<Diagnostic>& errors) {
   if (loaded_.count(file)) return true;
   std::string path = dir_.empty() ? file : dir_ + "/" + file;
@@ -87,10 +110,18 @@ bool AssetDb::LoadFile(const std::string& file, std::vector<Diagnostic>& errors)
          0, 0, path});
     return false;
   }
+  std::string target;
+  if (!dir_.empty() && !ResolvesInside(path, dir_, &target) && !InAllowedFolder(path)) {
+    errors.push_back(
+        {"", "the asset file \"" + file + "\" is a link to " + target + ", outside the assets folder; it is not read",
+         0, 0, path});
+    return false;
+  }
   JsonTreeFile doc;
   if (!doc.Load(path, errors, kMaxAssetFileBytes)) return false;
   std::vector<std::unique_ptr<Asset>> pending;
-  AssetResolver resolver(*this, pending);
+  NameIndex pendingByName;
+  AssetResolver resolver(*this, pendingByName);
   ReadContext ctx(&resolver);
   JsonView root = doc.Root();
   if (!root.IsObject() || !root.Has("assets") || !root.Get("assets").IsArray()) {
@@ -115,10 +146,7 @@ bool AssetDb::LoadFile(const std::string& file, std::vector<Diagnostic>& errors)
         ctx.Error("unknown asset kind '" + kindName + "'; expected one of " + all);
         continue;
       }
-      bool dup = false;
-      for (const auto& p : pending) dup |= p->Name() == name && p->Kind() == kindName;
-      for (const auto& p : assets_) dup |= p->Name() == name && p->Kind() == kindName;
-      if (dup) {
+      if (HasKind(pendingByName, name, kindName) || HasKind(byName_, name, kindName)) {
         ctx.Error("a " + kindName + " asset named '" + name + "' already exists");
         continue;
       }
@@ -138,6 +166,7 @@ bool AssetDb::LoadFile(const std::string& file, std::vector<Diagnostic>& errors)
         ReadContext::Scope s3(ctx, "field '" + key + "'");
         f->read(static_cast<Asset*>(asset.get()), a.Get(key), ctx);
       }
+      pendingByName[name].push_back(asset.get());
       pending.push_back(std::move(asset));
     }
   }
@@ -152,7 +181,7 @@ bool AssetDb::LoadFile(const std::string& file, std::vector<Diagnostic>& errors)
     errors.push_back(std::move(d));
   }
   if (ctx.HasErrors()) return false;
-  for (auto& a : pending) assets_.push_back(std::move(a));
+  for (auto& a : pending) Add(std::move(a));
   loaded_.insert(file);
   return true;
 }

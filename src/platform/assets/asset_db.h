@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/assets/asset.h"
@@ -67,8 +68,8 @@ class AssetDb {
 
   // Loads `file` (relative to the assets folder) unless already loaded.
   // Nothing is added when the file has errors. The file must lie inside
-  // the assets folder (or a folder allowed below), a regular file of at
-  // most kMaxAssetFileBytes.
+  // the assets folder (or a folder allowed below), also once links are
+  // followed, a regular file of at most kMaxAssetFileBytes.
   bool LoadFile(const std::string& file, std::vector<Diagnostic>& errors);
   Asset* Find(std::string_view name, const RefTarget& target) const;
   template <class T>
@@ -83,9 +84,13 @@ class AssetDb {
 
  private:
   bool StaysInside(const std::string& file) const;
+  bool InAllowedFolder(const std::string& path) const;
   std::string dir_;
   std::vector<std::string> allowed_;
   std::vector<std::unique_ptr<Asset>> assets_;
+  // The same assets by name (the first one named first), so finding one and
+  // checking a new file's names for duplicates take no walk over all.
+  std::unordered_map<std::string, std::vector<Asset*>> byName_;
   std::set<std::string> loaded_;
 };
 

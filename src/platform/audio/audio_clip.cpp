@@ -1,5 +1,7 @@
 #include "platform/audio/audio_clip.h"
 
+#include "platform/loader/folder_bounds.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -9,6 +11,7 @@
 #include <unordered_map>
 
 #include "platform/core/log.h"
+#include "platform/loader/folder_bounds.h"
 #include "platform/runtime/engine.h"
 
 namespace engine {
@@ -219,12 +222,17 @@ void AudioClip::OnLoaded(ReadContext& ctx) {
     std::string dir = e ? e->Options().assetsDir : std::string();
     std::string path = dir.empty() ? file : dir + "/" + file;
     std::error_code ec;
-    if (std::filesystem::is_regular_file(path, ec)) {
+    std::string target;
+    if (!dir.empty() && !ResolvesInside(path, dir, &target)) {
+      Log::Error("audio clip " + Name() + ": " + path + " is a link to " + target +
+                 ", outside the assets folder; it is not read, its description plays instead");
+    } else if (std::filesystem::is_regular_file(path, ec)) {
       samples_.reset();
       pendingFile_ = std::move(path);
       return;
+    } else {
+      Log::Info("audio clip " + Name() + ": " + path + ": no such file; playing its description instead");
     }
-    Log::Info("audio clip " + Name() + ": " + path + ": no such file; playing its description instead");
   }
   if (!Generate(&error)) ctx.Error(error);
 }

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "platform/loader/data_file.h"
+#include "platform/loader/folder_bounds.h"
 #include "platform/loader/json_file.h"
 
 #define TINYGLTF_NO_STB_IMAGE
@@ -31,9 +32,12 @@ fs::path Normal(const std::string& p) {
   return (ec ? fs::path(p) : a).lexically_normal();
 }
 
+// By name, and once links are followed (a buffer that is a link out of the
+// folder is outside it).
 bool Inside(const fs::path& p, const fs::path& root) {
   auto [r, q] = std::mismatch(root.begin(), root.end(), p.begin(), p.end());
-  return r == root.end() || (std::next(r) == root.end() && r->empty());  // "dir/" ends in an empty part
+  const bool named = r == root.end() || (std::next(r) == root.end() && r->empty());  // "dir/" ends in an empty part
+  return named && ResolvesInside(p.string(), root.string());
 }
 
 // What tinygltf may open, handed to it as its file callbacks: files under
@@ -328,6 +332,9 @@ struct ParsedFile {
 };
 
 bool Parse(const std::string& path, const GltfLimits& limits, ParsedFile& file, std::string& error) {
+  std::string target;
+  if (!limits.folder.empty() && !ResolvesInside(path, limits.folder, &target))
+    return error = "is a link to " + target + ", outside the assets folder; it is not read", false;
   std::string bytes;
   DataFileResult read = ReadDataFile(path, limits.maxBytes, bytes);
   if (!read.ok())

@@ -63,6 +63,16 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
                " (it would be its own ancestor)");
     return;
   }
+  // Each engine keeps its own lists of the components it runs (per-frame
+  // calls, physics, UI, timers); an object moved under another engine's
+  // would stay in the old one's lists and be run from there after it is
+  // gone. Objects move only within their engine.
+  if (parent && scene_ && parent->scene_ && &parent->GetEngine() != &GetEngine()) {
+    GetEngine().GetLog().Write(LogLevel::Error, "SetParent: " + Path() + " cannot become a child of " + parent->Path() +
+                                                    ": that object belongs to another engine, and objects move "
+                                                    "only within their own");
+    return;
+  }
   Transform& t = GetTransform();
   Vec3 wp = t.Position();
   Quat wr = t.Rotation();
@@ -83,11 +93,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
   t.Changed();
   if (parent) parent->children_.push_back(std::move(self));
   else scene_->AddRoot(std::move(self));
-  if (newScene != scene_)
-    SetSceneRecursive(*this, newScene, [](SceneObject& o, Scene* s) {
-      o.scene_ = s;
-      for (const auto& c : o.components_) c->engine_ = nullptr;  // the new scene may be another engine's
-    });
+  if (newScene != scene_) SetSceneRecursive(*this, newScene, [](SceneObject& o, Scene* s) { o.scene_ = s; });
 
   if (keepWorld) {
     t.SetPosition(wp);

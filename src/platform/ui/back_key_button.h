@@ -3,9 +3,11 @@
 // back answers the back key as well. With several on screen (a panel's
 // Close over the screen's Back), the one with the highest `priority` takes
 // the press, the latest enabled first among equals: one press, one button.
-// Only a button that is active and interactable can take it.
+// Only a button that is active, interactable and not covered can take it:
+// a tap on its centre would reach it (an overlay over the screen, such as a
+// loading picture or a panel's dimmed backdrop, keeps the back key from the
+// buttons under it, as it keeps fingers from them).
 #pragma once
-#include <cstdint>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -25,10 +27,9 @@ class BackKeyButton : public Component {
 
  private:
   bool CanTakePress() const;
+  bool IsUncovered() const;
   static BackKeyButton* Taker(const Engine& e);
   static inline std::vector<BackKeyButton*> enabled_;  // in the order they were enabled
-  static inline const Engine* pressedIn_ = nullptr;    // one press presses one button:
-  static inline uint64_t pressedFrame_ = 0;            // the frame it was taken in
 };
 
 }  // namespace engine

@@ -46,6 +46,8 @@ void Canvas::Place() {
   const float w = kScreenWidth - in.left - in.right, h = kScreenHeight - in.bottom - in.top;
   const float fit = std::min(w / kScreenWidth, h / kScreenHeight);
   const Vec2 centre{in.left + w / 2, in.bottom + h / 2};
+  screenMin_ = (Vec2{0, 0} - centre) / fit;
+  screenMax_ = (Vec2{kScreenWidth, kScreenHeight} - centre) / fit;
   Camera* cam = DrawingCamera();
   if (!cam) {
     t.SetPosition({centre.x, centre.y, 0});

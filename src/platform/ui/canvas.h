@@ -42,6 +42,11 @@ class Canvas : public Component {
   // Screen position of a world point on this canvas; z is the distance in
   // front of the camera (1 for overlay canvases).
   Vec3 WorldToScreen(Vec3 world) const;
+  // The whole screen in the root's own coordinates, as last placed: wider
+  // than the 1280 x 720 layout where a safe area shrinks it
+  // (RectTransform::bleed reaches out to it).
+  Vec2 ScreenMin() const { return screenMin_; }
+  Vec2 ScreenMax() const { return screenMax_; }
   // The outermost enabled canvas at or above `o`, the one whose mode counts.
   static Canvas* RootOf(const SceneObject& o);
   // Remembered until the hierarchy changes (SceneObject::HierarchyEpoch).
@@ -50,6 +55,7 @@ class Canvas : public Component {
  private:
   mutable uint64_t rootEpoch_ = 0;  // 0: never looked
   mutable bool isRoot_ = false;
+  Vec2 screenMin_{-640, -360}, screenMax_{640, 360};  // the layout until placed
 };
 
 }  // namespace engine

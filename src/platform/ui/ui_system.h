@@ -3,6 +3,7 @@
 // frame's pointer events (input phase) and advances cross-fades (animation
 // phase).
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -65,6 +66,14 @@ class UiSystem : public System {
   void SetSafeAreaInsets(const std::string& source, ScreenInsets insets);
   ScreenInsets SafeAreaInsets() const;
 
+  // The back key presses one button a press: true for the first asker in
+  // frame `frame`, false for any other in the same frame (BackKeyButton).
+  bool TakeBackKeyPress(uint64_t frame) {
+    if (backKeyFrame_ == frame + 1) return false;
+    backKeyFrame_ = frame + 1;
+    return true;
+  }
+
   const TextLayout& GetTextLayout() const { return *layout_; }
   void SetTextLayout(std::unique_ptr<TextLayout> layout);
   PointerDispatcher& Pointer() { return *pointer_; }
@@ -89,6 +98,7 @@ class UiSystem : public System {
   }
   Engine& engine_;
   std::map<std::string, ScreenInsets> insets_;
+  uint64_t backKeyFrame_ = 0;  // the frame + 1 whose back key press a button took
   std::vector<Ref<Canvas>> canvases_;
   std::vector<Ref<Graphic>> fades_;
   // Unordered; each item knows its slot, so a scene of many leaves in

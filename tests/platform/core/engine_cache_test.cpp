@@ -1,6 +1,7 @@
 // A component remembers the engine that runs it: with two engines in one
-// process each component reaches its own, whichever engine stepped last,
-// and one whose object moves into the other engine's scene reaches that one.
+// process each component reaches its own, whichever engine stepped last;
+// an object is never moved under the other engine's objects (its
+// components would stay in the first engine's lists).
 #include <gtest/gtest.h>
 
 #include "support/fixture.h"
@@ -22,7 +23,7 @@ TEST_COMPONENT_TYPES(FrameCounter);
 
 struct EngineCache : testing_support::EngineTest {};
 
-TEST_F(EngineCache, EachComponentReachesItsOwnEngineAndFollowsItsObjectToAnother) {
+TEST_F(EngineCache, EachComponentReachesItsOwnEngineAndItsObjectNeverMovesIntoAnother) {
   EngineOptions o;
   o.memorySettings = true;
   o.echoLog = false;
@@ -35,19 +36,29 @@ TEST_F(EngineCache, EachComponentReachesItsOwnEngineAndFollowsItsObjectToAnother
   EXPECT_EQ(&theirs->GetEngine(), other.get());
   EXPECT_EQ(mine->seen, 3u);  // its own clock, not the one that stepped last
   EXPECT_EQ(theirs->seen, 1u);
-  // Moved under an object of the other engine: it follows, with its transform.
+  // Moving an object under one of the other engine's is refused with one
+  // line; it stays, and keeps running, in its own engine, also once the
+  // other engine is gone.
   SceneObject* holder = other->CreateObject("Holder");
   SceneObject* moved = E().CreateObject("Moved");
-  auto* quiet = moved->AddComponent<FrameCounter>();
-  quiet->SetEnabled(false);  // keeps out of this engine's per-frame list
-  EXPECT_EQ(&quiet->GetEngine(), &E());
-  EXPECT_EQ(&moved->GetTransform().GetEngine(), &E());
+  auto* counter = moved->AddComponent<FrameCounter>();
   moved->SetParent(holder);
-  EXPECT_EQ(&quiet->GetEngine(), other.get());
-  EXPECT_EQ(&moved->GetTransform().GetEngine(), other.get());
-  other.reset();  // takes the moved object with it
+  EXPECT_EQ(LogCount("SetParent: /Moved cannot become a child of /Holder: that object belongs to another engine"), 1u);
+  EXPECT_EQ(moved->Parent(), nullptr);
+  EXPECT_EQ(holder->ChildCount(), 0u);
+  EXPECT_EQ(&counter->GetEngine(), &E());
+  other.reset();
   Frames(1);
   EXPECT_EQ(mine->seen, 4u);
+  EXPECT_EQ(counter->seen, 4u);
+  // Within one engine, objects still move between scenes (to the objects
+  // kept across loads and back).
+  SceneObject* kept = E().CreateObject("Kept");
+  E().DontDestroyOnLoad(kept);
+  moved->SetParent(kept);
+  EXPECT_EQ(moved->Parent(), kept);
+  Frames(1);
+  EXPECT_EQ(counter->seen, 5u);
 }
 
 }  // namespace

@@ -119,6 +119,12 @@ const Case kCases[] = {
     {"an absolute buffer path", "absolute.gltf",
      [](json& g, const std::string&) { g["buffers"][0]["uri"] = "/etc/passwd"; },
      "which is not a file inside the assets folder"},
+    {"a buffer that is a link out of the assets folder", "linked.gltf",
+     [](json& g, const std::string& dir) {
+       fs::create_symlink("/etc/passwd", dir + "/linked.bin");
+       g["buffers"][0]["uri"] = "linked.bin";
+     },
+     "buffer 0 names \"linked.bin\", which is not a file inside the assets folder"},
     {"an image whose buffer view lies past its buffer", "image.gltf",
      [](json& g, const std::string&) {
        g["bufferViews"].push_back({{"buffer", 0}, {"byteOffset", kWraps}, {"byteLength", 16}});
@@ -160,6 +166,21 @@ TEST(GltfFiles, HostileFilesAreRefusedWithOneLineNamingTheFile) {
     EXPECT_EQ(mesh.TriangleCount(), 0u);
     fs::remove_all(dir);
   }
+}
+
+TEST(GltfFiles, AModelFileThatIsALinkOutOfTheAssetsFolderIsNotRead) {
+  const std::string dir = testing_support::TempDir("gltf-link"), outside = testing_support::TempDir("gltf-outside");
+  fs::create_directories(dir + "/models");
+  std::ofstream(outside + "/tent.gltf") << Tent().dump();
+  fs::create_symlink(outside + "/tent.gltf", dir + "/models/tent.gltf");
+  GltfLimits limits;
+  limits.folder = dir;
+  Mesh mesh;
+  std::string error;
+  EXPECT_FALSE(LoadGltfMesh(dir + "/models/tent.gltf", 0, mesh, &error, limits));
+  EXPECT_EQ(error, dir + "/models/tent.gltf: is a link to " + outside +
+                       "/tent.gltf, outside the assets folder; it is "
+                       "not read");
 }
 
 TEST(GltfFiles, GlbFilesAreReadAndTheirChunksChecked) {

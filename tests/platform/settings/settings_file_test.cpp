@@ -19,11 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
 size_t CopiesAside(const std::string& dir) {
   size_t n = 0;
   for (const auto& e : fs::directory_iterator(dir))

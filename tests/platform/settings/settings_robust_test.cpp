@@ -20,11 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
 TEST(SettingsRobust, ASaveNeverWritesThroughAPlantedLink) {
   std::string dir = testing_support::TempDir("settings");
   std::string victim = testing_support::TempDir("victim") + "/precious.txt";

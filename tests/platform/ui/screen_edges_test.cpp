@@ -2,8 +2,12 @@
 // strip, a notch), and the back key pressing a screen's own way back.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "platform/ads/ads_sandbox.h"
 #include "platform/ads/banner_view.h"
+#include "platform/ads/interstitial_ad.h"
 #include "platform/ui/back_key_button.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
@@ -86,6 +90,35 @@ TEST_F(SafeArea, AWholeWidthBannerKeepsItsStripFreeWhileItShowsACornerOneDoesNot
   EXPECT_EQ(ui->SafeAreaInsets(), ScreenInsets{});
 }
 
+TEST_F(SafeArea, TheStripFollowsEveryChangeOfTheBanners) {
+  auto* ads = E().GetSystem<AdsSandbox>();
+  ads->SetLoadFrames(1);
+  const float strip = AdSize::SmartBanner().ScreenSize().y;
+  auto top = std::make_unique<BannerView>("top", AdSize::SmartBanner(), AdPosition::Top);
+  BannerView bottom("bottom", AdSize::SmartBanner(), AdPosition::Bottom);
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    float top, bottom;  // the strips kept free two frames later
+  };
+  const Step steps[] = {
+      {"the top banner loads", [&] { top->LoadAd(AdRequest{}); }, strip, 0},
+      {"hidden", [&] { top->Hide(); }, 0, 0},
+      {"shown again", [&] { top->Show(); }, strip, 0},
+      {"a bottom banner loads too", [&] { bottom.LoadAd(AdRequest{}); }, strip, strip},
+      {"the top one is destroyed", [&] { top->Destroy(); }, 0, strip},
+      {"the top one is deleted after", [&] { top.reset(); }, 0, strip},
+      {"the bottom one is hidden", [&] { bottom.Hide(); }, 0, 0},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    Frames(2);
+    EXPECT_EQ(ui->SafeAreaInsets().top, step.top);
+    EXPECT_EQ(ui->SafeAreaInsets().bottom, step.bottom);
+  }
+}
+
 // The back key ---------------------------------------------------------
 
 struct BackKey : UiTest {
@@ -97,8 +130,10 @@ struct BackKey : UiTest {
                           R"(#PointerProbe", "method": "Note"}]}, {"type": "BackKeyButton", "priority": )" +
                           std::to_string(priority) + "}, " + Probe(name) + more);
     };
-    ASSERT_TRUE(LoadSceneText(
-        UiScene(OverlayCanvas(back("Screen", 100, 0) + "," + back("Panel", 400, 1) + "," + back("Later", 700, 0)))));
+    // Cover: a picture over the panel's button (shown by the test that needs it).
+    ASSERT_TRUE(LoadSceneText(UiScene(
+        OverlayCanvas(back("Screen", 100, 0) + "," + back("Panel", 400, 1) + "," + back("Later", 700, 0) + "," +
+                      UiObject("Cover", 400, 100, 300, 200, R"({"type": "Image"})", "", R"("active": false, )")))));
   }
   void PressBack() {
     E().GetInput().QueueKey(kBackKey, true);
@@ -130,6 +165,90 @@ TEST_F(BackKey, AButtonThatCannotBePressedDoesNotTakeTheKey) {
   Find("/Canvas/Panel")->GetComponent<Button>()->SetInteractable(false);
   PressBack();
   EXPECT_EQ(Record(), (std::vector<std::string>{"Later.Note"}));
+}
+
+TEST_F(BackKey, AButtonUnderAnOverlayDoesNotTakeTheKeyAsAFingerCouldNotReachIt) {
+  Find("/Canvas/Cover")->SetActive(true);
+  PressBack();
+  EXPECT_EQ(Record(), (std::vector<std::string>{"Later.Note"}));
+}
+
+TEST_F(BackKey, OverAFullScreenAdTheKeyClosesTheAdAndPressesNothingUnderIt) {
+  auto* ads = E().GetSystem<AdsSandbox>();
+  ads->SetLoadFrames(1);
+  InterstitialAd ad("pause");
+  ad.LoadAd(AdRequest{});
+  Frames(3);
+  ad.Show();
+  Frames(1);
+  ASSERT_TRUE(ads->ShowingFullScreenAd().has_value());
+  PressBack();
+  EXPECT_FALSE(ads->ShowingFullScreenAd().has_value());
+  EXPECT_EQ(Record(), std::vector<std::string>{});
+  PressBack();  // the next press is the game's again
+  EXPECT_EQ(Record(), (std::vector<std::string>{"Panel.Note"}));
+}
+
+// Full-screen backgrounds -------------------------------------------------
+
+struct Bleed : UiTest {
+  UiSystem* ui = nullptr;
+  void SetUp() override {
+    UiTest::SetUp();
+    // A background that bleeds, one that does not, and a bleeding picture
+    // inside a full-screen panel.
+    auto full = [](const char* name, bool bleed, const std::string& children = "") {
+      return std::string(R"({"name": ")") + name +
+             R"(", "components": [{"type": "RectTransform", "size": [1280, 720])" +
+             (bleed ? R"(, "bleed": true)" : "") + R"(}, {"type": "Image"}, )" + Probe(name) + "]" +
+             (children.empty() ? "" : R"(, "children": [)" + children + "]") + "}";
+    };
+    ASSERT_TRUE(LoadSceneText(UiScene(OverlayCanvas(
+        full("Background", true) + "," + full("Layout", false) + "," +
+        R"({"name": "Panel", "components": [{"type": "RectTransform", "size": [1280, 720]}], "children": [)" +
+        full("Dim", true) + "]}"))));
+    ui = E().GetSystem<UiSystem>();
+  }
+  Bounds Box(const char* path) {
+    Frames(1);
+    return Find(path)->GetComponent<RectTransform>()->WorldBounds();
+  }
+};
+
+TEST_F(Bleed, AFullScreenBackgroundCoversTheWholeScreenWhileTheLayoutKeepsToTheSafeArea) {
+  struct Case {
+    const char* what;
+    ScreenInsets insets;
+    Vec2 layoutMin, layoutMax;  // where the 1280 x 720 layout is evenly fitted
+  };
+  const float banner = 1280 * 670.0f / 720, notch = 720 * 1220.0f / 1280;
+  const Case cases[] = {{"none", {}, {0, 0}, {1280, 720}},
+                        {"top banner", {0, 0, 0, 50}, {640 - banner / 2, 0}, {640 + banner / 2, 670}},
+                        {"notch on the left", {60, 0, 0, 0}, {60, 360 - notch / 2}, {1280, 360 + notch / 2}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui->SetSafeAreaInsets("test", c.insets);
+    for (const char* path : {"/Canvas/Background", "/Canvas/Panel/Dim"}) {
+      SCOPED_TRACE(path);
+      const Bounds b = Box(path);
+      EXPECT_NEAR(b.min.x, 0, 0.5f);
+      EXPECT_NEAR(b.min.y, 0, 0.5f);
+      EXPECT_NEAR(b.max.x, 1280, 0.5f);
+      EXPECT_NEAR(b.max.y, 720, 0.5f);
+    }
+    const Bounds layout = Box("/Canvas/Layout");
+    EXPECT_NEAR(layout.min.x, c.layoutMin.x, 0.5f);
+    EXPECT_NEAR(layout.min.y, c.layoutMin.y, 0.5f);
+    EXPECT_NEAR(layout.max.x, c.layoutMax.x, 0.5f);
+    EXPECT_NEAR(layout.max.y, c.layoutMax.y, 0.5f);
+  }
+}
+
+TEST_F(Bleed, ATouchInTheBannersSideStripLandsOnTheTopmostBleedingPicture) {
+  ui->SetSafeAreaInsets("banner", {0, 0, 0, 50});
+  Frames(1);
+  Click({5, 360});  // left of the shrunken layout
+  EXPECT_EQ(Record(), (std::vector<std::string>{"Dim.Down", "Dim.Up", "Dim.Click"}));
 }
 
 }  // namespace
