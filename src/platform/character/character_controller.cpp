@@ -187,10 +187,13 @@ int CharacterController::Move(Vec3 displacement) {
   }
   // Stopped nearly head on: a free way a little to one side (a doorway
   // it nearly hit) takes it along the wall toward it.
+  // The way is the stick's while it walks (a child steering round toward
+  // the door while still moving along the wall), else the move's own.
   if ((across.flags & kCollidedSides) && cornerAssist > 0 && planar.SqrLength() > 0) {
-    Vec3 dir = planar.Normalized();
-    if (Dot(across.feet - start, dir) < 0.5f * planar.Length() && Dot(across.wallNormal, dir) < -0.7f) {
-      Vec3 side = CornerSideStep(start, planar);
+    const float len = planar.Length();
+    Vec3 dir = aim_.SqrLength() > 1e-6f ? aim_.Normalized() : planar / len;
+    if (Dot(across.feet - start, dir) < 0.5f * len && Dot(across.wallNormal, dir) < -0.7f) {
+      Vec3 side = CornerSideStep(start, dir * len);
       if (side.SqrLength() > 0) {
         Pose slid;
         slid.feet = start;
@@ -294,7 +297,9 @@ void CharacterController::FixedUpdate() {
 
   Transform& t = GetTransform();
   Vec3 before = t.Position();
+  aim_ = push > 1e-3f ? wish / push : Vec3{};
   int flags = Move(Vec3{planar_.x, fall_, planar_.z} * dt);
+  aim_ = {};
   Vec3 moved = t.Position() - before;
   velocity_ = moved / dt;
   if (flags & kCollidedSides) {

@@ -100,6 +100,7 @@ class CharacterController : public Collider {
   bool grounded_ = false;
   Vec3 groundNormal_{0, 1, 0};
   Vec3 scripted_;
+  Vec3 aim_;  // the stick's way during FixedUpdate's move (the corner assist's)
   float walked_ = 0;
   int footstepCount_ = 0;
 };

@@ -102,7 +102,7 @@ const Renderer* OpaqueAcross(Engine& e, Vec3 from, Vec3 to, const SceneObject* i
   for (const Renderer* r : rs->LiveRenderers()) {
     if (!r->IsActiveAndEnabled() || Under(r->Owner(), ignore)) continue;
     const Material* m = r->material.Get();
-    if (m && m->color.a < 0.998f) continue;  // see-through already
+    if (m && m->color.a < 0.5f) continue;  // see-through
     Bounds box;
     if (!DrawnBounds(*r, box) || !LineCrossesBox(from, to, box)) continue;
     float d = (box.Center() - from).SqrLength();

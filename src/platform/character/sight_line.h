@@ -24,7 +24,8 @@ bool LineCrossesBox(Vec3 a, Vec3 b, const Bounds& box);
 // a wall's trim up to the wall).
 SceneObject& DrawnWhole(SceneObject& o);
 
-// The first enabled, opaque renderer (material alpha 1) whose drawn box the
+// The first enabled renderer that hides what is behind it (material alpha
+// at least a half: not faded, nor half way through a fade) whose drawn box the
 // line from `from` to `to` crosses, leaving out renderers on `ignore` and
 // its descendants; nullptr when the line is clear.
 const Renderer* OpaqueAcross(Engine& e, Vec3 from, Vec3 to, const SceneObject* ignore);
