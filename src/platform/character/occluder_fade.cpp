@@ -81,9 +81,21 @@ void OccluderFade::LateUpdate() {
       float len = along.Length();
       if (len > clearance + 1e-3f) lines.emplace_back(eye, to - along * (clearance / len));
     }
+    // The box around every line: renderers whose sphere lies outside it
+    // are left out before their boxes are worked out.
+    Bounds reach{eye, eye};
+    for (const auto& l : lines) reach.Encapsulate(l.second);
+    reach.min -= grow;
+    reach.max += grow;
     // Starting a fade makes material instances, never renderers: the list
     // stays as it is while it is read.
     for (Renderer* r : rs->LiveRenderers()) {
+      Vec3 c;
+      float radius;
+      if (!DrawnSphere(*r, c, radius)) continue;
+      if (c.x + radius < reach.min.x || c.x - radius > reach.max.x || c.y + radius < reach.min.y ||
+          c.y - radius > reach.max.y || c.z + radius < reach.min.z || c.z - radius > reach.max.z)
+        continue;
       if (!r->IsActiveAndEnabled() || Under(r->Owner(), root)) continue;
       Bounds box;
       if (!DrawnBounds(*r, box)) continue;

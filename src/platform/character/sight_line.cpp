@@ -66,6 +66,24 @@ bool DrawnBounds(const Renderer& r, Bounds& out) {
   return false;
 }
 
+bool DrawnSphere(const Renderer& r, Vec3& center, float& radius) {
+  Bounds local;
+  if (const auto* mesh = dynamic_cast<const MeshRenderer*>(&r)) {
+    local = mesh->LocalBounds();
+  } else if (const auto* part = dynamic_cast<const ModelPartRenderer*>(&r)) {
+    const Mesh* m = part->GetMesh();
+    if (!m || m->vertices.empty()) return false;
+    local = MeshBox(*m);
+  } else {
+    return false;
+  }
+  const Transform& t = r.GetTransform();
+  const Vec3 s = t.LossyScale();
+  center = t.TransformPoint(local.Center());
+  radius = 0.5f * local.Size().Length() * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+  return true;
+}
+
 bool LineCrossesBox(Vec3 a, Vec3 b, const Bounds& box) {
   // Slabs: the part of the line (0..1) inside each pair of faces.
   float lo = 0, hi = 1;

@@ -16,6 +16,10 @@ class SceneObject;
 // to draw (a model part without its mesh, an unknown kind of renderer).
 bool DrawnBounds(const Renderer& r, Bounds& out);
 
+// A sphere around what a renderer draws (cheaper than DrawnBounds: one
+// point turned into the world), to leave far renderers out early.
+bool DrawnSphere(const Renderer& r, Vec3& center, float& radius);
+
 // Whether the line from `a` to `b` passes through the box (touching counts).
 bool LineCrossesBox(Vec3 a, Vec3 b, const Bounds& box);
 
