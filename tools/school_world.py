@@ -342,7 +342,7 @@ def _sickbay():
     a = ANCHORS
     return [
         _prop("SickBed", "SickBed", a["bed"], collider=((0, 0.35, 0), (1.0, 0.7, 2.1))),
-        _prop("ExamChair", "ExamChair", a["chair"], yaw=180),
+        _prop("ExamChair", "ExamChair", a["chair"], yaw=180, collider=((0, 0.5, 0), (0.75, 1.0, 0.7))),
         _prop("Scale", "Scale", a["scale"], yaw=180),
         _prop("XRayStand", "XRayStand", a["xray"], yaw=-90, collider=((0, 1.0, -0.1), (0.9, 2.0, 0.6))),
         _prop("Defibrillator", "Defibrillator", a["defib"], yaw=90, collider=((0, 0.45, 0), (0.6, 0.9, 0.45))),

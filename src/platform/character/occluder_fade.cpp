@@ -37,7 +37,7 @@ float OccluderFade::AlphaOf(const SceneObject& whole) const {
   return 1;
 }
 
-OccluderFade::Faded& OccluderFade::Start(SceneObject& whole) {
+OccluderFade::Faded& OccluderFade::BeginFade(SceneObject& whole) {
   Faded f;
   f.whole.Reset(&whole);
   for (Renderer* r : whole.GetComponentsInChildren<Renderer>()) {
@@ -113,7 +113,7 @@ void OccluderFade::LateUpdate() {
       // Already see-through by its own material (a zone's glow): left alone.
       const Material* m = r->material.Get();
       if (m && m->color.a < 0.998f) continue;
-      Start(whole).hit = true;
+      BeginFade(whole).hit = true;
     }
   }
   const float dt = GetEngine().GetTime().DeltaTime();

@@ -55,7 +55,7 @@ class OccluderFade : public Component {
     float alpha = 1;
     bool hit = false;
   };
-  Faded& Start(SceneObject& whole);
+  Faded& BeginFade(SceneObject& whole);
   static void Apply(Faded& f);
   static void Restore(Faded& f);
   std::vector<Faded> faded_;
