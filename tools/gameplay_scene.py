@@ -701,7 +701,7 @@ def level_tummy():
 def level_dizzy():
     lv = Level(2, "Level3", "Dizzy at sport", "Leo feels dizzy.",
                "Help Leo", "Leo can play again!", "playground")
-    leo = patient("Child", "Leo", "playground", follows=True)
+    leo = patient("Child", "Leo", "playground_child" if "playground_child" in A else "playground", follows=True)
     lp = lv.path + "/Leo"
     lv.children += [
         leo,
@@ -731,7 +731,7 @@ def level_dizzy():
 def level_fall():
     lv = Level(3, "Level4", "Zoe fell down", "Zoe is in the playground.",
                "Find Zoe in the playground", "Zoe's bump is fine!", "corridor")
-    zoe = patient("Child2", "Zoe", "playground", follows=True)
+    zoe = patient("Child2", "Zoe", "playground_child" if "playground_child" in A else "playground", follows=True)
     zp = lv.path + "/Zoe"
     lv.children += [
         zoe,
@@ -760,8 +760,9 @@ def level_emergency():
     lv = Level(4, "Level5", "Emergency! Be quick!", "Hurry, doctor!",
                "Run to the sick bay", "You saved Max!", "corridor")
     # Collapsed on the sick bay's floor.
-    mx = patient("Child3" if "Child3" in getattr(school_world, "CHARACTER_KINDS", []) else "Child", "Max", "sickbay",
-                 yaw=90)
+    # Beside where the doctor runs to, so the doctor never stands in him.
+    mx = patient("Child3" if "Child3" in getattr(school_world, "CHARACTER_KINDS", []) else "Child", "Max",
+                 "fallen" if "fallen" in A else "sickbay", yaw=-90 if "fallen" in A else 90)
     mp = lv.path + "/Max"
     lv.on_start(pose(mp, mx, "Fall"))
     lv.children += [

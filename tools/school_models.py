@@ -67,6 +67,11 @@ ARMS = {
 }
 
 
+# A doorway's width between its jambs (wide enough for the doctor and a
+# follower side by side) and a jamb's size (across, high, deep).
+DOOR_GAP = 2.6
+DOOR_JAMB = (0.16, 2.4, 0.4)
+
 ROUND = ("sphere", "capsule", "cylinder", "cone", "lathe")
 
 
@@ -397,15 +402,18 @@ def props():
         part("Line2", "roundedBox", (0.9, 0.05, 0.02), (0.15, 0.05, -0.08), "Frame", 2, radius=0.02),
         part("Heart", "sphere", (0.25, 0.25, 0.02), (1.1, -0.2, -0.08), "Frame", 4),
     ]))
-    # Door frames for a gap 2.2 m wide in a wall 0.3 m thick (the frame
+    # Door frames for a gap DOOR_GAP wide in a wall 0.3 m thick (the frame
     # stands in the gap's plane, x across), each with a round badge lying
     # on its lintel that the camera sees from above: a red cross for the
-    # sick bay, a book for the classroom, a star for the front door.
+    # sick bay, a book for the classroom, a star for the front door. The
+    # jambs stand on the wall's ends, outside the gap, so the whole gap is
+    # open (the world gives them solid boxes of the same size).
     def frame(name, badge, marks):
+        jamb = DOOR_GAP / 2 + DOOR_JAMB[0] / 2
         return model(name, ["SchoolDoor", badge, "SchoolRed", "SchoolBlue", "SchoolYellow", "SchoolWhite"], [
-            part("JambLeft", "roundedBox", (0.16, 2.4, 0.4), (-1.02, 1.2, 0), radius=0.05),
-            part("JambRight", "roundedBox", (0.16, 2.4, 0.4), (1.02, 1.2, 0), radius=0.05),
-            part("Lintel", "roundedBox", (2.2, 0.2, 0.4), (0, 2.45, 0), "", 0, radius=0.05),
+            part("JambLeft", "roundedBox", DOOR_JAMB, (-jamb, 1.2, 0), radius=0.05),
+            part("JambRight", "roundedBox", DOOR_JAMB, (jamb, 1.2, 0), radius=0.05),
+            part("Lintel", "roundedBox", (DOOR_GAP + 2 * DOOR_JAMB[0], 0.2, 0.4), (0, 2.45, 0), "", 0, radius=0.05),
             part("Badge", "cylinder", (0.9, 0.08, 0.9), (0, 0.14, 0), "Lintel", 1),
         ] + marks)
     out.append(frame("DoorFrameSickBay", "SchoolWhite", [

@@ -27,6 +27,8 @@ way),
 character(..., follow=PATH, following=True) for a child that walks after
 the doctor, doctor(..., path=PATH) when the doctor is not at the top level,
 and follow_camera(..., position=P) to start the camera over another spawn.
+A character's body is solid (BODY); the doctor's controller has a corner
+assist (`cornerAssist`) into doorways it nearly hits.
 
 The plan, seen from above (x east, z north; metres):
 
@@ -45,10 +47,14 @@ The plan, seen from above (x east, z north; metres):
 
 Walls are 2.6 m high with no roof, the walls the camera looks over (the
 rooms' south walls, the front) only 0.9 m, and the follow camera looks down
-from high behind the doctor, so the doctor stays in sight everywhere. Door
-gaps are 2.2 m wide: the doctor and a follower pass side by side. Every
+from high behind the doctor; what still comes between them (a lintel, the
+gate's sign, a wall the camera lags behind) turns see-through while it does
+(`OccluderFade` on the camera). Door gaps are 2.6 m wide between solid
+jambs: the doctor and a follower pass side by side. People are solid too (a
+capsule held by a kinematic body): the doctor's controller stops at them and
+followers' agents steer round the doctor and them. Every
 wall, fence and big piece of furniture is a solid box collider, so walking
-is blocked by it, and the navigation mesh of the followers is built from
+is blocked by it (door jambs included), and the navigation mesh of the followers is built from
 those same static colliders (nothing else is needed for `NavMeshAgent` /
 `FollowTarget`).
 
@@ -75,7 +81,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from school_models import ARMS, model_name  # noqa: E402  (the arm parts' paths, model names)
+from school_models import ARMS, DOOR_GAP, DOOR_JAMB, model_name  # noqa: E402  (arm paths, doorways, model names)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -109,6 +115,12 @@ ANCHORS = {
     "on_scale": [6, 0.1, 10],
     "xray_patient": [10.3, 0, 7],
     "bed_side": [8.9, 0, 10],
+    # Added: where the playground's patient waits (off the spot a level
+    # starts the doctor on and walks it to, so they never stand in each
+    # other) and where the emergency's patient lies (beside the sick bay's
+    # middle, where the doctor runs to, clear of the bed and the X-ray).
+    "playground_child": [9.6, 0, -4.8],
+    "fallen": [9.5, 0, 8.1],
 }
 
 # Paths of the props levels refer to, with world_objects() at the top level.
@@ -139,7 +151,7 @@ STAGING = {
 WALL_HEIGHT = 2.6
 LOW_WALL = 0.9
 WALL = 0.3
-DOOR = 2.2
+DOOR = DOOR_GAP
 
 # Building outline (x from -BX to BX; rooms from z = ROOMS_S to ROOMS_N;
 # the corridor from x = -CX to CX, reaching south to z = PORCH_S).
@@ -220,10 +232,14 @@ def _wall(name, a, b, gaps=(), height=WALL_HEIGHT):
 
 def _door(name, center, across_x, frame="DoorFrame"):
     """A door frame standing in a gap (no leaf: a doorway always open, so
-    nobody is ever shut in)."""
+    nobody is ever shut in), its jambs on the wall's ends as solid boxes,
+    so nobody stands inside a post."""
     yaw = 0 if across_x else 90
+    jamb = DOOR / 2 + DOOR_JAMB[0] / 2
+    posts = [_box("Post" + side, [sx * jamb, DOOR_JAMB[1] / 2, 0], list(DOOR_JAMB))
+             for side, sx in (("Left", -1), ("Right", 1))]
     return _obj(name, [center[0], 0, center[1]], [{"type": "ModelRenderer", "model": model_name(frame)}],
-                rotation=[0, yaw, 0] if yaw else None)
+                rotation=[0, yaw, 0] if yaw else None, children=posts)
 
 
 def _floors():
@@ -326,10 +342,10 @@ def _sickbay():
     a = ANCHORS
     return [
         _prop("SickBed", "SickBed", a["bed"], collider=((0, 0.35, 0), (1.0, 0.7, 2.1))),
-        _prop("ExamChair", "ExamChair", a["chair"], yaw=180),
+        _prop("ExamChair", "ExamChair", a["chair"], yaw=180, collider=((0, 0.5, 0), (0.75, 1.0, 0.7))),
         _prop("Scale", "Scale", a["scale"], yaw=180),
         _prop("XRayStand", "XRayStand", a["xray"], yaw=-90, collider=((0, 1.0, -0.1), (0.9, 2.0, 0.6))),
-        _prop("Defibrillator", "Defibrillator", a["defib"], yaw=90),
+        _prop("Defibrillator", "Defibrillator", a["defib"], yaw=90, collider=((0, 0.45, 0), (0.6, 0.9, 0.45))),
         _prop("SickShelf", "Shelf", [12.2, 0, ROOMS_N - 0.4], yaw=180, collider=((0, 0.9, 0), (1.6, 1.8, 0.4))),
         _prop("Cabinet", "MedicineCabinet", [4.5, 0, ROOMS_N - 0.3], yaw=180),
         _prop("SickPlant1", "Plant", [BX - 0.6, 0, ROOMS_S + 0.6]),
@@ -378,6 +394,14 @@ def _person(name, model, position, yaw, extra=()):
 
 CHARACTER_KINDS = ["Nurse", "Teacher", "Child", "Child2", "Child3", "Child4"]
 
+# A person's solid body (grown-up, child): a capsule held by a kinematic
+# body, so it stays out of the navigation mesh, the doctor's controller
+# stops at it and followers' agents steer round it; zones test names, so a
+# person walking through one sets nothing off.
+BODY = {child: [{"type": "CapsuleCollider", "radius": r, "height": h, "center": [0, h / 2, 0]},
+                {"type": "Rigidbody", "isKinematic": True, "useGravity": False}]
+        for child, r, h in ((False, 0.3, 1.8), (True, 0.25, 1.3))}
+
 
 def character(kind, name, position, yaw=0, follow=None, following=True):
     """An animated character standing idle. kind: one of CHARACTER_KINDS.
@@ -388,7 +412,7 @@ def character(kind, name, position, yaw=0, follow=None, following=True):
     (a level switches it on when the child should come along)."""
     if kind not in CHARACTER_KINDS:
         raise ValueError("no character kind %r (have %s)" % (kind, ", ".join(CHARACTER_KINDS)))
-    extra = []
+    extra = [dict(c) for c in BODY[kind.startswith("Child")]]
     if follow:
         child = kind.startswith("Child")
         extra = [{"type": "NavMeshAgent", "speed": 2.6 if child else 2.4, "acceleration": 10, "angularSpeed": 540,
@@ -405,7 +429,9 @@ def doctor(name, position, camera_path, path=None):
         {"type": "AudioSource", "clip": "Footsteps", "playOnAwake": False, "loop": False, "volume": 0.6},
         {"type": "Rigidbody", "useGravity": False},
         {"type": "CharacterController", "cameraTransform": camera_path, "radius": 0.32, "height": 1.8,
-         "walkSpeed": 2.4, "runSpeed": 3.6, "footsteps": me + "#AudioSource", "stepLength": 0.75},
+         "walkSpeed": 2.4, "runSpeed": 3.6, "footsteps": me + "#AudioSource", "stepLength": 0.75,
+         # A child steering at a doorway a little off its middle still goes in.
+         "cornerAssist": 0.6},
     ])
 
 
@@ -420,6 +446,13 @@ def follow_camera(name, target_path, position=None):
         {"type": "AudioListener"},
         {"type": "FollowCamera", "target": target_path, "distance": CAMERA_BACK, "height": CAMERA_HEIGHT,
          "lookHeight": 1.0, "damping": 4, "rotationDamping": 6, "collisionMask": 0, "followHeading": False},
+        # After the camera has moved: what stands between it and the doctor
+        # turns see-through.
+        # Thick lines up to the top of the doctor's head, and nearly clear:
+        # a doorway's lintel, seen along its length, lies over the doctor
+        # in several layers.
+        {"type": "OccluderFade", "target": target_path, "lookHeights": [0.5, 1.0, 1.5, 1.85], "lineRadius": 0.3,
+         "fadedAlpha": 0.15},
     ], rotation=[45, 0, 0]) | {"tag": "MainCamera"}
 
 

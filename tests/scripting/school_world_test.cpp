@@ -41,6 +41,13 @@ struct SchoolWorld : testing_support::EngineTest {
       if (!c->isTrigger) return true;
     return false;
   }
+  // A person (solid, held by a kinematic body) within `radius` of a body
+  // standing there.
+  bool BesidePerson(Vec3 feet, float radius) {
+    for (Collider* c : Physics::OverlapSphere(feet + Vec3{0, 0.9f, 0}, radius))
+      if (!c->isTrigger && c->AttachedRigidbody() && &c->Owner() != Find("/Doctor")) return true;
+    return false;
+  }
 };
 
 using SchoolAssets = testing_support::EngineTest;
@@ -133,6 +140,7 @@ TEST_F(SchoolWorld, TheCameraSeesTheDoctorAnywhereInsideTheSchool) {
     for (float z = -3.5f; z <= 12.5f; z += 1) {
       Vec3 feet{x, 0.01f, z};
       if (InsideSomething(feet) || InsideSomething(feet + Vec3{0, 0.6f, 0})) continue;  // a wall, a desk
+      if (BesidePerson(feet, 0.32f)) continue;  // the doctor cannot stand inside a person
       bool indoors = std::fabs(x) < 2 || z > 1;
       if (!indoors) continue;
       ++places;

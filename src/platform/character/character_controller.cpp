@@ -32,7 +32,8 @@ void CharacterController::Reflect(TypeBuilder<CharacterController>& b) {
       .Field("speedParameter", &CharacterController::speedParameter)
       .Field("groundedParameter", &CharacterController::groundedParameter)
       .Field("footsteps", &CharacterController::footsteps)
-      .Field("stepLength", &CharacterController::stepLength);
+      .Field("stepLength", &CharacterController::stepLength)
+      .Field("cornerAssist", &CharacterController::cornerAssist);
 }
 
 namespace {
@@ -131,6 +132,30 @@ void CharacterController::Slide(Pose& p, Vec3 delta, bool ledges) const {
   }
 }
 
+// Looks for the nearest lane, to either side of the way it walks and no
+// further than `cornerAssist`, that it can step into and walk on from;
+// nearer lanes first, the left one first at equal distance, so a run
+// repeats.
+Vec3 CharacterController::CornerSideStep(Vec3 start, Vec3 planar) const {
+  const float len = planar.Length();
+  if (len < 1e-5f || cornerAssist <= 0) return {};
+  const Vec3 dir = planar / len, left{-dir.z, 0, dir.x};
+  const float r = Radius(*this), ahead = std::max(r, len), step = std::max(0.02f, 0.25f * r);
+  for (float k = step; k <= cornerAssist + 1e-4f; k += step)
+    for (float side : {1.0f, -1.0f}) {
+      Vec3 offset = left * (side * k);
+      Pose beside;
+      beside.feet = start;
+      Slide(beside, offset);
+      if ((beside.flags & kCollidedSides) || Flat(beside.feet - start - offset).Length() > 1e-3f) continue;
+      Pose on = beside;
+      Slide(on, dir * ahead);
+      if (Dot(on.feet - beside.feet, dir) < 0.95f * ahead) continue;
+      return left * (side * std::min(k, len));
+    }
+  return {};
+}
+
 int CharacterController::Move(Vec3 displacement) {
   Transform& t = GetTransform();
   if (!world_) world_ = GetEngine().GetSystem<Physics3DSystem>();
@@ -158,6 +183,23 @@ int CharacterController::Move(Vec3 displacement) {
       if (lifted.grounded && Dot(lifted.feet - start, dir) > Dot(across.feet - start, dir) + 1e-4f &&
           lifted.feet.y - start.y <= stepOffset + 1e-3f)
         across = lifted;
+    }
+  }
+  // Stopped nearly head on: a free way a little to one side (a doorway
+  // it nearly hit) takes it along the wall toward it.
+  // The way is the stick's while it walks (a child steering round toward
+  // the door while still moving along the wall), else the move's own.
+  if ((across.flags & kCollidedSides) && cornerAssist > 0 && planar.SqrLength() > 0) {
+    const float len = planar.Length();
+    Vec3 dir = aim_.SqrLength() > 1e-6f ? aim_.Normalized() : planar / len;
+    if (Dot(across.feet - start, dir) < 0.5f * len && Dot(across.wallNormal, dir) < -0.7f) {
+      Vec3 side = CornerSideStep(start, dir * len);
+      if (side.SqrLength() > 0) {
+        Pose slid;
+        slid.feet = start;
+        Slide(slid, side);
+        across = slid;
+      }
     }
   }
   across.grounded = false;
@@ -255,7 +297,9 @@ void CharacterController::FixedUpdate() {
 
   Transform& t = GetTransform();
   Vec3 before = t.Position();
+  aim_ = push > 1e-3f ? wish / push : Vec3{};
   int flags = Move(Vec3{planar_.x, fall_, planar_.z} * dt);
+  aim_ = {};
   Vec3 moved = t.Position() - before;
   velocity_ = moved / dt;
   if (flags & kCollidedSides) {

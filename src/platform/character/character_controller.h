@@ -53,6 +53,10 @@ class CharacterController : public Collider {
   std::string groundedParameter = "Grounded";  // "" leaves it alone
   Ref<AudioSource> footsteps;
   float stepLength = 0.7f;
+  // Corner assist: walking nearly head on into a wall's end (a door post)
+  // with a free way through at most this far to one side, it slides that
+  // way along the wall instead of stopping. 0: off.
+  float cornerAssist = 0;
 
   Shape3D WorldShape() const override;
   bool MovesItself() const override { return true; }
@@ -83,6 +87,9 @@ class CharacterController : public Collider {
   void Resolve(Pose& p, bool ledges) const;
   void Slide(Pose& p, Vec3 delta, bool ledges = false) const;
   bool OnLedge(const Manifold3D& m, float walkable) const;
+  // The sideways step (along the wall) toward the nearest free way ahead,
+  // or zero when there is none within `cornerAssist`.
+  Vec3 CornerSideStep(Vec3 start, Vec3 planar) const;
   Vec3 WishDirection();
   void Animate();
   bool Held() const;
@@ -93,6 +100,7 @@ class CharacterController : public Collider {
   bool grounded_ = false;
   Vec3 groundNormal_{0, 1, 0};
   Vec3 scripted_;
+  Vec3 aim_;  // the stick's way during FixedUpdate's move (the corner assist's)
   float walked_ = 0;
   int footstepCount_ = 0;
 };

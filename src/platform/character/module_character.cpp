@@ -2,6 +2,7 @@
 
 #include "platform/character/character_controller.h"
 #include "platform/character/follow_camera.h"
+#include "platform/character/occluder_fade.h"
 #include "platform/reflect/builder.h"
 
 namespace engine {
@@ -9,6 +10,7 @@ namespace engine {
 void RegisterCharacterModule() {
   TypeOf<CharacterController>();
   TypeOf<FollowCamera>();
+  TypeOf<OccluderFade>();
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/packages/nav_mesh_agent.h"
 #include "platform/physics/physics3d_system.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
@@ -69,6 +70,7 @@ void NavigationSystem::Refresh() {
   if (key == key_ && (mesh_ || key == 0)) return;
   key_ = key;
   for (NavMeshAgent* a : agents_) Leave(*a);
+  obstacles_.clear();
   dtFreeCrowd(crowd_);
   crowd_ = nullptr;
   mesh_.reset();
@@ -238,6 +240,86 @@ void NavigationSystem::Follow(NavMeshAgent& a, float dt) {
   if (a.updateRotation && flat.SqrLength() > 1e-6f) a.TurnToward(flat / flat.Length(), dt);
 }
 
+size_t NavigationSystem::ObstacleCount() const {
+  return size_t(
+      std::count_if(obstacles_.begin(), obstacles_.end(), [](const Obstacle& o) { return o.crowdIndex >= 0; }));
+}
+
+namespace {
+
+// A walker that is not an agent: something that moves itself (a character
+// controller) or a solid collider held by a kinematic body (a person
+// standing about), person-sized across.
+bool Walker(const Collider& c, float& radius) {
+  if (!c.IsActiveAndEnabled() || c.isTrigger || c.Owner().GetComponent<NavMeshAgent>()) return false;
+  if (!c.MovesItself()) {
+    const Rigidbody* rb = c.AttachedRigidbody();
+    if (!rb || !rb->isKinematic) return false;
+  }
+  Bounds b = c.WorldBounds();
+  radius = 0.5f * std::max(b.max.x - b.min.x, b.max.z - b.min.z);
+  return radius > 0.01f && radius <= 1.0f;
+}
+
+}  // namespace
+
+// Each walker stands in the crowd afresh every step, where it is now and
+// moving as it moved since the step before, so agents' avoidance sees it
+// coming. The crowd does not move it: its agent steers nowhere of its own.
+void NavigationSystem::PlaceObstacles(float dt) {
+  auto* physics = engine_.GetSystem<Physics3DSystem>();
+  if (!physics || !crowd_) return;
+  for (Obstacle& o : obstacles_) o.seen = false;
+  for (Collider* c : physics->AllColliders()) {
+    float r;
+    if (!Walker(*c, r)) continue;
+    auto it =
+        std::find_if(obstacles_.begin(), obstacles_.end(), [&](const Obstacle& o) { return o.collider.Get() == c; });
+    if (it == obstacles_.end()) {
+      if (obstacles_.size() >= kMaxObstacles) continue;
+      Obstacle fresh;
+      fresh.collider.Reset(c);
+      fresh.last = c->GetTransform().Position();
+      obstacles_.push_back(fresh);
+      it = obstacles_.end() - 1;
+    }
+    Obstacle& o = *it;
+    o.seen = true;
+    if (o.crowdIndex >= 0) crowd_->removeAgent(o.crowdIndex);
+    o.crowdIndex = -1;
+    const Vec3 now = c->GetTransform().Position();
+    Vec3 at;
+    if (!mesh_->Nearest(now, at) || Flat(at - now).Length() > 0.5f) {
+      o.last = now;
+      continue;  // off the mesh: no agent goes there anyway
+    }
+    dtCrowdAgentParams p{};
+    p.radius = r;
+    p.height = settings.agentHeight;
+    p.maxAcceleration = 1000;
+    p.maxSpeed = 100;
+    p.collisionQueryRange = r * 4;
+    p.pathOptimizationRange = 0;
+    p.updateFlags = 0;
+    float pos[3] = {at.x, at.y, at.z};
+    o.crowdIndex = crowd_->addAgent(pos, &p);
+    Vec3 v = dt > 0 ? Flat(now - o.last) / dt : Vec3{};
+    o.last = now;
+    if (o.crowdIndex < 0) continue;
+    dtCrowdAgent* ag = crowd_->getEditableAgent(o.crowdIndex);
+    const float vel[3] = {v.x, 0, v.z};
+    for (int i = 0; i < 3; ++i) ag->vel[i] = ag->dvel[i] = ag->nvel[i] = vel[i];
+  }
+  // Walkers gone or switched off leave the crowd.
+  for (Obstacle& o : obstacles_)
+    if (!o.seen && o.crowdIndex >= 0) {
+      crowd_->removeAgent(o.crowdIndex);
+      o.crowdIndex = -1;
+    }
+  obstacles_.erase(std::remove_if(obstacles_.begin(), obstacles_.end(), [](const Obstacle& o) { return !o.seen; }),
+                   obstacles_.end());
+}
+
 void NavigationSystem::OnFixedStep(float dt) {
   if (agents_.empty()) return;
   Refresh();
@@ -249,6 +331,7 @@ void NavigationSystem::OnFixedStep(float dt) {
   std::sort(live.begin(), live.end(),
             [](const NavMeshAgent* x, const NavMeshAgent* y) { return x->CreationOrder() < y->CreationOrder(); });
   for (NavMeshAgent* a : live) Steer(*a);
+  PlaceObstacles(dt);
   crowd_->update(dt, nullptr);
   for (NavMeshAgent* a : live) Follow(*a, dt);
 }

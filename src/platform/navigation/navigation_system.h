@@ -7,7 +7,10 @@
 // shared by every engine in the process, keyed by the geometry's content
 // and the build settings: loading the same scene again finds it there.
 // The crowd moves agents in the fixed step, after the components'
-// FixedUpdate and before the 3D physics step.
+// FixedUpdate and before the 3D physics step. Walkers that are not agents
+// (a character controller, a person held by a kinematic body) stand in the
+// crowd as obstacles where they are each step, moving as they move, so
+// agents steer around them and never walk into them.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -16,6 +19,7 @@
 #include "platform/core/math.h"
 #include "platform/core/system.h"
 #include "platform/navigation/nav_mesh.h"
+#include "platform/physics/collider.h"
 
 class dtCrowd;
 
@@ -33,6 +37,9 @@ class NavigationSystem : public System {
 
   NavBuildSettings settings;
   static constexpr int kMaxAgents = 2048;
+  static constexpr size_t kMaxObstacles = 64;
+  // Crowd obstacles standing for walkers that are not agents, now.
+  size_t ObstacleCount() const;
 
   // The mesh of the static geometry now, or null when there is none.
   const NavMesh* Mesh();
@@ -56,6 +63,14 @@ class NavigationSystem : public System {
   void Leave(NavMeshAgent& a);
   void Steer(NavMeshAgent& a);
   void Follow(NavMeshAgent& a, float dt);
+  void PlaceObstacles(float dt);
+
+  struct Obstacle {
+    Ref<Collider> collider;
+    int crowdIndex = -1;
+    Vec3 last;  // where it stood at the step before
+    bool seen = false;
+  };
 
   Engine& engine_;
   std::shared_ptr<NavMesh> mesh_;
@@ -63,6 +78,7 @@ class NavigationSystem : public System {
   uint64_t seenChanges_ = ~0ull;
   dtCrowd* crowd_ = nullptr;
   std::vector<NavMeshAgent*> agents_;
+  std::vector<Obstacle> obstacles_;
   bool warned_ = false;
 };
 

@@ -37,6 +37,8 @@ void Session::ExpectCmd(const Words& w) {
       {"timescale", &Session::ExpectTimescale},
       {"link", &Session::ExpectLink},
       {"axis", &Session::ExpectAxis},
+      {"seen", &Session::ExpectSeen},
+      {"apart", &Session::ExpectApart},
   };
   if (w.size() < 2) return Fail("usage: expect WHAT ...");
   auto it = expectations.find(w[1]);

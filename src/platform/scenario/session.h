@@ -145,6 +145,11 @@ class Session {
   void ExpectScene(const Words& w);
   void ExpectTimescale(const Words& w);
   void ExpectLink(const Words& w);
+  // sight_expectations.cpp: `expect seen PATH true|false` (nothing opaque
+  // between the main camera and the object) and `expect apart PATH PATH
+  // METRES` (two objects at least that far apart across the ground).
+  void ExpectSeen(const Words& w);
+  void ExpectApart(const Words& w);
 
   Engine& e_;
   ScenarioDriver& driver_;

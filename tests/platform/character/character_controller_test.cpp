@@ -188,4 +188,51 @@ TEST_F(WalkingWorld, DynamicBodiesGiveWayAndDoNotStopIt) {
   EXPECT_GT(Feet(*w).x, 3);
 }
 
+TEST_F(WalkingWorld, TheCornerAssistSlidesIntoADoorwayItNearlyHits) {
+  // A wall across z = 2 with a doorway 2.6 wide (x from -1.3 to 1.3): the
+  // character (radius 0.3) walks straight at it from several places along
+  // the wall. With its centre inside the doorway's width the post's corner
+  // turns it in by itself; with its centre in front of the wall it meets
+  // the wall head on and needs the assist.
+  const struct {
+    float x, assist;
+    bool through;
+  } cases[] = {
+      {0, 0, true},          // in the middle: straight through
+      {1.2f, 0, true},       // brushing the post: its corner turns it in
+      {1.45f, 0, false},     // head on into the wall's end, no assist: stuck
+      {1.45f, 0.6f, true},   // the same with the assist: slides in along the wall
+      {-1.45f, 0.6f, true},  // and on the other side
+      {1.55f, 0.6f, true},   // 0.55 from a way through: still within reach
+      {1.75f, 0.6f, false},  // 0.75 from it: too far, it stays where it stopped
+      {4, 0.6f, false},      // a plain wall: nothing to slide to
+  };
+  const Bounds walls[] = {{{-11.3f, 0, 1.85f}, {-1.3f, 3, 2.15f}}, {{1.3f, 0, 1.85f}, {11.3f, 3, 2.15f}}};
+  for (auto c : cases) {
+    SCOPED_TRACE(testing::Message() << "x " << c.x << ", assist " << c.assist);
+    Fresh();
+    Floor();
+    for (const Bounds& b : walls) Box("Wall", b.Center(), b.Size());
+    auto* w = Walker({c.x, 0, 0});
+    w->cornerAssist = c.assist;
+    w->SetMoveInput({0, 0, 1});
+    for (int i = 0; i < 60 * 3; ++i) {
+      E().Step(1 / 60.0f);
+      Vec3 p = Feet(*w);
+      // Never inside a wall, whatever it slid along.
+      for (const Bounds& b : walls) {
+        float dx = std::max({b.min.x - p.x, 0.0f, p.x - b.max.x}), dz = std::max({b.min.z - p.z, 0.0f, p.z - b.max.z});
+        ASSERT_GE(std::hypot(dx, dz), w->radius - 0.01f) << "at " << p.x << "," << p.z << " frame " << i;
+      }
+    }
+    Vec3 p = Feet(*w);
+    if (c.through) {
+      EXPECT_GT(p.z, 4) << "went through the doorway";
+    } else {
+      EXPECT_NEAR(p.z, 2 - 0.15f - w->radius, 0.01f) << "stopped at the wall";
+      EXPECT_NEAR(p.x, c.x, 1e-3f) << "and did not wander along it";
+    }
+  }
+}
+
 }  // namespace

@@ -4,12 +4,15 @@
 #include <fstream>
 
 #include "platform/anim/animator.h"
+#include "platform/character/character_controller.h"
 #include "platform/navigation/navigation_system.h"
 #include "platform/packages/nav_mesh_agent.h"
 #include "platform/packages/pedestrian.h"
 #include "platform/packages/population_generator.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/capsule_collider.h"
 #include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
 #include "support/fixture.h"
 #include "support/world.h"
 
@@ -118,6 +121,69 @@ TEST_F(Navigation, AgentsWalkingAtEachOtherPassWithoutOverlapping) {
   EXPECT_GT(nearest, 0.45f) << "two radii of 0.3, a little squeeze allowed";
   EXPECT_LT(a->RemainingDistance(), 0.5f);
   EXPECT_LT(b->RemainingDistance(), 0.5f);
+}
+
+TEST_F(Navigation, AgentsSteerRoundWalkersThatAreNotAgents) {
+  // An agent walks across the room through the spot where a walker stands:
+  // a character controller (the doctor) or a person held by a kinematic
+  // body. It goes round, never into it, and still arrives.
+  enum Kind { kController, kKinematicPerson };
+  for (Kind kind : {kController, kKinematicPerson}) {
+    SCOPED_TRACE(kind == kController ? "controller" : "kinematic person");
+    engine.reset();
+    SetUp();
+    Box("Floor", {0, -0.5f, 0}, {20, 1, 20});
+    SceneObject* w = E().CreateObject("Walker");
+    w->GetTransform().SetPosition({0, 0, 0.05f});
+    if (kind == kController) {
+      w->AddComponent<CharacterController>()->readInput = false;
+    } else {
+      auto* c = w->AddComponent<CapsuleCollider>();
+      c->radius = 0.3f;
+      c->height = 1.8f;
+      c->center = {0, 0.9f, 0};
+      w->AddComponent<Rigidbody>()->isKinematic = true;
+    }
+    auto* a = Agent("A", {-5, 0, 0});
+    a->speed = 2.5f;
+    ASSERT_TRUE(a->SetDestination({5, 0, 0}));
+    float nearest = 1e9f;
+    for (int i = 0; i < 60 * 8; ++i) {
+      E().Step(1 / 60.0f);
+      Vec3 d = a->GetTransform().Position() - w->GetTransform().Position();
+      nearest = std::min(nearest, std::hypot(d.x, d.z));
+    }
+    EXPECT_EQ(Nav().ObstacleCount(), 1u);
+    EXPECT_GT(nearest, 0.5f) << "two radii of 0.3, a little squeeze allowed";
+    EXPECT_LT(a->RemainingDistance(), 0.5f);
+    w->SetActive(false);
+    Frames(2);
+    EXPECT_EQ(Nav().ObstacleCount(), 0u) << "a walker switched off leaves the crowd";
+  }
+}
+
+TEST_F(Navigation, AFollowerStepsAsideForAWalkerComingAtIt) {
+  // A walker (the doctor) walks straight at an agent standing in its way
+  // and on past it: the agent, told to stay where it is, gives way.
+  Box("Floor", {0, -0.5f, 0}, {20, 1, 20});
+  SceneObject* w = E().CreateObject("Walker");
+  w->GetTransform().SetPosition({-4, 0, 0});
+  auto* walker = w->AddComponent<CharacterController>();
+  walker->readInput = false;
+  walker->walkSpeed = 1.5f;
+  auto* a = Agent("A", {0, 0, 0.02f});
+  a->speed = 2.5f;
+  a->acceleration = 10;
+  walker->SetMoveInput({0.5f, 0, 0});
+  float nearest = 1e9f;
+  for (int i = 0; i < 60 * 8; ++i) {
+    a->SetDestination({0, 0, 0.02f});
+    E().Step(1 / 60.0f);
+    Vec3 d = a->GetTransform().Position() - w->GetTransform().Position();
+    nearest = std::min(nearest, std::hypot(d.x, d.z));
+  }
+  EXPECT_GT(w->GetTransform().Position().x, 2) << "the walker got past";
+  EXPECT_GT(nearest, 0.45f) << "never inside each other";
 }
 
 TEST_F(Navigation, TheMeshIsBuiltOnceForTheSameGeometry) {

@@ -237,3 +237,35 @@ TEST_F(Scenarios, MistakenTouchesFailWithTheirLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// `expect seen` and `expect apart` in a small world: a camera high behind
+// a body, a lintel across the line between them.
+TEST_F(Scenarios, SeenAndApartSayWhatIsInTheWayAndHowFar) {
+  std::ofstream(dir + "/sight.json") << R"({"name": "Sight", "objects": [
+    {"name": "Camera", "tag": "MainCamera", "position": [0, 6, -6], "components": [{"type": "Camera"}]},
+    {"name": "Body", "position": [0, 0.9, 0], "scale": [0.6, 1.8, 0.6], "components": [{"type": "MeshRenderer"}]},
+    {"name": "Friend", "position": [0.6, 0, 0.8]},
+    {"name": "Lintel", "position": [0, 2.4, -2], "scale": [3, 0.4, 0.4], "components": [{"type": "MeshRenderer"}]}]})";
+  auto r = Run(R"(
+load sight.json
+expect seen /Body false
+expect seen /Body true
+expect apart /Body /Friend 1.2
+expect apart /Body /Friend 0.9
+call /Lintel#SceneObject.SetActive false
+expect seen /Body true
+expect seen /Body maybe
+expect apart /Body /Friend far
+expect apart /Body /Nobody 1
+)");
+  ASSERT_EQ(r.failures.size(), 5u);
+  EXPECT_EQ(r.failures[0], "t.scn:4: seen /Body: expected true, got false (behind /Lintel)");
+  EXPECT_EQ(r.failures[1], "t.scn:5: apart /Body /Friend: expected at least 1.2, got 1.000000");
+  EXPECT_NE(r.failures[2].find("t.scn:9:"), std::string::npos) << r.failures[2];
+  EXPECT_EQ(r.failures[3], "t.scn:10: expect apart takes a distance, got far");
+  EXPECT_EQ(r.failures[4], "t.scn:11: no object at /Nobody");
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include "platform/character/occluder_fade.h"
+
+#include <algorithm>
+
+#include "platform/character/sight_line.h"
+#include "platform/reflect/builder.h"
+#include "platform/render/material.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/renderer.h"
+#include "platform/runtime/engine.h"
+#include "platform/scene/scene_object.h"
+
+namespace engine {
+
+void OccluderFade::Reflect(TypeBuilder<OccluderFade>& b) {
+  b.Field("target", &OccluderFade::target)
+      .Field("lookHeights", &OccluderFade::lookHeights)
+      .Field("clearance", &OccluderFade::clearance)
+      .Field("lineRadius", &OccluderFade::lineRadius)
+      .Field("fadedAlpha", &OccluderFade::fadedAlpha)
+      .Field("fadeSpeed", &OccluderFade::fadeSpeed);
+}
+
+namespace {
+
+bool Under(const SceneObject& o, const SceneObject& root) {
+  for (const SceneObject* p = &o; p; p = p->Parent())
+    if (p == &root) return true;
+  return false;
+}
+
+}  // namespace
+
+float OccluderFade::AlphaOf(const SceneObject& whole) const {
+  for (const Faded& f : faded_)
+    if (f.whole.Get() == &whole) return f.alpha;
+  return 1;
+}
+
+OccluderFade::Faded& OccluderFade::BeginFade(SceneObject& whole) {
+  Faded f;
+  f.whole.Reset(&whole);
+  for (Renderer* r : whole.GetComponentsInChildren<Renderer>()) {
+    Drawn d;
+    d.renderer.Reset(r);
+    if (!r->HasMaterialInstance()) d.shared.Reset(r->GetSharedMaterial());
+    d.alpha = r->GetMaterial()->color.a;
+    f.drawn.push_back(d);
+  }
+  faded_.push_back(std::move(f));
+  return faded_.back();
+}
+
+void OccluderFade::Apply(Faded& f) {
+  for (Drawn& d : f.drawn)
+    if (Renderer* r = d.renderer.Get()) r->GetMaterial()->color.a = d.alpha * f.alpha;
+}
+
+void OccluderFade::Restore(Faded& f) {
+  for (Drawn& d : f.drawn) {
+    Renderer* r = d.renderer.Get();
+    if (!r) continue;
+    if (Material* m = d.shared.Get(); m && r->HasMaterialInstance())
+      r->SetSharedMaterial(m);  // drawn with the shared material again
+    else if (r->HasMaterialInstance()) r->GetMaterial()->color.a = d.alpha;
+  }
+}
+
+void OccluderFade::LateUpdate() {
+  Transform* t = target.Get();
+  const RenderSettings* rs = RenderSettings::Of(GetEngine());
+  for (Faded& f : faded_) f.hit = false;
+  if (t && rs) {
+    const Vec3 eye = GetTransform().Position(), feet = t->Position();
+    const SceneObject& root = t->Owner();
+    const float g = std::max(0.0f, lineRadius);
+    const Vec3 grow{g, g, g};
+    std::vector<std::pair<Vec3, Vec3>> lines;
+    for (float h : lookHeights) {
+      Vec3 to = feet + Vec3{0, h, 0}, along = to - eye;
+      float len = along.Length();
+      if (len > clearance + 1e-3f) lines.emplace_back(eye, to - along * (clearance / len));
+    }
+    // The box around every line: renderers whose sphere lies outside it
+    // are left out before their boxes are worked out.
+    Bounds reach{eye, eye};
+    for (const auto& l : lines) reach.Encapsulate(l.second);
+    reach.min -= grow;
+    reach.max += grow;
+    // Starting a fade makes material instances, never renderers: the list
+    // stays as it is while it is read.
+    for (Renderer* r : rs->LiveRenderers()) {
+      Vec3 c;
+      float radius;
+      if (!DrawnSphere(*r, c, radius)) continue;
+      if (c.x + radius < reach.min.x || c.x - radius > reach.max.x || c.y + radius < reach.min.y ||
+          c.y - radius > reach.max.y || c.z + radius < reach.min.z || c.z - radius > reach.max.z)
+        continue;
+      if (!r->IsActiveAndEnabled() || Under(r->Owner(), root)) continue;
+      Bounds box;
+      if (!DrawnBounds(*r, box)) continue;
+      box.min -= grow;
+      box.max += grow;
+      bool across = std::any_of(lines.begin(), lines.end(),
+                                [&](const auto& l) { return LineCrossesBox(l.first, l.second, box); });
+      if (!across) continue;
+      SceneObject& whole = DrawnWhole(r->Owner());
+      auto it = std::find_if(faded_.begin(), faded_.end(), [&](const Faded& f) { return f.whole.Get() == &whole; });
+      if (it != faded_.end()) {
+        it->hit = true;
+        continue;
+      }
+      // Already see-through by its own material (a zone's glow): left alone.
+      const Material* m = r->material.Get();
+      if (m && m->color.a < 0.998f) continue;
+      BeginFade(whole).hit = true;
+    }
+  }
+  const float dt = GetEngine().GetTime().DeltaTime();
+  const float step = fadeSpeed > 0 ? fadeSpeed * dt : 1;
+  const float low = std::clamp(fadedAlpha, 0.0f, 1.0f);
+  for (Faded& f : faded_) {
+    f.alpha = f.hit ? std::max(low, f.alpha - step) : std::min(1.0f, f.alpha + step);
+    Apply(f);
+  }
+  // Back in full: drawn as before, and forgotten.
+  auto back = std::remove_if(faded_.begin(), faded_.end(), [](Faded& f) {
+    if (f.whole.Get() && (f.hit || f.alpha < 1)) return false;
+    Restore(f);
+    return true;
+  });
+  faded_.erase(back, faded_.end());
+}
+
+void OccluderFade::OnDisable() {
+  for (Faded& f : faded_) Restore(f);
+  faded_.clear();
+}
+
+}  // namespace engine
