@@ -69,3 +69,11 @@ add_link_options(-fexceptions)
 
 # simdjson (scene loading) is built into third_party like the others and
 # found by the top-level find_package through CMAKE_PREFIX_PATH above.
+
+# The browser build compiles each library's files in batches (a unity
+# build): under emcc every compiler start and every header parse costs, and
+# this halves the build. Files whose own helpers share a name with a
+# neighbour's stay on their own.
+set(CMAKE_UNITY_BUILD ON)
+set_source_files_properties(src/platform/packages/mini_map_item.cpp src/platform/physics/physics2d.cpp
+                            src/platform/physics/shape3d.cpp src/platform/packages/nav_mesh_agent.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
