@@ -14,6 +14,12 @@ set(WEB_FONT_DIR /usr/share/fonts/truetype/andika)
 # The node programs are checks, not the download: linked without the
 # size optimiser's passes (the code itself is optimised as the page's).
 target_link_options(doctor PRIVATE -O1 -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
+# Its recorded sounds (the spoken lines are Ogg Vorbis here) through the
+# front end's decoder, which brings the front end's GL calls along (never
+# made under node).
+target_sources(doctor PRIVATE ${CMAKE_SOURCE_DIR}/app/web_node_sounds.cpp)
+target_link_libraries(doctor PRIVATE sdlfront)
+target_link_options(doctor PRIVATE -sMAX_WEBGL_VERSION=2)
 
 add_executable(doctor_web app/web_main.cpp)
 target_include_directories(doctor_web PRIVATE ${CMAKE_SOURCE_DIR})

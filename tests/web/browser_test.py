@@ -276,6 +276,11 @@ def case_levels(browser, base):
                lambda: all(g.probe("doctor_locate", step + "Spots/Spot%d" % i) == "" for i in range(1, 5)), WAIT)
     g.where("/Canvas/ObjectivePanel/OkBtn")
     print("clinic: the first treatment's plaque scraped off by touch, the next objective shown")
+    # The spoken lines (Ogg Vorbis in the page) were decoded, none silent.
+    with p.lock:
+        silent = [t for _, t in p.console if "stays silent" in t]
+    if silent:
+        raise cdp.TestFailure("spoken lines without a voice: " + " | ".join(silent[:3]))
     errors = g.errors()
     if errors:
         raise cdp.TestFailure("errors in the page: " + " | ".join(errors[:5]))
