@@ -5,7 +5,8 @@ through the DevTools protocol, on a phone-sized screen held sideways.
   play   consent by a tap, the main menu (its log line and a screenshot
          that is not blank), a reload that finds the answer remembered,
          level 1 started from the menu, the doctor walked with one finger
-         on the stick, then a tap on the next objective; no uncaught error.
+         on the stick while another taps the next objective; no uncaught
+         error.
   levels the sea (the shark's keys, the diver walked by the stick) and the
          tooth clinic (the browser's back action asks whether to leave, the
          first treatment's plaque scraped off) from the main menu.
@@ -124,9 +125,11 @@ class Game:
             self.frames(1)
 
     def up(self, finger):
-        # touchEnd lists the fingers still down.
-        del self.fingers[finger]
-        self._touch("touchEnd")
+        # The protocol's touchEnd lifts the fingers it lists: the one let go
+        # (listing those still down would lift them instead).
+        x, y = self.fingers.pop(finger)
+        self.page.call("Input.dispatchTouchEvent", type="touchEnd",
+                       touchPoints=[{"x": x, "y": y, "id": finger, "radiusX": 4, "radiusY": 4, "force": 1}])
 
     def tap(self, path):
         x, y = self.where(path)
@@ -204,14 +207,13 @@ def case_play(browser, base):
     g.move(1, sx, sy - 40)
     moved = lambda: g.probe("doctor_position", "/Doctor") != start  # noqa: E731
     p.wait_for("the doctor to walk", moved, WAIT)
-    # The stick is let go before the objective's OK: in the page, a second
-    # finger's tap on it while the first still holds the stick is often lost
-    # (it clicks in the desktop build); not yet understood.
-    g.up(1)
+    # A second finger taps the next objective's OK while the first still
+    # holds the stick.
     g.tap("/Canvas/Objective/Box/Ok")
-    g.where("/Canvas/Talks/Level1Talk/Panel/Next")
     end = g.probe("doctor_position", "/Doctor")
-    print("play: level 1 started; the doctor walked from %s to %s then tapped Ok" % (start, end))
+    g.up(1)
+    g.where("/Canvas/Talks/Level1Talk/Panel/Next")
+    print("play: level 1 started; the doctor walked from %s to %s, Ok tapped by a second finger" % (start, end))
     errors = g.errors()
     if errors:
         raise cdp.TestFailure("errors in the page: " + " | ".join(errors[:5]))
