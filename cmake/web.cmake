@@ -63,9 +63,30 @@ include_directories(SYSTEM ${CMAKE_SOURCE_DIR}/cmake/web_include)
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 # The engine catches scene-data errors as exceptions: they must be caught
-# in the browser too (emscripten ignores them by default).
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# in the browser too (emscripten ignores them by default). WebAssembly's
+# own exception handling (every current browser, node 20) costs nothing
+# until one is thrown; emscripten's older way ("js") sends every call that
+# may throw through JavaScript.
+set(DOCTOR_WEB_EXCEPTIONS wasm CACHE STRING "C++ exceptions in the browser build: wasm or js")
+if(DOCTOR_WEB_EXCEPTIONS STREQUAL "js")
+  add_compile_options(-fexceptions)
+  add_link_options(-fexceptions)
+else()
+  add_compile_options(-fwasm-exceptions)
+  add_link_options(-fwasm-exceptions)
+  # The screenshot writer's PNG error jump (setjmp) cannot share a function
+  # with WebAssembly's exceptions; it throws none.
+  set_source_files_properties(src/sdl/offscreen.cpp PROPERTIES COMPILE_OPTIONS -fno-exceptions
+                                                               SKIP_UNITY_BUILD_INCLUSION ON)
+endif()
 
 # simdjson (scene loading) is built into third_party like the others and
 # found by the top-level find_package through CMAKE_PREFIX_PATH above.
+
+# The browser build compiles each library's files in batches (a unity
+# build): under emcc every compiler start and every header parse costs, and
+# this halves the build. Files whose own helpers share a name with a
+# neighbour's stay on their own.
+set(CMAKE_UNITY_BUILD ON)
+set_source_files_properties(src/platform/packages/mini_map_item.cpp src/platform/physics/physics2d.cpp
+                            src/platform/physics/shape3d.cpp src/platform/packages/nav_mesh_agent.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -11,7 +11,15 @@ set(WEB_PAGE_DIR ${CMAKE_SOURCE_DIR}/web)
 set(WEB_FONT_DIR /usr/share/fonts/truetype/andika)
 
 # doctor under node: the same command line, files through node's own.
-target_link_options(doctor PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
+# The node programs are checks, not the download: linked without the
+# size optimiser's passes (the code itself is optimised as the page's).
+target_link_options(doctor PRIVATE -O1 -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
+# Its recorded sounds (the spoken lines are Ogg Vorbis here) through the
+# front end's decoder, which brings the front end's GL calls along (never
+# made under node).
+target_sources(doctor PRIVATE ${CMAKE_SOURCE_DIR}/app/web_node_sounds.cpp)
+target_link_libraries(doctor PRIVATE sdlfront)
+target_link_options(doctor PRIVATE -sMAX_WEBGL_VERSION=2)
 
 add_executable(doctor_web app/web_main.cpp)
 target_include_directories(doctor_web PRIVATE ${CMAKE_SOURCE_DIR})
@@ -49,7 +57,7 @@ file(GLOB WEB_CHARACTER_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/platfo
 add_executable(test_web_character ${WEB_CHARACTER_TESTS} ${CMAKE_SOURCE_DIR}/tests/support/test_main.cpp
                                   ${CMAKE_SOURCE_DIR}/tests/support/fixture.cpp)
 target_include_directories(test_web_character PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-target_link_libraries(test_web_character PRIVATE game platform GTest::gtest GTest::gmock)
+target_link_libraries(test_web_character PRIVATE game platform GTest::gtest)
 target_compile_definitions(test_web_character PRIVATE DOCTOR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-target_link_options(test_web_character PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1
+target_link_options(test_web_character PRIVATE -O1 -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1
                                                -sEXIT_RUNTIME=1)

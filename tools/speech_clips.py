@@ -4,7 +4,8 @@
 Lines come from the scene files (labels' texts, and sentences held by
 components or passed to handlers: objectives, level messages, conversation
 lines, hints) and from the game code's fixed messages (the clinic's
-instructions, the modules' notes). Each clip is "<key>.wav" in the output
+instructions, the modules' notes). Each clip is "<key>.wav" (or "<key>.ogg"
+with --format ogg, for the browser's download) in the output
 folder, where the key is the FNV-1a hash of the line as heard (markup
 removed, white space folded, ends trimmed) - the same key the game's
 SpokenLine computes (src/menus/speech_key.cpp). So a changed text is a new
@@ -37,8 +38,13 @@ PITCH_CENTS = "160"  # sox pitch: a little higher
 RATE = "22050"  # the engine's clip rate; the browser build asks for flite's own 16000 (a smaller download)
 
 
-def voice_id(rate):
-    return "flite:%s stretch=%s pitch=%s rate=%s v1" % (VOICE, STRETCH, PITCH_CENTS, rate)
+OGG_QUALITY = "1"  # oggenc's scale: clear speech at about a sixth of the WAV's size
+FORMATS = ("wav", "ogg")  # the browser build asks for Ogg Vorbis (a smaller download)
+
+
+def voice_id(rate, fmt="wav"):
+    kind = "" if fmt == "wav" else " ogg q%s" % OGG_QUALITY
+    return "flite:%s stretch=%s pitch=%s rate=%s%s v1" % (VOICE, STRETCH, PITCH_CENTS, rate, kind)
 MANIFEST = "manifest.tsv"
 
 # Game folders whose fixed messages are read aloud (never the engine's).
@@ -157,9 +163,10 @@ def write_atomic(path, data):
     os.replace(tmp, path)
 
 
-def render(line, path, flite, sox, rate=RATE):
+def render(line, path, flite, sox, rate=RATE, oggenc=None):
     """flite reads the line from a file (never from the command line, so no
-    text can pose as an option), sox makes it warmer and the engine's rate."""
+    text can pose as an option), sox makes it warmer and the engine's rate;
+    with oggenc the clip is Ogg Vorbis."""
     folder = os.path.dirname(path)
     with tempfile.TemporaryDirectory(dir=folder, prefix=".render.") as work:
         text = os.path.join(work, "line.txt")
@@ -174,6 +181,10 @@ def render(line, path, flite, sox, rate=RATE):
                             "gain", "-n", "-3", "pad", "0.05", "0.15"], check=True, stdout=subprocess.DEVNULL)
         else:
             done = raw
+        if oggenc:
+            ogg = os.path.join(work, "done.ogg")
+            subprocess.run([oggenc, "-Q", "-q", OGG_QUALITY, "-o", ogg, done], check=True, stdout=subprocess.DEVNULL)
+            done = ogg
         os.replace(done, path)
 
 
@@ -184,6 +195,7 @@ def main():
     ap.add_argument("--src", default=os.path.join(ROOT, "src"))
     ap.add_argument("--list", action="store_true", help="print the lines and their keys, render nothing")
     ap.add_argument("--rate", default=RATE, help="the clips' sample rate (the engine resamples)")
+    ap.add_argument("--format", default="wav", choices=FORMATS, help="the clips' files: WAV, or Ogg Vorbis (oggenc)")
     a = ap.parse_args()
     lines = collect(a.scenes, a.src)
     if a.list:
@@ -192,25 +204,30 @@ def main():
         return
     os.makedirs(a.out, exist_ok=True)
     flite, sox = shutil.which("flite"), shutil.which("sox")
+    oggenc = shutil.which("oggenc") if a.format == "ogg" else None
+    if a.format == "ogg" and not oggenc:
+        sys.exit("speech_clips: Ogg Vorbis clips need oggenc (vorbis-tools, scripts/deps.sh)")
     if not flite:
         print("speech_clips: flite is not installed (scripts/deps.sh); the lines stay without a voice",
               file=sys.stderr)
         lines = {}
-    same_voice = read_manifest(a.out) == voice_id(a.rate)
+    voice = voice_id(a.rate, a.format)
+    same_voice = read_manifest(a.out) == voice
     made = 0
     for k, line in sorted(lines.items()):
-        path = os.path.join(a.out, k + ".wav")
+        path = os.path.join(a.out, k + "." + a.format)
         if same_voice and os.path.isfile(path):
             continue
-        render(line, path, flite, sox, a.rate)
+        render(line, path, flite, sox, a.rate, oggenc)
         made += 1
-    # Clips of texts that changed or went.
+    # Clips of texts that changed or went, and any of the other format.
     gone = 0
-    for path in glob.glob(os.path.join(a.out, "*.wav")):
-        if os.path.basename(path)[:-4] not in lines:
-            os.remove(path)
-            gone += 1
-    body = "# voice %s\n" % (voice_id(a.rate) if flite else "none")
+    for fmt in FORMATS:
+        for path in glob.glob(os.path.join(a.out, "*." + fmt)):
+            if fmt != a.format or os.path.basename(path)[:-len(fmt) - 1] not in lines:
+                os.remove(path)
+                gone += 1
+    body = "# voice %s\n" % (voice if flite else "none")
     body += "".join("%s\t%s\n" % (k, lines[k]) for k in sorted(lines))
     write_atomic(os.path.join(a.out, MANIFEST), body.encode("utf-8"))
     if made or gone:

@@ -235,6 +235,13 @@ EMSCRIPTEN_KEEPALIVE const char* doctor_frame_times() {
   return gAnswer;
 }
 
+// "1" when the object is active in the scene, "0" when not, "" when there is none.
+EMSCRIPTEN_KEEPALIVE const char* doctor_active(const char* path) {
+  gAnswer[0] = 0;
+  if (engine::SceneObject* o = FindLoaded(path)) std::snprintf(gAnswer, sizeof gAnswer, "%d", o->ActiveInHierarchy());
+  return gAnswer;
+}
+
 // The active scene's name.
 EMSCRIPTEN_KEEPALIVE const char* doctor_scene() {
   gAnswer[0] = 0;

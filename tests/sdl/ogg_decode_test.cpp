@@ -9,6 +9,8 @@
 #include <fstream>
 #include <utility>
 
+#include "menus/speech_clips.h"
+#include "menus/speech_key.h"
 #include "platform/audio/audio_clip.h"
 #include "sdl/audio_output.h"
 #include "support/fixture.h"
@@ -141,6 +143,28 @@ TEST_F(Ogg, AFileIsDecodedOnFirstUseAndABrokenOneFallsBackThen) {
   EXPECT_EQ(clip.SharedSamples()->size(), clip.SampleCount());
   EXPECT_EQ(LogCount("playing its description instead"), 1u);
   EXPECT_NE(LastInfo().find("broken.ogg"), std::string::npos) << LastInfo();
+}
+
+// The browser build keeps its spoken lines as Ogg Vorbis: the clip finder
+// reads "<key>.ogg" where there is no "<key>.wav", and a broken one is
+// named in the reason the line stays silent.
+TEST_F(Ogg, ASpokenLineKeptAsOggVorbisIsFoundAndABrokenOneIsNamed) {
+  const std::string dir = testing_support::TempDir("ogg_speech");
+  std::filesystem::create_directories(dir + "/speech");
+  std::filesystem::copy_file(testing_support::SourceDir() + "/assets/sounds/menu_music.ogg",
+                             dir + "/speech/" + speech::LineKey("Hello doctor") + ".ogg");
+  std::ofstream(dir + "/speech/" + speech::LineKey("Broken line") + ".ogg") << "not a sound";
+  engine::EngineOptions o;
+  o.memorySettings = true;
+  o.assetsDir = dir;
+  o.echoLog = false;
+  engine = std::make_unique<engine::Engine>(o);
+  std::string why;
+  engine::AudioClip* clip = speech::FindClip(E(), "Hello doctor", why);
+  ASSERT_NE(clip, nullptr) << why;
+  EXPECT_NEAR(clip->Length(), 7.27, 0.05);
+  EXPECT_EQ(speech::FindClip(E(), "Broken line", why), nullptr);
+  EXPECT_NE(why.find(speech::LineKey("Broken line") + ".ogg"), std::string::npos) << why;
 }
 
 }  // namespace

@@ -5,12 +5,16 @@ through the DevTools protocol, on a phone-sized screen held sideways.
   play   consent by a tap, the main menu (its log line and a screenshot
          that is not blank), a reload that finds the answer remembered,
          level 1 started from the menu, the doctor walked with one finger
-         on the stick, then a tap on the next objective; no uncaught error.
+         on the stick while another taps the next objective; no uncaught
+         error.
+  levels the sea (the shark's keys, the diver walked by the stick) and the
+         tooth clinic (the browser's back action asks whether to leave, the
+         first treatment's plaque scraped off) from the main menu.
   audio  the page's sound is held until the first tap and runs after it.
   offline  after one visit the page plays with its server gone (the
          service worker's copy).
 
-Usage: browser_test.py BUILD_DIR [play|audio]...   (BUILD_DIR: build/web)
+Usage: browser_test.py BUILD_DIR [play|levels|audio|offline]...   (BUILD_DIR: build/web)
 Exit 0 when every case passes, 77 when there is no Chromium."""
 import os
 import struct
@@ -121,9 +125,11 @@ class Game:
             self.frames(1)
 
     def up(self, finger):
-        # touchEnd lists the fingers still down.
-        del self.fingers[finger]
-        self._touch("touchEnd")
+        # The protocol's touchEnd lifts the fingers it lists: the one let go
+        # (listing those still down would lift them instead).
+        x, y = self.fingers.pop(finger)
+        self.page.call("Input.dispatchTouchEvent", type="touchEnd",
+                       touchPoints=[{"x": x, "y": y, "id": finger, "radiusX": 4, "radiusY": 4, "force": 1}])
 
     def tap(self, path):
         x, y = self.where(path)
@@ -132,6 +138,13 @@ class Game:
         self.frames(2)
         self.up(finger)
         self.frames(2)
+
+    def back(self):
+        """The browser's back action, as its back button does it."""
+        h = self.page.call("Page.getNavigationHistory")
+        if h["currentIndex"] < 1:
+            raise cdp.TestFailure("the page has no history entry of its own to go back from")
+        self.page.call("Page.navigateToHistoryEntry", entryId=h["entries"][h["currentIndex"] - 1]["id"])
 
     def frames(self, n):
         """Waits until the page has drawn `n` more frames."""
@@ -194,14 +207,82 @@ def case_play(browser, base):
     g.move(1, sx, sy - 40)
     moved = lambda: g.probe("doctor_position", "/Doctor") != start  # noqa: E731
     p.wait_for("the doctor to walk", moved, WAIT)
-    # The stick is let go before the objective's OK: in the page, a second
-    # finger's tap on it while the first still holds the stick is often lost
-    # (it clicks in the desktop build); not yet understood.
-    g.up(1)
+    # A second finger taps the next objective's OK while the first still
+    # holds the stick.
     g.tap("/Canvas/Objective/Box/Ok")
-    g.where("/Canvas/Talks/Level1Talk/Panel/Next")
     end = g.probe("doctor_position", "/Doctor")
-    print("play: level 1 started; the doctor walked from %s to %s then tapped Ok" % (start, end))
+    g.up(1)
+    g.where("/Canvas/Talks/Level1Talk/Panel/Next")
+    print("play: level 1 started; the doctor walked from %s to %s, Ok tapped by a second finger" % (start, end))
+    errors = g.errors()
+    if errors:
+        raise cdp.TestFailure("errors in the page: " + " | ".join(errors[:5]))
+    g.page.close()
+
+
+def case_levels(browser, base):
+    """The sea and the tooth clinic from the main menu by touch, and the
+    browser's back action as the game's back key."""
+    g = Game(browser, base + "/index.html?verbose")
+    p = g.page
+    g.open()
+    p.wait_console("doctor: first frame drawn", WAIT)
+    g.tap("/Canvas/TermsPanel/Box/No")
+    p.wait_console('Scene "MainMenu" loaded', WAIT)
+
+    # The sea: the shark rests and swims again at its number keys, the
+    # stick walks the diver down the beach, Menu goes back.
+    g.tap("/Canvas/MainMenuPanel/SeaButton")
+    p.wait_console('Scene "Sea" loaded', WAIT)
+    for key, mood in (("Key1", "Idle"), ("Key2", "Swim")):
+        g.tap("/Canvas/Keys/" + key)
+        p.wait_for("the shark's mood " + mood, lambda: g.probe("doctor_active", "/Canvas/Mood/" + mood) == "1", WAIT)
+    start = g.probe("doctor_position", "/Sea/Diver")
+    sx, sy = g.where("/Canvas/Stick")
+    g.down(1, sx, sy)
+    g.frames(2)
+    g.move(1, sx, sy - 40)
+    p.wait_for("the diver to walk", lambda: g.probe("doctor_position", "/Sea/Diver") != start, WAIT)
+    g.up(1)
+    print("sea: the shark rested and swam at its keys; the diver walked from %s to %s" %
+          (start, g.probe("doctor_position", "/Sea/Diver")))
+    menus = p.console_count('Scene "MainMenu" loaded')
+    g.tap("/Canvas/MenuButton")
+    p.wait_console('Scene "MainMenu" loaded', WAIT, at_least=menus + 1)
+
+    # The tooth clinic: the browser's back action asks whether to leave
+    # (the game's back key), "No" stays; the first treatment's plaque
+    # scraped off by one finger.
+    g.tap("/Canvas/MainMenuPanel/ClinicButton")
+    p.wait_console('Scene "Home" loaded', WAIT)
+    g.where("/Canvas/PlayButton")
+    g.back()
+    g.where("/Canvas/ExitPanel/Box/No")
+    g.tap("/Canvas/ExitPanel/Box/No")
+    p.wait_for("the exit question to close", lambda: g.probe("doctor_active", "/Canvas/ExitPanel") == "0", WAIT)
+    print("clinic: the browser's back action asked whether to leave; No stayed")
+    g.tap("/Canvas/PlayButton")
+    g.tap("/Canvas/Levels/Level1")
+    p.wait_console('Scene "Hospital" loaded', WAIT)
+    g.tap("/Canvas/ObjectivePanel/OkBtn")
+    p.wait_for("the objective to close", lambda: g.probe("doctor_active", "/Canvas/ObjectivePanel") == "0", WAIT)
+    step = "/Canvas/Level1/PlaqueStep/"
+    spots = [g.where(step + "Spots/Spot%d" % i) for i in range(1, 5)]
+    g.down(1, *g.where(step + "Scraper"))
+    g.frames(2)
+    for x, y in spots:
+        g.move(1, x, y)
+        g.frames(4)
+    g.up(1)
+    p.wait_for("the plaque to be scraped off",
+               lambda: all(g.probe("doctor_locate", step + "Spots/Spot%d" % i) == "" for i in range(1, 5)), WAIT)
+    g.where("/Canvas/ObjectivePanel/OkBtn")
+    print("clinic: the first treatment's plaque scraped off by touch, the next objective shown")
+    # The spoken lines (Ogg Vorbis in the page) were decoded, none silent.
+    with p.lock:
+        silent = [t for _, t in p.console if "stays silent" in t]
+    if silent:
+        raise cdp.TestFailure("spoken lines without a voice: " + " | ".join(silent[:3]))
     errors = g.errors()
     if errors:
         raise cdp.TestFailure("errors in the page: " + " | ".join(errors[:5]))
@@ -250,7 +331,7 @@ def case_offline(browser, base, server):
     g.page.close()
 
 
-CASES = {"play": (case_play, ()), "audio": (case_audio, ("--autoplay-policy=document-user-activation-required",)),
+CASES = {"play": (case_play, ()), "levels": (case_levels, ()), "audio": (case_audio, ("--autoplay-policy=document-user-activation-required",)),
          "offline": (case_offline, ())}
 
 

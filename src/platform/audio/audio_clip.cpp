@@ -39,6 +39,14 @@ AudioClip::FileDecoder& Decoder() {
 
 void AudioClip::SetFileDecoder(FileDecoder decoder) { Decoder() = decoder; }
 
+bool AudioClip::DecodeFile(const std::string& path, std::vector<float>& samples, std::string& why) {
+  if (!Decoder()) {
+    why = path + ": this program decodes no recorded sounds";
+    return false;
+  }
+  return Decoder()(path, samples, why);
+}
+
 namespace {
 
 constexpr float kNyquist = AudioClip::kSampleRate / 2.0f;

@@ -46,6 +46,9 @@ class AudioClip : public Asset {
   // decoder; called on the main thread while asset files load.
   using FileDecoder = bool (*)(const std::string& path, std::vector<float>& samples, std::string& why);
   static void SetFileDecoder(FileDecoder decoder);
+  // Decodes a sound file with the installed decoder; false (and `why`)
+  // when there is none or it cannot.
+  static bool DecodeFile(const std::string& path, std::vector<float>& samples, std::string& why);
   // Whether the samples came from `file`.
   bool FromFile() const {
     Ready();
