@@ -235,7 +235,10 @@ def hud(levels, module_objs, hand_backs, extra_hud):
     # At the bottom: the panels keep the top strip for their titles.
     timer = slider_ref(progress_slider("TimerBar", (40, -315), (560, 44)), "/Canvas/TimerBar")
     timer["active"] = False
-    timer["children"].append(label("Label", "Hurry!", (-360, 0), (140, 44), 32, RED))
+    # The word sits in a plain node: a text straight under a slider that
+    # takes no input is drawn greyed, as a switched-off control's caption.
+    timer["children"].append(node("Word", (-360, 0), (140, 44), [], [label("Label", "Hurry!", (0, 0), (140, 44), 32,
+                                                                           RED)]))
     menu_calls = [call(GM, "BackToMenu")]
     pause = panel("Pause", "Paused", [
         # Rows apart, so no finger meant for one button lands on the next.
