@@ -587,7 +587,8 @@ def emergency_root(name, fade_path, r, on_success=()):
              "Esound": p + "/Monitor", "car": p + "/Ambulance"},
             {"type": "OnEvent", "onEnable": [call(care, "StartDeceleration", True)]}]),
         nurse(p),
-        shape("Ambulance", "RoundedPanel", (520, 180), (220, 110), WHITE, children=[
+        # Clear of the HUD's pause button (top right) and of the Shock button.
+        shape("Ambulance", "RoundedPanel", (520, 40), (220, 110), WHITE, children=[
             shape("Stripe", "WhiteRect", (0, 0), (220, 22), "#e53935ff"),
             shape("Cross", "Cross", (-40, 20), (40, 40), "#e53935ff"),
             shape("Light", "RoundedButton", (40, 62), (40, 20), "#29b6f6ff"),
@@ -613,7 +614,8 @@ def emergency_root(name, fade_path, r, on_success=()):
                 call(p + "/Zap#AudioSource", "Play"),
                 call(p + "/Saved", "SetActive", True), call(p + "/Shock", "SetActive", False)] + list(on_success)}], [
             shape("Bolt", "Bolt", (0, 8), (90, 120), "#ff6f00ff"),
-            label("Label", "Shock!", (0, -62), (160, 40), 30, INK),
+            # Above the button: the idle hand's palm comes up from below.
+            label("Label", "Shock!", (0, 110), (160, 40), 30, INK),
             hint_hand("Hand", (90, -80), rot=30)], active=False),
         # The cheer plays on the object, the line is read from its label.
         node("Saved", (0, 240), (1000, 70), [{"type": "OnEnablewait", "On": [fade_path], "Off": [r]},

@@ -238,7 +238,10 @@ def hud(levels, module_objs, hand_backs, extra_hud):
     # At the bottom: the panels keep the top strip for their titles.
     timer = slider_ref(progress_slider("TimerBar", (40, -315), (560, 44)), "/Canvas/TimerBar")
     timer["active"] = False
-    timer["children"].append(label("Label", "Hurry!", (-360, 0), (140, 44), 32, RED))
+    # The word sits in a plain node: a text straight under a slider that
+    # takes no input is drawn greyed, as a switched-off control's caption.
+    timer["children"].append(node("Word", (-360, 0), (140, 44), [], [label("Label", "Hurry!", (0, 0), (140, 44), 32,
+                                                                           RED)]))
     menu_calls = [call(GM, "BackToMenu")]
     pause = panel("Pause", "Paused", [
         # Rows apart, so no finger meant for one button lands on the next.
@@ -290,6 +293,7 @@ def hud(levels, module_objs, hand_backs, extra_hud):
                                                                        for lv in levels]
     way = [guidance.guide("/Canvas", STICK, DOCTOR, covers)] + guidance.objective_button(
         "/Canvas", "/Canvas/Objective/Box/Text#Text", "/Canvas/Message")
+    keep_apart(timer, [lv.talk for lv in levels])
     # The panels sit directly on the canvas, under the pause button. The
     # fade veils the world only: a panel that opens as it starts shows clearly.
     return back_keys.hud([fade, joystick()] + way + extra_hud + module_objs + [
@@ -299,7 +303,40 @@ def hud(levels, module_objs, hand_backs, extra_hud):
         objective_panel([n for lv in levels for n in lv.then_nodes]), pause, rate, complete, failed, ad_timer, loading, gate_panel()])
 
 
+def canvas_rects(obj, at=(0, 0), scale=1.0, portrait_scale=1.0):
+    """The canvas rectangles (x0, y0, x1, y1) of an object and its children
+    that show something (a text or an image), a portrait (its ring) grown by
+    `portrait_scale`, for a layout check."""
+    pos = (at[0] + obj["position"][0] * scale, at[1] + obj["position"][1] * scale)
+    comps = obj.get("components", [])
+    ring = any(c["type"] == "Image" and c.get("sprite") == "Ring" for c in comps)
+    scale *= obj.get("scale", [1])[0] * (portrait_scale if ring else 1.0)
+    size = next(c["size"] for c in comps if c["type"] == "RectTransform")
+    if any(c["type"] in ("Text", "Image") for c in comps):
+        w, h = size[0] * scale / 2, size[1] * scale / 2
+        yield obj["name"], (pos[0] - w, pos[1] - h, pos[0] + w, pos[1] + h)
+    for child in obj.get("children", []):
+        yield from canvas_rects(child, pos, scale, portrait_scale)
+
+
+def keep_apart(hud_obj, others):
+    """Stops the generator when a HUD object would cover a talk's names,
+    faces or bubbles (or the reverse): the timer runs through level 5's talk.
+    A speaking portrait grows by a tenth (the two-speaker panel)."""
+    mine = list(canvas_rects(hud_obj))
+    for other in others:
+        for name, (a0, b0, a1, b1) in canvas_rects(other, portrait_scale=1.1):
+            for own, (x0, y0, x1, y1) in mine:
+                if a0 < x1 and x0 < a1 and b0 < y1 and y0 < b1:
+                    raise SystemExit("%s covers %s/%s" % (own, other["name"], name))
+
+
 # ---------------------------------------------------------------- conversations
+
+# The talks' row: the portraits' names clear the timer bar under them (level
+# 5 runs its clock through the talk), with the test banner's strip showing.
+TALK_Y = -160
+
 
 def portrait(name, who, pos):
     """A round portrait of the character (its face in its model's colours,
@@ -328,11 +365,11 @@ def talk(level, lady, guard, lines, on_complete):
                         "member_Dialogues": [{"conversationMembersEnum": other, "member_Dialogue_Text": t}
                                              for t in mine]})
 
-    # The speaker's portrait beside one bubble above the bottom edge, clear
+    # The speaker's portrait beside one bubble above the timer bar, clear
     # of the stick (bottom left) and of Next and Skip (right).
     def side(slot, who, x):
-        return [portrait(slot + "Pic", who, (-280 if x < 0 else 420, -230)),
-                node(slot + "Bubble", (70, -230), (540, 150), [image("RoundedPanel", "#ffffffee", raycast=False)],
+        return [portrait(slot + "Pic", who, (-280 if x < 0 else 420, TALK_Y)),
+                node(slot + "Bubble", (70, TALK_Y), (540, 150), [image("RoundedPanel", "#ffffffee", raycast=False)],
                      [spoken(label("Text", "", (0, 0), (500, 130), 40, INK))])]
     return node(level, (0, 0), (1280, 720), [
         {"type": "DialogueManager", "ConversationUI": base + "/Panel", "Next_Button": base + "/Panel/Next#Button",
@@ -361,9 +398,9 @@ def choice_talk(level, first, second, on_complete):
          "textField": base + "/Bubble/Text#Text", "normalColor": "#ffffffff", "darkColor": "#8a8a8aff",
          "TalkScale": [1.1, 1.1, 1], "ListenScale": [0.9, 0.9, 1],
          "Nextbtn": base + "/Ask", "skipbtn": base + "/Help", "OnComplete": on_complete}], [
-        portrait("Player1", "Doctor", (-280, -230)),
-        portrait("Player2", "Ben", (420, -230)),
-        node("Bubble", (70, -230), (540, 150), [image("RoundedPanel", "#ffffffee", raycast=False)],
+        portrait("Player1", "Doctor", (-280, TALK_Y)),
+        portrait("Player2", "Ben", (420, TALK_Y)),
+        node("Bubble", (70, TALK_Y), (540, 150), [image("RoundedPanel", "#ffffffee", raycast=False)],
              [spoken(label("Text", "", (0, 0), (500, 130), 40, INK))], active=False),
         ask,
         button("Help", "Help now", (170, 20), (280, 100), [call(base + "/Help#btnmanage", "Skip")],
@@ -530,13 +567,14 @@ class Level:
 
 # The child each level is about, as the scale and the patient report show
 # it (the shared panels' own defaults are an adult's): name, gender, age,
-# kilograms, centimetres.
+# kilograms, centimetres, blood pressure (high, low: a child's, not the
+# stored adult reading).
 PATIENTS = {
-    "Level1": ("Mia", "Female", 6, 21, 116),
-    "Level2": ("Ben", "Male", 5, 19, 110),
-    "Level3": ("Leo", "Male", 7, 23, 122),
-    "Level4": ("Zoe", "Female", 6, 20, 115),
-    "Level5": ("Max", "Male", 7, 24, 124),
+    "Level1": ("Mia", "Female", 6, 21, 116, (98, 60)),
+    "Level2": ("Ben", "Male", 5, 19, 110, (96, 58)),
+    "Level3": ("Leo", "Male", 7, 23, 122, (102, 64)),
+    "Level4": ("Zoe", "Female", 6, 20, 115, (100, 62)),
+    "Level5": ("Max", "Male", 7, 24, 124, (104, 66)),
 }
 
 
@@ -545,21 +583,22 @@ def level_patient(level_name):
     its child when the level is the one played."""
     if level_name not in PATIENTS:
         return []
-    name, gender, age, kg, cm = PATIENTS[level_name]
+    name, gender, age, kg, cm, (high, low) = PATIENTS[level_name]
     return [{"type": "LevelPatient", "patientName": name, "gender": gender, "age": age, "weightKg": kg,
-             "heightCm": cm, "weightMachine": root_path("weigh") + "/Panel/Scale#WeightMachine",
+             "heightCm": cm, "bloodPressureHigh": high, "bloodPressureLow": low, "weightMachine": root_path("weigh") + "/Panel/Scale#WeightMachine",
              "report": root_path("report") + "/Panel/Report#ReportManager"}]
 
 
 def patient_shown(level_name, role):
     """Scenario lines that check the open panel shows the level's child."""
-    name, gender, age, kg, cm = PATIENTS[level_name]
+    name, gender, age, kg, cm, (high, low) = PATIENTS[level_name]
     if role == "weigh":
         return ["expect text %s/Panel/Display/Value \" %g KG\"" % (root_path("weigh"), kg)]
     rep = root_path("report") + "/Panel/Report/"
     return ["expect text %snameText \"%s\"" % (rep, name), "expect text %sageText \"%d\"" % (rep, age),
             "expect text %sGenderChoice/Caption \"%s\"" % (rep, gender),
-            "expect text %sweightText \"%g KG\"" % (rep, kg), "expect text %sheightText \"%g CM\"" % (rep, cm)]
+            "expect text %sweightText \"%g KG\"" % (rep, kg), "expect text %sheightText \"%g CM\"" % (rep, cm),
+            "expect text %sbloodPressureText \"H: %d L: %d\"" % (rep, high, low)]
 
 
 def point(p):
@@ -785,7 +824,7 @@ def level_emergency():
         # countdown run: the clock stops with the win.
         "eventOnLevelComplete": stop_clock,
         "customEvents": events(heart=happy(mp, mx, "Fall") + [call(lv.path + "#Mission", "MissionComplete")])}
-    lv.steps = (talk_through(lv.talk, 2) + walk("corridor", "sickbay") +
+    lv.steps = (talk_through(lv.talk, 2, "gameplay_level5_talk") + walk("corridor", "sickbay") +
                 ["expect active %s true" % root_path("heart")] + finish_exam("heart") +
                 ["frames 2", "expect active %s/Clock false" % lv.path])
     return lv

@@ -132,7 +132,8 @@ def startup_screen():
                   portraits.face(node, "Doctor", 180))
     bar = node("Bar", (0, -200), (700, 44), [image("RoundedButton", "#ffffff88", raycast=False)], [
         node("Fill", (0, 0), (700, 44), [image("RoundedButton", "#ffb347ff", raycast=False, imageType="filled",
-                                               fillMethod="horizontal", fillAmount=0)])], active=False)
+                                               fillMethod="horizontal", fillAmount=0)]),
+        label("Hint", "Getting ready...", (0, -70), (800, 80), 40, INK)], active=False)
     progress = node("Loader", (0, 0), (1280, 720), [
         {"type": "StartupProgress", "consent": "/Manager#UserConsentManager", "bar": loader + "/Bar",
          "fill": loader + "/Bar/Fill#Image"},
@@ -146,7 +147,6 @@ def consent():
         node("Background", (0, 0), (1280, 720), [image("Sky", raycast=False)]),
         label("Title", "Little Doctor", (0, 200), (1000, 140), 96, "#ff5c8aff"),
     ] + startup_screen() + [
-        label("Hint", "Getting ready...", (0, -270), (800, 80), 40, INK),
         node("PrivacyButton", (545, -290), (150, 80), [image("RoundedButton", "#90a4aeff"),
                                                        {"type": "Button"}],
              [label("Label", "Privacy", (0, 0), (150, 80), 28, WHITE)], active=False),

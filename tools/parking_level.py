@@ -212,7 +212,9 @@ def _spot():
          "canInvokeEvents": True,
          # The controls hide now, and a pedal held through parking is let go
          # without its release: the dust settles with it.
-         "eventToInvokeAfterParking": [_call(level + "#CustomSceneManager", "MissionComplete")] + _settle_dust()}],
+         # The beacon's column stands where the robot now stands and hid it.
+         "eventToInvokeAfterParking": [_call(level + "#CustomSceneManager", "MissionComplete"),
+                                       _call(level + "/ParkingSpot/Beacon", "SetActive", False)] + _settle_dust()}],
         [_map_icon("spot", "#2fbf5aff", 22)] + triggers + marks)
 
 

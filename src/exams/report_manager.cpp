@@ -24,6 +24,8 @@ void ReportManager::Reflect(TypeBuilder<ReportManager>& b) {
       .Field("patientAge", &ReportManager::patientAge)
       .Field("patientWeight", &ReportManager::patientWeight)
       .Field("patientHeight", &ReportManager::patientHeight)
+      .Field("patientBloodPressureHigh", &ReportManager::patientBloodPressureHigh)
+      .Field("patientBloodPressureLow", &ReportManager::patientBloodPressureLow)
       .Handler("SetAllFieldsText", &ReportManager::SetAllFieldsText)
       .Handler("SetAllFieldsUnInteractable", &ReportManager::SetAllFieldsUnInteractable);
 }
@@ -41,8 +43,10 @@ void ReportManager::SetAllFieldsText() {
   const std::vector<std::string>& genders = genderDropDown->options;
   if (auto it = std::find(genders.begin(), genders.end(), patientGender); it != genders.end())
     genderDropDown->SetValueWithoutNotify(int(it - genders.begin()));
-  SetText(*bloodPressureText, "H: " + std::to_string(PlayerPrefsManager::BloodPressureHigh()) +
-                                  " L: " + std::to_string(PlayerPrefsManager::BloodPressureLow()));
+  const bool own = patientBloodPressureHigh != 0 && patientBloodPressureLow != 0;
+  SetText(*bloodPressureText,
+          "H: " + std::to_string(own ? patientBloodPressureHigh : PlayerPrefsManager::BloodPressureHigh()) +
+              " L: " + std::to_string(own ? patientBloodPressureLow : PlayerPrefsManager::BloodPressureLow()));
   SetText(*bloodGroupText, PlayerPrefsManager::BloodGroup());
 }
 

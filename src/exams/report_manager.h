@@ -26,6 +26,10 @@ class ReportManager : public engine::Component {
   std::string patientAge = "25";
   std::string patientWeight = "70 KG";
   std::string patientHeight = "188.9 CM";
+  // The patient's own blood pressure (high, low); while either is 0 the
+  // report shows the stored reading (on a fresh install H: 125 L: 75).
+  int patientBloodPressureHigh = 0;
+  int patientBloodPressureLow = 0;
 
   void Awake() override;
 

@@ -10,6 +10,8 @@ void LevelPatient::Reflect(TypeBuilder<LevelPatient>& b) {
       .Field("age", &LevelPatient::age)
       .Field("weightKg", &LevelPatient::weightKg)
       .Field("heightCm", &LevelPatient::heightCm)
+      .Field("bloodPressureHigh", &LevelPatient::bloodPressureHigh)
+      .Field("bloodPressureLow", &LevelPatient::bloodPressureLow)
       .Field("weightMachine", &LevelPatient::weightMachine)
       .Field("report", &LevelPatient::report);
 }
@@ -22,6 +24,8 @@ void LevelPatient::OnEnable() {
     r->patientAge = std::to_string(age);
     r->patientWeight = WeightText(weightKg);
     r->patientHeight = HeightText(heightCm);
+    r->patientBloodPressureHigh = bloodPressureHigh;
+    r->patientBloodPressureLow = bloodPressureLow;
   }
 }
 

@@ -2,7 +2,8 @@
 // by every level of the scene, so each level root carries its patient, and
 // when the level is the one being played (its root switched on) the scale
 // shows that child's weight and the report that child's name, gender, age,
-// weight and height. The defaults are the standard adult patient.
+// weight, height and blood pressure. The defaults are the standard adult
+// patient, whose blood pressure is the stored reading.
 #pragma once
 #include <string>
 
@@ -20,6 +21,8 @@ class LevelPatient : public engine::Component {
   int age = 25;
   float weightKg = 70;
   float heightCm = 188.9f;
+  int bloodPressureHigh = 0;  // 0 (either): the report keeps the stored reading
+  int bloodPressureLow = 0;
   engine::Ref<WeightMachine> weightMachine;  // optional: the level weighs nobody
   engine::Ref<ReportManager> report;         // optional: the level writes no report
 

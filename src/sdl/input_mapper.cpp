@@ -68,6 +68,10 @@ bool InputMapper::Finger(const SDL_TouchFingerEvent& f, Uint32 type, engine::Inp
   return Pointer(type == SDL_FINGERUP ? PointerEventType::Up : PointerEventType::Move, at, id, input);
 }
 
+void InputMapper::ForgetHeld() {
+  for (Slot& s : slots_) s = Slot{};
+}
+
 bool InputMapper::Handle(const SDL_Event& e, engine::Input& input) {
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:

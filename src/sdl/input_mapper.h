@@ -34,6 +34,11 @@ class InputMapper {
   // Queues what the event means into `input`; false for events it ignores.
   bool Handle(const SDL_Event& e, engine::Input& input);
 
+  // Forgets every held finger and button without telling anyone: for a
+  // new engine, which knows of no press (a scenario that ends with a finger
+  // down leaves none for the next one in the same window).
+  void ForgetHeld();
+
   // Window coordinates to a reference point.
   engine::Vec2 WindowToReference(float x, float y) const;
 

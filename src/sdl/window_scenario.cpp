@@ -36,6 +36,8 @@ void WindowScenarioDriver::Begin(engine::Engine& e) {
   InstallTextLayout(e, *text_);
   frame_ = std::make_unique<FrameRenderer>(window_.renderer, *text_);
   mapper_.SetPressFilter([this, &e](engine::Vec2 p) { return frame_->HandleOverlayPress(e, p); });
+  // A fresh engine: no finger or button of the last script is still down.
+  mapper_.ForgetHeld();
   held_ = false;
 }
 

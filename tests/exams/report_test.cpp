@@ -53,13 +53,17 @@ TEST_F(Report, TheStandardPatientShowsTheStoredBloodValuesOrTheirDefaults) {
     bool stored;
     int high, low;
     const char* group;
+    int ownHigh, ownLow;  // the patient's own reading (0: none)
     const char* pressureText;
     const char* groupText;
   };
   const Case cases[] = {
-      {false, 0, 0, "", "H: 125 L: 75", "A"},  // a store never written
-      {true, 140, 90, "O", "H: 140 L: 90", "O"},
-      {true, -5, 0, "", "H: -5 L: 0", ""},
+      {false, 0, 0, "", 0, 0, "H: 125 L: 75", "A"},  // a store never written
+      {true, 140, 90, "O", 0, 0, "H: 140 L: 90", "O"},
+      {true, -5, 0, "", 0, 0, "H: -5 L: 0", ""},
+      // A patient's own reading wins over the store; half a reading does not.
+      {true, 140, 90, "O", 98, 60, "H: 98 L: 60", "O"},
+      {false, 0, 0, "", 98, 0, "H: 125 L: 75", "A"},
   };
   for (const Case& c : cases) {
     Restart();
@@ -69,6 +73,8 @@ TEST_F(Report, TheStandardPatientShowsTheStoredBloodValuesOrTheirDefaults) {
       PlayerPrefsManager::SetBloodGroup(c.group);
     }
     LoadReport(false);
+    ReportManager::instance->patientBloodPressureHigh = c.ownHigh;
+    ReportManager::instance->patientBloodPressureLow = c.ownLow;
     EXPECT_FALSE(Locked());
     ReportManager::instance->SetAllFieldsText();
     EXPECT_TRUE(Locked());

@@ -47,17 +47,19 @@ struct Patient : testing_support::EngineTest {
 TEST_F(Patient, TheScaleAndTheReportShowTheLevelsChild) {
   struct Case {
     const char* patient;  // the level's LevelPatient fields
-    const char *scale, *name, *gender, *age, *weight, *height;
+    const char *scale, *name, *gender, *age, *weight, *height, *pressure;
   };
   const Case cases[] = {
       // A patient without values of its own is the report's standard
       // patient, and the scale agrees with the report (on its own it shows
-      // 105 kg against the report's 70).
-      {"", " 70 KG", "John", "Male", "25", "70 KG", "188.9 CM"},
-      {R"("patientName": "Mia", "gender": "Girl", "age": 6, "weightKg": 21, "heightCm": 116)", " 21 KG", "Mia", "Girl",
-       "6", "21 KG", "116 CM"},
+      // 105 kg against the report's 70); its blood pressure is the stored
+      // reading.
+      {"", " 70 KG", "John", "Male", "25", "70 KG", "188.9 CM", "H: 125 L: 75"},
+      {R"("patientName": "Mia", "gender": "Girl", "age": 6, "weightKg": 21, "heightCm": 116,
+          "bloodPressureHigh": 98, "bloodPressureLow": 60)",
+       " 21 KG", "Mia", "Girl", "6", "21 KG", "116 CM", "H: 98 L: 60"},
       {R"("patientName": "Ben", "gender": "Boy", "age": 5, "weightKg": 18.5, "heightCm": 109.5)", " 18.5 KG", "Ben",
-       "Boy", "5", "18.5 KG", "109.5 CM"},
+       "Boy", "5", "18.5 KG", "109.5 CM", "H: 125 L: 75"},
   };
   for (const Case& c : cases) {
     engine.reset();
@@ -72,6 +74,7 @@ TEST_F(Patient, TheScaleAndTheReportShowTheLevelsChild) {
     EXPECT_EQ(TextAt("/Canvas/Age"), c.age) << c.patient;
     EXPECT_EQ(TextAt("/Canvas/Weight"), c.weight) << c.patient;
     EXPECT_EQ(TextAt("/Canvas/Height"), c.height) << c.patient;
+    EXPECT_EQ(TextAt("/Canvas/Pressure"), c.pressure) << c.patient;
     // The locked gender choice agrees with the label where it can.
     EXPECT_EQ(At("/Canvas/Choice").Require<Dropdown>().Value(), std::string(c.gender) == "Female" ? 1 : 0) << c.patient;
     EXPECT_EQ(Errors(), 0u) << LastError();
@@ -79,12 +82,13 @@ TEST_F(Patient, TheScaleAndTheReportShowTheLevelsChild) {
 }
 
 TEST_F(Patient, ALevelNotBeingPlayedLeavesTheStandardPatient) {
-  Load(R"("patientName": "Mia", "age": 6, "weightKg": 21)");
+  Load(R"("patientName": "Mia", "age": 6, "weightKg": 21, "bloodPressureHigh": 98, "bloodPressureLow": 60)");
   At("/Canvas/Scale").Require<WeightMachine>().Animation_Triiger();
   ReportManager::instance->SetAllFieldsText();
   EXPECT_EQ(TextAt("/Canvas/Value"), " 105 KG");
   EXPECT_EQ(TextAt("/Canvas/Name"), "John");
   EXPECT_EQ(TextAt("/Canvas/Age"), "25");
+  EXPECT_EQ(TextAt("/Canvas/Pressure"), "H: 125 L: 75");
 }
 
 TEST_F(Patient, ALevelWithoutAScaleOrAReportChangesNothingAndSaysNothing) {

@@ -130,6 +130,20 @@ TEST_F(InputTest, TheMouseIsPointerZeroBesideTheFingers) {
   EXPECT_TRUE(E().GetInput().PointerHeld(1));
 }
 
+TEST_F(InputTest, AfterForgettingTheHeldFingersTheSameFingerPressesAgainAsTheFirstPointer) {
+  Window(1280, 720);
+  Send(Finger(SDL_FINGERDOWN, 0.2f, 0.5f, 1));
+  Send(Finger(SDL_FINGERDOWN, 0.8f, 0.5f, 2));
+  mapper.ForgetHeld();  // a new engine: the next script in the same window
+  Send(Finger(SDL_FINGERDOWN, 0.8f, 0.5f, 2));
+  Send(Finger(SDL_FINGERMOTION, 0.9f, 0.5f, 1));  // a finger it forgot moves nothing
+  Frames(1);
+  ASSERT_EQ(Events().size(), 3u);
+  EXPECT_EQ(Events()[2].type, PointerEventType::Down);
+  EXPECT_EQ(Events()[2].id, 1);
+  EXPECT_EQ(Events()[2].position, (engine::Vec2{1024, 360}));
+}
+
 TEST_F(InputTest, AnEleventhFingerIsIgnored) {
   Window(1280, 720);
   for (int i = 0; i < engine::kMaxTouches + 1; ++i) Send(Finger(SDL_FINGERDOWN, 0.05f * float(i), 0.5f, 100 + i));
