@@ -8,9 +8,9 @@
 //   build/default/bench/bench_load_bench
 // What to read: LoadScene's ratio_to_parse (the load over the plain parse,
 // goal <= 1); UnloadScene/100000 over UnloadScene/10000 (linear: about 10);
-// FirstFrameAfterLoad/100000 (goal <= 25 ms). AssetFile/N: one asset file
-// of N materials read into an empty asset list (linear: N 4000 about 4x
-// N 1000).
+// FirstFrameAfterLoad/100000 and FirstFrameWithFollowers/100000 (goal
+// <= 25 ms). AssetFile/N: one asset file of N materials read into an empty
+// asset list (linear: N 4000 about 4x N 1000).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -66,6 +66,22 @@ std::string WriteScene(int n) {
         << R"(}, {"type": "Light", "lightType": "point", "color": "#ffeeddff"}, {"type": "BoxCollider", "size": [1, 1, 1]}],)"
         << R"( "children": [{"name": "C", "position": [0, 1, 0]}]})";
   }
+  out << "]}";
+  return path.string();
+}
+
+// The shared yardstick's scene: n objects on a grid, each turning to face
+// another (a look-at follower), with a box collider and a camera.
+std::string WriteFollowerScene(int n) {
+  auto path = std::filesystem::temp_directory_path() / ("doctor-bench-followers-" + std::to_string(n) + ".json");
+  std::ofstream out(path);
+  int side = 1;
+  while (side * side < n) ++side;
+  out << R"({"name": "Followers", "objects": [)";
+  for (int i = 0; i < n; ++i)
+    out << (i ? "," : "") << R"({"name": "O)" << i << R"(", "position": [)" << 3 * (i % side) << ", 0, "
+        << 3 * (i / side) << R"(], "components": [{"type": "LookAtFollower", "target": "/O)" << n - 1 - i
+        << R"(", "damping": 2}, {"type": "BoxCollider", "size": [1, 1, 1]}, {"type": "Camera", "fieldOfView": 50}]})";
   out << "]}";
   return path.string();
 }
@@ -140,9 +156,10 @@ void UnloadScene(benchmark::State& state) {
 }
 
 // The frame after the load: every component starts, joins the per-frame
-// lists, and the physics world takes in every collider.
-void FirstFrameAfterLoad(benchmark::State& state) {
-  const std::string path = WriteScene(int(state.range(0)));
+// lists, and the physics world takes in every collider. With followers:
+// the yardstick's scene, where every object also turns to face another in
+// its late update.
+void FirstFrame(benchmark::State& state, const std::string& path) {
   for (auto _ : state) {
     auto e = MakeEngine();
     if (!e->Scenes().LoadSceneNow(path)) state.SkipWithError("load failed");
@@ -152,6 +169,8 @@ void FirstFrameAfterLoad(benchmark::State& state) {
     state.SetIterationTime(Seconds(a, b));
   }
 }
+void FirstFrameAfterLoad(benchmark::State& state) { FirstFrame(state, WriteScene(int(state.range(0)))); }
+void FirstFrameWithFollowers(benchmark::State& state) { FirstFrame(state, WriteFollowerScene(int(state.range(0)))); }
 
 // An asset file of `n` materials, each naming the one before as nothing
 // (names only): what the duplicate-name check and the name index cost.
@@ -181,4 +200,5 @@ BENCHMARK(LoadScene)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMilli
 BENCHMARK(PlainParse)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(0.2);
 BENCHMARK(UnloadScene)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(0.3);
 BENCHMARK(FirstFrameAfterLoad)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(0.3);
+BENCHMARK(FirstFrameWithFollowers)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(0.3);
 BENCHMARK_MAIN();

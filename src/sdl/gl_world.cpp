@@ -34,6 +34,11 @@ struct GpuMesh {
   int unusedFrames = 0;
 };
 
+// How far (in pixels of the target) the outline of a coarser copy of a
+// round part may stray from its full mesh's: under half a pixel, edge
+// pixels of small parts change a shade at most.
+constexpr float kDetailPixels = 0.5f;
+
 constexpr int kFloatsPerVertex = 12;  // position, normal, colour, texture coordinate
 // What each drawn copy of a mesh brings along (attributes 4 to 11, one
 // step per instance): the rows of its view-model matrix, the columns of
@@ -162,6 +167,14 @@ struct GlWorld::Impl {
   GpuMesh meshes[6];
   engine::Mesh shapeMeshes[6];
   std::unordered_map<const engine::Mesh*, GpuMesh> models;
+  // Which copy of a round part each camera (the first few) drew last.
+  static constexpr size_t kDetailPasses = 4;
+  struct DetailChoice {
+    uint64_t frame = 0;
+    std::array<int8_t, kDetailPasses> level{};
+  };
+  std::unordered_map<const void*, DetailChoice> details;
+  uint64_t frame = 0;  // frames drawn
   std::vector<float> instances;
   GLuint framebuffer = 0, colorBuffer = 0, depthBuffer = 0;
   int width = 0, height = 0;
@@ -258,6 +271,29 @@ struct GlWorld::Impl {
     g.unusedFrames = 0;
     return g;
   }
+  // The copy of a round part's mesh to draw at `pixels` per unit of the
+  // mesh: the coarsest whose outline strays less than kDetailPixels from
+  // the full mesh's. A part keeps its copy until that no longer holds or a
+  // coarser one is well inside it, so a part at the switching distance
+  // does not flicker between two.
+  const GpuMesh& Detail(const WorldItem& it, size_t pass, float pixels) {
+    const std::vector<engine::CoarserMesh>& coarser = *it.coarser;
+    int fits = 0, wellInside = 0;
+    for (size_t k = 0; k < coarser.size(); ++k) {
+      const float stray = coarser[k].error * pixels;
+      if (stray <= kDetailPixels) fits = int(k) + 1;
+      if (stray <= kDetailPixels * 0.7f) wellInside = int(k) + 1;
+    }
+    int level = fits;
+    if (it.key && pass < kDetailPasses) {
+      DetailChoice& choice = details[it.key];
+      if (choice.frame + 1 == frame || choice.frame == frame)
+        level = std::clamp(int(choice.level[pass]), wellInside, fits);
+      choice.frame = frame;
+      choice.level[pass] = int8_t(level);
+    }
+    return level == 0 ? ModelMesh(*it.mesh) : ModelMesh(coarser[size_t(level) - 1].mesh);
+  }
   // The GL texture of a material's pattern, made on first use and again
   // when its pixels were built anew; 0 without pixels.
   GLuint TextureOf(const engine::Texture& t) {
@@ -289,6 +325,10 @@ struct GlWorld::Impl {
   // may be gone with its scene, and a mesh that comes back is uploaded
   // again.
   void ForgetUnused() {
+    for (auto it = details.begin(); it != details.end();) {
+      if (it->second.frame + 120 < frame) it = details.erase(it);
+      else ++it;
+    }
     for (auto it = textures.begin(); it != textures.end();) {
       if (++it->second.unusedFrames > 120) {
         if (it->second.id) glDeleteTextures(1, &it->second.id);
@@ -423,6 +463,7 @@ GlWorldStats GlWorld::Draw(const std::vector<GlCameraPass>& passes, const WorldL
   GlSavedState saved;
   Impl& g = *impl_;
   g.stats = {};
+  ++g.frame;
   const int w = std::max(1, NearestPixel(1280 * box.scale)), h = std::max(1, NearestPixel(720 * box.scale));
   if (!g.Target(w, h)) return {};
   glBindFramebuffer(GL_FRAMEBUFFER, g.framebuffer);
@@ -451,6 +492,9 @@ GlWorldStats GlWorld::Draw(const std::vector<GlCameraPass>& passes, const WorldL
                                                : std::tan(pass.view.fieldOfView * engine::kDeg2Rad * 0.5f);
     const float halfW = halfH * aspect;
     const float nearZ = std::max(pass.view.nearClip, 1e-3f), farZ = pass.view.farClip;
+    const int vx = NearestPixel(pass.viewX * float(w)), vy = NearestPixel(pass.viewY * float(h));
+    const int vw = std::max(1, NearestPixel(pass.viewW * float(w))),
+              vh = std::max(1, NearestPixel(pass.viewH * float(h)));
     oneSided.clear();
     otherOpaque.clear();
     transparent.clear();
@@ -460,11 +504,12 @@ GlWorldStats GlWorld::Draw(const std::vector<GlCameraPass>& passes, const WorldL
       const Mat4 model = Affine(it.rotation * Vec3{s.x, 0, 0}, it.rotation * Vec3{0, s.y, 0},
                                 it.rotation * Vec3{0, 0, s.z}, it.position);
       const Mat4 vm = Multiply(view, model);
-      const GpuMesh& mesh = it.mesh ? g.ModelMesh(*it.mesh) : g.meshes[static_cast<int>(it.shape)];
+      const GpuMesh& full = it.mesh ? g.ModelMesh(*it.mesh) : g.meshes[static_cast<int>(it.shape)];
       // Whole meshes outside the view (their bounding sphere against the
       // view's sides, near and far) are left out before GL sees them.
-      const Vec3 c = mesh.center;
-      const float r = mesh.radius * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+      const Vec3 c = full.center;
+      const float largest = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+      const float r = full.radius * largest;
       const float x = vm[0] * c.x + vm[4] * c.y + vm[8] * c.z + vm[12],
                   y = vm[1] * c.x + vm[5] * c.y + vm[9] * c.z + vm[13],
                   z = vm[2] * c.x + vm[6] * c.y + vm[10] * c.z + vm[14];
@@ -475,15 +520,16 @@ GlWorldStats GlWorld::Draw(const std::vector<GlCameraPass>& passes, const WorldL
         const float rw = r * std::sqrt(1 + halfW * halfW), rh = r * std::sqrt(1 + halfH * halfH);
         if (std::fabs(x) - rw > z * halfW || std::fabs(y) - rh > z * halfH) continue;
       }
+      // Pixels per unit of the mesh where it comes nearest the camera.
+      const float pixels =
+          0.5f * float(vh) * largest / (pass.view.orthographic ? halfH : std::max(z - r, nearZ) * halfH);
+      const GpuMesh& mesh = it.coarser && !it.coarser->empty() ? g.Detail(it, passIndex, pixels) : full;
       const GLuint texture = Textured(it) ? g.TextureOf(*it.texture) : 0;
       const Placed d{&it, &mesh, vm, vm[14], texture, s.x * s.y * s.z < 0};
       if (it.color.a < 0.998f) transparent.push_back(d);
       else if (mesh.twoSided || texture) otherOpaque.push_back(d);
       else oneSided.push_back(d);
     }
-    const int vx = NearestPixel(pass.viewX * float(w)), vy = NearestPixel(pass.viewY * float(h));
-    const int vw = std::max(1, NearestPixel(pass.viewW * float(w))),
-              vh = std::max(1, NearestPixel(pass.viewH * float(h)));
     glViewport(vx, vy, vw, vh);
     glScissor(vx, vy, vw, vh);
     glEnable(GL_SCISSOR_TEST);

@@ -175,7 +175,8 @@ void DrawBackgroundAndWorld(DrawContext& ctx) {
     const engine::Material* m = r->GetSharedMaterial();
     items.push_back({MeshShape::Box, r->GetMesh(), t.Position(), t.Rotation(), t.LossyScale(), MaterialColor(*r),
                      m ? m->mainTexture.Get() : nullptr, m ? m->color : Color::White(),
-                     m ? m->mainTextureScale : Vec2{1, 1}, m ? m->mainTextureOffset : Vec2{0, 0}});
+                     m ? m->mainTextureScale : Vec2{1, 1}, m ? m->mainTextureOffset : Vec2{0, 0},
+                     r->model ? r->model->PartCoarser(size_t(r->part)) : nullptr, r});
   }
   const WorldLighting light = Lighting(e);
   if (ctx.gl) {

@@ -7,6 +7,7 @@
 
 #include "platform/core/math.h"
 #include "platform/mesh/mesh.h"
+#include "platform/render/model.h"
 #include "platform/render/texture.h"
 #include "sdl/geometry.h"
 #include "sdl/meshes.h"
@@ -45,6 +46,11 @@ struct WorldItem {
   const engine::Texture* texture = nullptr;
   engine::Color plainColor = engine::Color::White();
   engine::Vec2 textureScale{1, 1}, textureOffset{0, 0};  // the material's tiling of its pattern
+  // Coarser copies of `mesh` for when it is drawn small (a round model
+  // part's), and who the item is from one frame to the next, so that the
+  // copy chosen for it does not flicker between two.
+  const std::vector<engine::CoarserMesh>* coarser = nullptr;
+  const void* key = nullptr;
 };
 
 // Camera space (x right, y up, z forward) of a world point.

@@ -1,6 +1,7 @@
 // Pixels of the 3D world drawn with OpenGL ES into an offscreen frame:
 // depth order, closed floors, fog, see-through surfaces, cameras in order
 // of depth, and frames that repeat byte for byte.
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <utility>
@@ -34,6 +35,8 @@ const char* kAssets = R"({"assets": [
   {"kind": "model", "name": "Signal", "materials": ["Red"], "parts": [
     {"name": "Pivot", "shape": "sphere", "size": [0.2, 0.2, 0.2]},
     {"name": "Flag", "parent": "Pivot", "shape": "roundedBox", "size": [1, 1, 0.2], "radius": 0.1, "position": [1.5, 0, 0]}]},
+  {"kind": "model", "name": "Ball", "materials": ["Red"], "parts": [
+    {"name": "Ball", "shape": "sphere", "size": [1, 1, 1], "segments": 16}]},
   {"kind": "animationClip", "name": "Swing", "length": 1, "curves": [
     {"path": "Pivot", "component": "Transform", "property": "localEulerAngles.z", "keys": [[0, 0], [1, 180]]}]}]})";
 
@@ -265,6 +268,46 @@ TEST_F(GlWorldTest, CopiesOfAMeshAreOneDrawAndAStillFrameUploadsNoMesh) {
   EXPECT_GT(s.worldUploadBytes, 0u);
   EXPECT_LT(s.worldUploadBytes, 6u * 200u) << "a box's corners are uploaded once, not every frame";
   EXPECT_TRUE(Is(At(Screen("Eye", {-2.5f, 0, 5.75f})), 255, 0, 0));
+}
+
+// A round part seen small is drawn with a coarser copy of its mesh, one
+// whose outline strays less than half a pixel; near it has every
+// triangle. A part keeps its copy until the next one is well within that
+// (no flicker at the switching distance), while one that appears there
+// takes the coarsest that fits.
+TEST_F(GlWorldTest, RoundPartsSeenSmallAreDrawnWithFewerTriangles) {
+  const std::string renderer = R"(, "components": [{"type": "ModelRenderer", "model": "Ball"}]})";
+  ASSERT_TRUE(Load(Camera("Eye", kLookingAhead) + R"(, {"name": "Ball", "position": [0, 0, 3])" + renderer +
+                   R"(, {"name": "Later", "position": [0, 0, -5])" + renderer));
+  const auto* ball = E().Assets().Find<engine::Model>("Ball");
+  ASSERT_NE(ball, nullptr);
+  const std::vector<engine::CoarserMesh>& coarser = *ball->PartCoarser(0);
+  ASSERT_EQ(coarser.size(), 2u);
+  const size_t full = ball->PartMesh(0)->TriangleCount(), half = coarser[0].mesh.TriangleCount(),
+               quarter = coarser[1].mesh.TriangleCount();
+  // Where the quarter copy's outline strays `pixels` (the sphere's
+  // nearest point at 360 pixels per unit times tan 30 degrees away).
+  const float radius = 0.5f;
+  auto at = [&](float pixels) { return radius + 360 * coarser[1].error / (pixels * std::tan(engine::kPi / 6)); };
+  engine::Transform& t = Find("/Ball")->GetTransform();
+  t.SetPosition({0, 0, 3});
+  Draw();
+  EXPECT_EQ(frame->Stats().worldTriangles, full);
+  EXPECT_TRUE(Is(At({640, 360}), 255, 0, 0)) << Show(At({640, 360}));
+  t.SetPosition({0, 0, at(0.3f)});
+  Draw();
+  EXPECT_EQ(frame->Stats().worldTriangles, quarter);
+  EXPECT_TRUE(Is(At({640, 360}), 255, 0, 0)) << Show(At({640, 360}));
+  t.SetPosition({0, 0, 3});
+  Draw();
+  t.SetPosition({0, 0, at(0.45f)});  // fits, not well within
+  Draw();
+  EXPECT_EQ(frame->Stats().worldTriangles, half) << "the part went straight from its full mesh to the coarsest";
+  Draw();
+  EXPECT_EQ(frame->Stats().worldTriangles, half) << "the part changed its copy standing still";
+  Find("/Later")->GetTransform().SetPosition({2, 0, at(0.45f)});  // out from behind the camera
+  Draw();
+  EXPECT_EQ(frame->Stats().worldTriangles, half + quarter);
 }
 
 // A model built again gets new meshes, perhaps where the old ones were

@@ -41,12 +41,6 @@ Vec3 Quat::EulerAngles() const {
   return {WrapDegrees(a * kRad2Deg), WrapDegrees(b * kRad2Deg), WrapDegrees(c * kRad2Deg)};
 }
 
-Quat Quat::Normalized() const {
-  float l = std::sqrt(x * x + y * y + z * z + w * w);
-  if (l < 1e-12f) return Identity();
-  return {x / l, y / l, z / l, w / l};
-}
-
 Vec3 Quat::operator*(Vec3 v) const {
   Vec3 u{x, y, z};
   Vec3 t = Vec3::Cross(u, v) * 2.0f;
@@ -63,9 +57,11 @@ Quat Quat::Slerp(Quat a, Quat b, float t) {
   if (d > 0.9995f) {
     return Quat{Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t), Lerp(a.w, b.w, t)}.Normalized();
   }
+  // sin(acos d) is sqrt(1 - d^2): one sine fewer, and exact everywhere.
   float theta = Acos(d);
-  float s = Sin(theta);
-  float wa = Sin((1 - t) * theta) / s, wb = Sin(t * theta) / s;
+  float s = std::sqrt(1 - d * d);
+  const float k = 1 / s;
+  float wa = Sin((1 - t) * theta) * k, wb = Sin(t * theta) * k;
   return Quat{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}.Normalized();
 }
 
@@ -80,22 +76,23 @@ Quat Quat::LookRotation(Vec3 forward, Vec3 up) {
   Vec3 r = Vec3::Cross(up, f).Normalized();
   if (r.SqrLength() < 1e-12f) r = Vec3::Cross({0, 0, 1}, f).Normalized();
   Vec3 u = Vec3::Cross(f, r);
-  // Columns r, u, f form the rotation matrix.
+  // Columns r, u, f form the rotation matrix (divided once, multiplied
+  // thrice: the followers of a crowd turn through this every frame).
   float m00 = r.x, m01 = u.x, m02 = f.x, m10 = r.y, m11 = u.y, m12 = f.y, m20 = r.z, m21 = u.z, m22 = f.z;
   float trace = m00 + m11 + m22;
   Quat q;
   if (trace > 0) {
-    float s = std::sqrt(trace + 1.0f) * 2;
-    q = {(m21 - m12) / s, (m02 - m20) / s, (m10 - m01) / s, 0.25f * s};
+    float s = std::sqrt(trace + 1.0f) * 2, k = 1 / s;
+    q = {(m21 - m12) * k, (m02 - m20) * k, (m10 - m01) * k, 0.25f * s};
   } else if (m00 > m11 && m00 > m22) {
-    float s = std::sqrt(1.0f + m00 - m11 - m22) * 2;
-    q = {0.25f * s, (m01 + m10) / s, (m02 + m20) / s, (m21 - m12) / s};
+    float s = std::sqrt(1.0f + m00 - m11 - m22) * 2, k = 1 / s;
+    q = {0.25f * s, (m01 + m10) * k, (m02 + m20) * k, (m21 - m12) * k};
   } else if (m11 > m22) {
-    float s = std::sqrt(1.0f + m11 - m00 - m22) * 2;
-    q = {(m01 + m10) / s, 0.25f * s, (m12 + m21) / s, (m02 - m20) / s};
+    float s = std::sqrt(1.0f + m11 - m00 - m22) * 2, k = 1 / s;
+    q = {(m01 + m10) * k, 0.25f * s, (m12 + m21) * k, (m02 - m20) * k};
   } else {
-    float s = std::sqrt(1.0f + m22 - m00 - m11) * 2;
-    q = {(m02 + m20) / s, (m12 + m21) / s, 0.25f * s, (m10 - m01) / s};
+    float s = std::sqrt(1.0f + m22 - m00 - m11) * 2, k = 1 / s;
+    q = {(m02 + m20) * k, (m12 + m21) * k, 0.25f * s, (m10 - m01) * k};
   }
   return q.Normalized();
 }

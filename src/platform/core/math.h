@@ -114,7 +114,13 @@ struct Quat {
   static float Dot(Quat a, Quat b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
   static float Angle(Quat a, Quat b);  // degrees between two rotations
   Vec3 EulerAngles() const;            // degrees, each in [0, 360)
-  Quat Normalized() const;
+  // Inline: it sits in every rotation's hot path (a call through memory
+  // stalls on the four stores of its argument).
+  Quat Normalized() const {
+    float l = std::sqrt(x * x + y * y + z * z + w * w);
+    if (l < 1e-12f) return Identity();
+    return {x / l, y / l, z / l, w / l};
+  }
   Quat operator*(Quat o) const {
     return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
             w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};

@@ -25,8 +25,12 @@ void LookAtFollower::LateUpdate() {
     self.SetRotation(want);
     return;
   }
-  float dt = GetEngine().GetTime().DeltaTime();
-  self.SetRotation(Quat::Slerp(self.Rotation(), want, 1 - Exp(-damping * dt)));
+  // Followers of one damping share the frame's step: the exponential is
+  // worked out once per frame and damping, not per follower.
+  const float rate = damping * GetEngine().GetTime().DeltaTime();
+  thread_local float lastRate = 0, lastStep = 0;
+  if (rate != lastRate) lastRate = rate, lastStep = 1 - Exp(-rate);
+  self.SetRotation(Quat::Slerp(self.Rotation(), want, lastStep));
 }
 
 }  // namespace engine

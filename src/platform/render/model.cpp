@@ -1,6 +1,7 @@
 #include "platform/render/model.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -68,6 +69,55 @@ Mesh BuildPartMesh(const ModelPart& p) {
 
 namespace {
 
+// Half the angle one step of a round part's surface turns through at
+// `segments` (as BuildPartMesh counts them), and the radius of its
+// roundness: a chord of that half-angle lies r (1 - cos) inside the arc.
+// 0 for parts without coarser copies.
+float HalfStep(const ModelPart& p, int segments) {
+  const int seg = std::clamp(segments, 3, 128);
+  switch (p.shape) {
+    case PartShape::RoundedBox: return kPi / (4.0f * float(std::max(1, seg / 4)));
+    case PartShape::Sphere: return std::max(kPi / float(seg), kPi / (2.0f * float(std::max(3, seg * 3 / 4))));
+    case PartShape::Capsule: return std::max(kPi / float(seg), kPi / (4.0f * float(std::max(2, seg / 3))));
+    case PartShape::Cylinder:
+    case PartShape::Cone:
+    case PartShape::Lathe: return kPi / float(seg);
+    default: return 0;
+  }
+}
+
+float Roundness(const ModelPart& p, const Mesh& full) {
+  if (p.shape == PartShape::RoundedBox)
+    return std::clamp(p.radius, 0.0f, std::min({p.size.x, p.size.y, p.size.z}) * 0.5f);
+  const Vec3 c = full.GetBounds().Center();
+  float r = 0;
+  for (const MeshVertex& v : full.vertices) r = std::max(r, (v.position - c).Length());
+  return r;
+}
+
+}  // namespace
+
+std::vector<CoarserMesh> BuildCoarserMeshes(const ModelPart& p, const Mesh& full) {
+  std::vector<CoarserMesh> out;
+  const float fullStep = HalfStep(p, p.segments);
+  if (fullStep <= 0) return out;
+  const float r = Roundness(p, full);
+  size_t triangles = full.TriangleCount();
+  for (int divide : {2, 4}) {
+    ModelPart q = p;
+    q.segments = p.segments / divide;
+    const float step = HalfStep(q, q.segments);
+    if (step <= fullStep) continue;
+    Mesh m = BuildPartMesh(q);
+    if (m.TriangleCount() >= triangles) continue;
+    triangles = m.TriangleCount();
+    out.push_back({std::move(m), r * (std::cos(fullStep) - std::cos(step))});
+  }
+  return out;
+}
+
+namespace {
+
 bool SafeFile(const std::string& file) {
   if (file.empty() || file[0] == '/' || file.find('\\') != std::string::npos) return false;
   for (const auto& piece : std::filesystem::path(file))
@@ -122,6 +172,7 @@ std::string Model::PartName(size_t part) const {
 
 bool Model::Build(std::string* error) {
   meshes_.clear();
+  coarser_.clear();
   std::unordered_map<std::string, size_t> depth;  // part name: parts from the root down to it
   std::string problem;
   if (parts.size() > kMaxModelParts)
@@ -172,6 +223,10 @@ bool Model::Build(std::string* error) {
     if (error) *error = problem;
     return false;
   }
+  // Coarser copies have fewer corners than their part: the budget above
+  // bounds them too (at most 1.3 times the parts' corners).
+  coarser_.reserve(parts.size());
+  for (size_t i = 0; i < parts.size(); ++i) coarser_.push_back(BuildCoarserMeshes(parts[i], meshes_[i]));
   return true;
 }
 
@@ -181,6 +236,7 @@ void Model::OnLoaded(ReadContext& ctx) {
     if (!Build(&error)) ctx.Error(error);
   } catch (const std::exception& e) {  // out of memory after all: this model, not the game
     meshes_.clear();
+    coarser_.clear();
     ctx.Error(std::string("the model's parts cannot be built (") + e.what() + ")");
   }
 }

@@ -54,6 +54,15 @@ struct ModelPart {
   int material = 0;  // slot in the model's materials
 };
 
+// A coarser copy of a part's mesh, for when the part is drawn small: its
+// outline lies at most `error` (in the part's own units) from the full
+// mesh's, so a drawer can take it where that is under a fraction of a
+// pixel.
+struct CoarserMesh {
+  Mesh mesh;
+  float error = 0;
+};
+
 class Model : public Asset {
   ENGINE_ASSET(Model, "model")
  public:
@@ -73,6 +82,11 @@ class Model : public Asset {
   // and the file) when one cannot be read. `doctor check` calls it too.
   bool LoadFiles(const std::string& assetsDir, std::string* error = nullptr);
   const Mesh* PartMesh(size_t part) const { return part < meshes_.size() ? &meshes_[part] : nullptr; }
+  // The coarser copies of a round part's mesh (fewer segments), coarsest
+  // last; empty for flat and read parts.
+  const std::vector<CoarserMesh>* PartCoarser(size_t part) const {
+    return part < coarser_.size() ? &coarser_[part] : nullptr;
+  }
   // "Part N" for unnamed parts.
   std::string PartName(size_t part) const;
   Material* SlotMaterial(int slot) const;
@@ -80,10 +94,14 @@ class Model : public Asset {
 
  private:
   std::vector<Mesh> meshes_;
+  std::vector<std::vector<CoarserMesh>> coarser_;  // by part
   bool filesLoaded_ = false;
 };
 
 // The mesh of one part's shape, filling `size`.
 Mesh BuildPartMesh(const ModelPart& p);
+// Coarser copies of a round part's mesh `full` (built from `p`) with half
+// and a quarter of its segments, those that have fewer triangles.
+std::vector<CoarserMesh> BuildCoarserMeshes(const ModelPart& p, const Mesh& full);
 
 }  // namespace engine

@@ -84,6 +84,50 @@ ModelPart Part(const char* name, const char* parent = "", PartShape shape = Part
 }
 
 // A glTF file written by tools/gltf_sample.py: a prism of volume 1/2.
+// Round parts come with coarser copies for drawing them small: each has
+// fewer triangles than the one before, and its outline lies within the
+// error it states of the full mesh's (its box no more than that smaller).
+// Flat parts, and round ones already at the fewest segments, have none.
+TEST(ModelAsset, RoundPartsHaveCoarserCopiesWithinTheirStatedError) {
+  struct Case {
+    PartShape shape;
+    int segments;
+    size_t copies;
+  } cases[] = {
+      {PartShape::Sphere, 16, 2}, {PartShape::Capsule, 12, 2},    {PartShape::Cylinder, 16, 2}, {PartShape::Cone, 6, 1},
+      {PartShape::Lathe, 12, 2},  {PartShape::RoundedBox, 16, 2}, {PartShape::Sphere, 3, 0},    {PartShape::Box, 16, 0},
+      {PartShape::Plane, 16, 0},  {PartShape::Extrude, 16, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.shape) * 1000 + c.segments);
+    Model m;
+    ModelPart p;
+    p.shape = c.shape;
+    p.segments = c.segments;
+    p.size = {0.6f, 1.2f, 0.4f};
+    p.profile = {{0.5f, 0}, {0.3f, 0.5f}, {0.5f, 1}};
+    m.parts.push_back(p);
+    std::string error;
+    ASSERT_TRUE(m.Build(&error)) << error;
+    const std::vector<CoarserMesh>& coarser = *m.PartCoarser(0);
+    ASSERT_EQ(coarser.size(), c.copies);
+    size_t triangles = m.PartMesh(0)->TriangleCount();
+    float before = 0;
+    const Bounds full = m.PartMesh(0)->GetBounds();
+    for (const CoarserMesh& copy : coarser) {
+      EXPECT_LT(copy.mesh.TriangleCount(), triangles);
+      EXPECT_GT(copy.error, before);
+      triangles = copy.mesh.TriangleCount();
+      before = copy.error;
+      const Bounds b = copy.mesh.GetBounds();
+      for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_LE((&full.max.x)[axis] - (&b.max.x)[axis], copy.error + 1e-5f);
+        EXPECT_LE((&b.min.x)[axis] - (&full.min.x)[axis], copy.error + 1e-5f);
+      }
+    }
+  }
+}
+
 TEST(ModelAsset, GltfPartIsReadMirroredIntoTheEngineAxesAndStaysOutwardFacing) {
   std::string dir = testing_support::TempDir("gltf");
   std::filesystem::create_directories(dir + "/models");
