@@ -101,6 +101,8 @@ SYMBOLS = {"II"}
 # Not on a child's way: the grown-ups' task (digits written in words).
 GROWN_UPS = ("ParentalGate",)
 GAP = 10
+# Button edge to picture and word; the smallest picture.
+PAD, MIN_PICTURE = 14, 44
 
 
 def _comp(obj, ctype):
@@ -117,8 +119,9 @@ def _caption(obj):
 
 
 def text_width(caption, font):
-    """About how wide the word is drawn (the game's rounded font)."""
-    return len(caption) * font * 0.56
+    """About how wide the word is drawn, a little wider than the game's
+    font draws it ("Found it!" at 44 px is drawn 170 px wide)."""
+    return len(caption) * font * 0.5
 
 
 def _place(btn, kind):
@@ -126,8 +129,9 @@ def _place(btn, kind):
     lab, caption = _caption(btn)
     w, h = _size(btn)
     font = _comp(lab, "Text").get("fontSize", 36)
-    pic = round(min(h * 0.62, 72))
     word = text_width(caption, font)
+    # A tight button keeps its word whole and a picture a little smaller.
+    pic = round(max(MIN_PICTURE, min(h * 0.62, 72, w - 2 * PAD - GAP - word)))
     total = pic + GAP + word
     left = -total / 2
     btn["children"].append(dict(picture(kind, pic), position=[round(left + pic / 2), 0, 0]))
@@ -224,7 +228,7 @@ def check(hud):
         px, pw = pic["position"][0], _size(pic)[0]
         font = _comp(lab, "Text").get("fontSize", 36)
         lx, word = lab["position"][0], text_width(caption, font)
-        if px - pw / 2 < -w / 2 or lx + word / 2 > w / 2:
+        if px - pw / 2 < -w / 2 + PAD or lx + word / 2 > w / 2 - PAD:
             problems.append("%s: its picture and word do not fit in %d px" % (path, w))
         if px + pw / 2 > lx - word / 2:
             problems.append("%s: its picture covers its word" % path)
