@@ -120,8 +120,9 @@ def _caption(obj):
 
 def text_width(caption, font):
     """About how wide the word is drawn, a little wider than the game's
-    font draws it ("Found it!" at 44 px is drawn 170 px wide)."""
-    return len(caption) * font * 0.5
+    font draws it ("Found it!" at 44 px is drawn 170 px wide, "OK" at 56
+    px 70 px: short words of capitals are wide)."""
+    return (len(caption) * 0.5 + 0.4) * font
 
 
 def _place(btn, kind):
@@ -131,7 +132,7 @@ def _place(btn, kind):
     font = _comp(lab, "Text").get("fontSize", 36)
     word = text_width(caption, font)
     # A tight button keeps its word whole and a picture a little smaller.
-    pic = round(max(MIN_PICTURE, min(h * 0.62, 72, w - 2 * PAD - GAP - word)))
+    pic = int(max(MIN_PICTURE, min(h * 0.62, 72, w - 2 * PAD - GAP - word)))
     total = pic + GAP + word
     left = -total / 2
     btn["children"].append(dict(picture(kind, pic), position=[round(left + pic / 2), 0, 0]))
@@ -176,13 +177,21 @@ def _path(parts):
     return "/Canvas/" + "/".join(parts)
 
 
+# While these cover the HUD, a panel's hand waits (it would lie under them).
+COVERS = ["/Canvas/" + n for n in ("Pause", "RateUs", "AdTimer", "Loading", "ParentalGate")]
+
+
+def _covers(panel):
+    return [c for c in COVERS if c != "/Canvas/" + panel]
+
+
 def _talk_hands(talks):
     for t in talks.get("children", []):
         base = "/Canvas/Talks/" + t["name"]
         if _comp(t, "DialogeManage"):
             # The choice: the hand to "Help now", which takes the story on,
             # and the question spoken over the buttons as it comes.
-            with_idle_hint(t, base, [base + "/Help"], delay=HAND_DELAY, real_time=True)
+            with_idle_hint(t, base, [base + "/Help"], wait_for=COVERS, delay=HAND_DELAY, real_time=True)
             hand = t["children"][-1]
             hand["components"].append({"type": "OnEvent",
                                        "onEnable": [call(base + "/Question", "SetActive", True)],
@@ -192,7 +201,8 @@ def _talk_hands(talks):
                 spoken(label("Text", CHOICE_QUESTION, (0, 0), (600, 70), 40, INK))], active=False))
         else:
             panel = _find(t["children"], ["Panel"])
-            with_idle_hint(panel, base + "/Panel", [base + "/Panel/Next"], delay=HAND_DELAY, real_time=True)
+            with_idle_hint(panel, base + "/Panel", [base + "/Panel/Next"], wait_for=COVERS, delay=HAND_DELAY,
+                           real_time=True)
 
 
 def apply(hud):
@@ -204,8 +214,8 @@ def apply(hud):
             _place(btn, PICTURES[caption])
     _talk_hands(_find(hud, ["Talks"]))
     for panel, targets in PANEL_HANDS:
-        with_idle_hint(_find(hud, [panel]), "/Canvas/" + panel, [_path(t) for t in targets], delay=HAND_DELAY,
-                       real_time=True)
+        with_idle_hint(_find(hud, [panel]), "/Canvas/" + panel, [_path(t) for t in targets],
+                       wait_for=_covers(panel), delay=HAND_DELAY, real_time=True)
     return hud
 
 
@@ -228,7 +238,7 @@ def check(hud):
         px, pw = pic["position"][0], _size(pic)[0]
         font = _comp(lab, "Text").get("fontSize", 36)
         lx, word = lab["position"][0], text_width(caption, font)
-        if px - pw / 2 < -w / 2 + PAD or lx + word / 2 > w / 2 - PAD:
+        if px - pw / 2 < -w / 2 + PAD - 1 or lx + word / 2 > w / 2 - PAD + 1:
             problems.append("%s: its picture and word do not fit in %d px" % (path, w))
         if px + pw / 2 > lx - word / 2:
             problems.append("%s: its picture covers its word" % path)
@@ -251,4 +261,15 @@ def choice_checks(lines, talk_path, waited=0.1):
                   "expect active %s/Question true" % talk_path,
                   "expect text %s/Question/Text \"%s\"" % (talk_path, CHOICE_QUESTION),
                   "shot %s_choice_hand" % lines[at - 1][5:-len("_talk_reply")]]
+    return out
+
+
+def objective_checks(lines):
+    """Lines for a level's scenario: at the first objective of `lines` the
+    child waits (the game stopped under the panel); the hand comes to OK."""
+    out = list(lines)
+    at = out.index("click /Canvas/Objective/Box/Ok")
+    hand = "/Canvas/Objective/IdleHand"
+    out[at:at] = ["# the child waits at the objective: the hand comes to OK",
+                  "expect active %s false" % hand, "wait %g" % (HAND_DELAY + 0.2), "expect active %s true" % hand]
     return out

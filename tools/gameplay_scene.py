@@ -655,6 +655,7 @@ def level_check_up():
                 ["wait 0.2", "expect text /Canvas/Objective/Box/Text \"Now write Mia's report\"",
                  "click /Canvas/Objective/Box/Ok", "expect active %s true" % root_path("report")] +
                 patient_shown(lv.name, "report") + ["shot gameplay_level1_report"] + finish_exam("report"))
+    lv.steps = button_pictures.objective_checks(lv.steps)
     return lv
 
 
