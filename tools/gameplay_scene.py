@@ -23,6 +23,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import back_keys  # noqa: E402
+import button_pictures  # noqa: E402
 import exam_panels  # noqa: E402
 import guidance  # noqa: E402
 import parking_level  # noqa: E402
@@ -184,7 +185,7 @@ def write_assets():
              {"from": "In", "to": "Out", "conditions": [{"parameter": "FadeIn", "mode": "ifNot"}]},
              {"from": "Out", "to": "In", "conditions": [{"parameter": "FadeIn", "mode": "if"}]}]},
         {"kind": "material", "name": "ZoneGlow", "color": [1, 0.84, 0.31, 1]},
-    ] + guidance.assets()
+    ] + guidance.assets() + button_pictures.assets()
     with open(os.path.join(ROOT, "assets", "gameplay.assets.json"), "w") as f:
         json.dump({"assets": assets}, f, indent=1)
         f.write("\n")
@@ -693,6 +694,7 @@ def level_check_up():
                 ["wait 0.2", "expect text /Canvas/Objective/Box/Text \"Now write Mia's report\"",
                  "click /Canvas/Objective/Box/Ok", "expect active %s true" % root_path("report")] +
                 patient_shown(lv.name, "report") + ["shot gameplay_level1_report"] + finish_exam("report"))
+    lv.steps = button_pictures.objective_checks(lv.steps)
     return lv
 
 
@@ -734,6 +736,7 @@ def level_tummy():
         ["wait 0.2", "expect text /Canvas/Objective/Box/Text \"Now write Ben's report\"",
          "click /Canvas/Objective/Box/Ok", "expect active %s true" % root_path("report")] + \
         patient_shown(lv.name, "report") + ["shot gameplay_level2_report"] + finish_exam("report")
+    lv.steps = button_pictures.choice_checks(lv.steps, talk_path)
     return lv
 
 
@@ -967,7 +970,8 @@ def scene(levels):
     birds = {"name": "Birds", "position": at("playground"), "components": [
         {"type": "AudioSource", "clip": "SchoolBirds", "loop": True, "playOnAwake": True, "volume": 0.5}]}
     # The world first: its render settings lead the scene.
-    hud_nodes = bleed_full_screen(hud(levels, module_objs, hand_backs, extra_hud))
+    hud_nodes = bleed_full_screen(button_pictures.apply(hud(levels, module_objs, hand_backs, extra_hud)))
+    button_pictures.check(hud_nodes)
     guidance.check_zones(goal_zones(levels), hud_nodes, cam)
     objects = world + [cam] + cameras + [
         doc, *staff, *props, sound_manager(),

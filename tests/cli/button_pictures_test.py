@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""Buttons a child can use without reading: in the school levels' scene as
+written, every button on a child's way shows a picture beside its word (the
+grown-ups' gate keeps its words), and the check refuses a button without
+one, a picture over its word and a pair too wide for its button."""
+import copy
+import json
+import os
+import sys
+
+TOOLS, SCENE = sys.argv[1], sys.argv[2]
+sys.path.insert(0, TOOLS)
+import button_pictures  # noqa: E402
+from ui_nodes import button  # noqa: E402
+
+
+def refused(hud):
+    """The check's complaint about `hud`, or None when it passes."""
+    try:
+        button_pictures.check(hud)
+        return None
+    except SystemExit as e:
+        return str(e)
+
+
+def main():
+    failures = []
+
+    def check(ok, what):
+        if not ok:
+            failures.append(what)
+    with open(SCENE) as f:
+        scene = json.load(f)
+    hud = next(o for o in scene["objects"] if o["name"] == "Canvas")["children"]
+    problem = refused(hud)
+    check(problem is None, "the written scene has buttons a child cannot read: %s" % problem)
+    # Every worded button on a child's way keeps its word and has its picture.
+    seen = set()
+    for path, btn in button_pictures._buttons(hud):
+        lab, caption = button_pictures._caption(btn)
+        if caption in button_pictures.PICTURES:
+            seen.add(caption)
+            check(any(k["name"] == "Picture" for k in btn["children"]), "%s has no picture" % path)
+    check(seen == set(button_pictures.PICTURES), "words never met: %s" % (set(button_pictures.PICTURES) - seen))
+    gate = [p for p, _ in button_pictures._buttons(
+        [{"name": "ParentalGate", "components": [], "children": [button("Key1", "1", (0, 0), (130, 120), [])]}])]
+    check(gate == [], "the grown-ups' gate was looked at: %s" % gate)
+
+    # What the check refuses: (what, a change to one fresh button, words the complaint names).
+    def bare(b):
+        b["children"] = [k for k in b["children"] if k["name"] != "Picture"]
+
+    def covered(b):
+        next(k for k in b["children"] if k["name"] == "Label")["position"][0] = 0
+
+    def narrow(b):
+        b["components"][0]["size"][0] = 120
+    for what, change, words in [("no picture", bare, "has no picture"),
+                                ("the picture over the word", covered, "covers its word"),
+                                ("a button too narrow", narrow, "do not fit in 120 px")]:
+        one = [button("Menu", "Menu", (0, 0), (260, 100), [], font=44)]
+        for p, b in button_pictures._buttons(one):
+            button_pictures._place(b, "menu")
+        check(refused(copy.deepcopy(one)) is None, "a pictured button was refused")
+        change(one[0])
+        problem = refused(one)
+        check(problem is not None and "/Canvas/Menu" in problem and words in problem,
+              "%s: %s" % (what, problem))
+    for f in failures:
+        print("FAIL:", f)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
