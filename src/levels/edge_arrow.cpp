@@ -15,8 +15,8 @@ bool Covered(Vec2 p, const std::vector<ScreenRect>& avoid) {
 
 float AngleOf(Vec2 d) { return std::atan2(d.y, d.x) * engine::kRad2Deg; }
 
-// Along the edge the arrow stands on, the nearest place no rectangle
-// covers; `along_x`: the arrow stands on the top or bottom edge.
+// Along x or y from `p`, the nearest place inside `edge` that no rectangle
+// covers; false (and `p` kept) where there is none.
 bool SlideClear(Vec2& p, const ScreenRect& edge, bool along_x, const std::vector<ScreenRect>& avoid) {
   constexpr float kStep = 1.0f;  // past a rectangle's border
   std::vector<Vec2> tries;
@@ -78,7 +78,10 @@ EdgeArrowPlace PlaceEdgeArrow(engine::Vec3 goal, const ScreenRect& area, float m
   Vec2 at{c.x + d.x * t, c.y + d.y * t};
   at.x = std::clamp(at.x, edge.left, edge.right);
   at.y = std::clamp(at.y, edge.bottom, edge.top);
-  if (Covered(at, avoid)) SlideClear(at, edge, /*along_x=*/ty <= tx, avoid);
+  // Along its edge first; where the controls fill the whole edge there (a
+  // wide message box between the corner buttons), off them into the screen.
+  const bool onTopOrBottom = ty <= tx;
+  if (Covered(at, avoid) && !SlideClear(at, edge, onTopOrBottom, avoid)) SlideClear(at, edge, !onTopOrBottom, avoid);
   out.position = at;
   // From where it stands to the goal; behind the camera, the way round.
   Vec2 to = behind ? d : p - at;

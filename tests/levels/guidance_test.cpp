@@ -85,6 +85,19 @@ TEST(EdgeArrow, SlidesAlongItsEdgeOutOfTheControlsAndStillPointsAtTheGoal) {
   }
 }
 
+TEST(EdgeArrow, DropsBelowAMessageBoxThatFillsTheTopEdgeBetweenTheCornerButtons) {
+  // The HUD's message box across the top, the reminder and pause buttons in
+  // the corners, each grown by the arrow's half size: no place on the top
+  // edge is clear, so the arrow stands just under the box, pointing up.
+  const std::vector<ScreenRect> controls{{175, 430, 1105, 650}, {-30, 500, 190, 720}, {1090, 500, 1310, 720}};
+  const auto p = PlaceEdgeArrow({640, 1500, 5}, kScreen, 80, 20, controls);
+  ASSERT_FALSE(p.onScreen);
+  EXPECT_NEAR(p.position.x, 640, 0.5f);
+  EXPECT_NEAR(p.position.y, 429, 0.5f);
+  EXPECT_NEAR(p.angle, 90, 0.5f);
+  for (const ScreenRect& r : controls) EXPECT_FALSE(r.Contains(p.position));
+}
+
 TEST(EdgeArrow, StaysInsideTheHudsPartOfTheScreenUnderTheBanner) {
   // The banner's strip of 50 px at the top: the HUD fits below it.
   const ScreenRect hud{22.2f, 0, 1257.8f, 670};
