@@ -353,9 +353,11 @@ def end_panels(next_scene, this_scene):
     # The game stands still under this panel, so the hint counts real time.
     box = "/Canvas/LevelCompletePanel/Box"
     with_idle_hint(done["children"][0], box, [box + "/" + complete_buttons[-1]["name"]], delay=6, real_time=True)
-    done["children"][0]["components"].append({"type": "StarBurst", "star": "/Templates/Star", "count": 12,
-                                              "distance": 380, "seconds": 1.2, "burstOnEnable": True,
-                                              "ignoreTimeScale": True})
+    # The stars fly out from behind the box: they ring it, never covering
+    # its buttons or words.
+    done["children"].insert(0, node("Burst", (0, 20), (10, 10), [
+        {"type": "StarBurst", "star": "/Templates/Star", "count": 12, "distance": 380, "seconds": 1.2,
+         "burstOnEnable": True, "ignoreTimeScale": True}]))
     return [done, panel("LevelFailPanel", "Let's try again", "Star", fail_buttons)]
 
 
