@@ -76,7 +76,7 @@ where they are; the level scenarios may rely on them.
                  on.
   FULLBODYXRAY   hold the up arrow at (1100, 290) for 0.6 s, release; hold the
                  left arrow at (990, 170) for 2.2 s, release: the sore bone
-                 is in the yellow ring and "Found it!" shows at (440, 75);
+                 is in the yellow ring and "Found it!" shows at (440, 110);
                  click it: the root closes and fade_path is on.
   CPR            the emergency starts when the panel opens and the heart at
                  (310, 400) empties in 3.6 s: click it every 2 s. 6 s after
@@ -495,18 +495,21 @@ def xray_root(name, fade_path, r):
             arrow("isUp", (110, 0), 0),
             arrow("isDown", (-110, 0), 180),
         ]),
-        node("Found", (ring_local[0], -285), (300, 110), [
+        # High enough over the bottom edge for the idle hand under its tip.
+        node("Found", (ring_local[0], -250), (300, 110), [
             image("RoundedButton", "#43a047ff"),
             {"type": "Button", "onClick": hand_back(r, fade_path)}], [
             label("Label", "Found it!", (0, 0), (290, 100), 44, WHITE),
-            hint_hand("Hand", (150, -40), rot=30)], active=False),
+            # Where the idle hand's fingertip goes: the button's right end,
+            # clear of its words (the only hand on the button).
+            node("Tip", (135, 0), (10, 10))], active=False),
         toward_ring_zones(p),
         sound("Click", "ButtonPop"),
         sound("Ding", "ResultDing"),
     ])
     panel_obj["components"].append({"type": "xRay", "xImage": p + "/Picture", "speed": XRAY_SPEED})
     # The hand shows the next arrow that still brings the bone to the ring.
-    with_idle_hint(panel_obj, p, [p + "/Found"] + ["%s/Pad/%s/Toward" % (p, XRAY_ARROW_TOWARD[d])
+    with_idle_hint(panel_obj, p, [p + "/Found/Tip"] + ["%s/Pad/%s/Toward" % (p, XRAY_ARROW_TOWARD[d])
                                                     for d in ("up", "left", "right")])
     return root("FULLBODYXRAY", name, panel_obj)
 

@@ -143,7 +143,7 @@ PANEL_STEPS = {
                   "click 1040,520", "wait 3"] +
                  timed_hold(1040, 200, exam_panels.BLOOD_TEST_HOLD,
                             root_path("blood") + "/Panel/Tester/TestButton/BarBack/Bar") + ["wait 2.2"],
-    "FULLBODYXRAY": hold(1100, 290, 0.6) + hold(990, 170, 2.2) + ["click 440,75", "wait 0.1"],
+    "FULLBODYXRAY": hold(1100, 290, 0.6) + hold(990, 170, 2.2) + ["click 440,110", "wait 0.1"],
     "CPR": ["wait 1", "click 310,400", "wait 1.8", "click 310,400", "wait 1.8", "click 310,400", "wait 1.6",
             "click 960,420", "wait 3.2"],
     "MRI": timed_hold(920, 110, exam_panels.SCAN_HOLD, root_path("report") + "/Panel/ScanBar/Fill") + ["wait 3.7"],
@@ -277,8 +277,7 @@ def hud(levels, module_objs, hand_backs, extra_hud):
         button("Menu", "Menu", (170, -120), (280, 110), menu_calls, color=ORANGE, font=48)], box=(760, 460),
         read_aloud=True)
     failed["components"].append({"type": "AudioSource", "clip": "LevelFailedJingle", "playOnAwake": False})
-    ad_timer = node("AdTimer", (0, 0), (1280, 720), [image("Fade", "#00000066")], [
-        label("Text", "", (0, 0), (900, 120), 60, WHITE)], active=False)
+    ad_timer = ad_countdown()
     loading = node("Loading", (0, 0), (1280, 720), [image("Fade", "#7a5cc4f0")], [
         label("Text", "Loading...", (0, 0), (600, 120), 60, WHITE)], active=False)
     # Off once the image's 3-s fade has run out, not while it still shows.
@@ -295,6 +294,7 @@ def hud(levels, module_objs, hand_backs, extra_hud):
     way = [guidance.guide("/Canvas", STICK, DOCTOR, covers)] + guidance.objective_button(
         "/Canvas", "/Canvas/Objective/Box/Text#Text", "/Canvas/Message")
     keep_apart(timer, [lv.talk for lv in levels])
+    keep_apart(joystick(), [lv.talk for lv in levels])
     # The panels sit directly on the canvas, under the pause button. The
     # fade veils the world only: a panel that opens as it starts shows clearly.
     return back_keys.hud([fade, joystick()] + way + extra_hud + module_objs + [
@@ -337,6 +337,11 @@ def keep_apart(hud_obj, others):
 # The talks' row: the portraits' names clear the timer bar under them (level
 # 5 runs its clock through the talk), with the test banner's strip showing.
 TALK_Y = -160
+# Across: the left portrait clear of the stick's ring (its right edge at
+# -350), the bubble between the portraits, each ring grown by a tenth while
+# it speaks still a few pixels off its neighbours.
+PIC_X = (-248, 425)
+BUBBLE_X, BUBBLE_W = 90, 490
 
 
 def portrait(name, who, pos):
@@ -347,7 +352,7 @@ def portrait(name, who, pos):
     return node(name, pos, (150, 150), [image("Ring", WHITE, raycast=False)], [
         node("Backdrop", (0, 0), (140, 140), [image("Circle", portraits.backdrop(who), raycast=False)]),
         node("Face", (0, 0), (150, 150), [], portraits.face(node, who)),
-        label("Name", who, (0, -95), (200, 40), 30, INK)])
+        label("Name", who, (0, -95), (180, 40), 30, INK)])
 
 
 def talk(level, lady, guard, lines, on_complete):
@@ -369,9 +374,10 @@ def talk(level, lady, guard, lines, on_complete):
     # The speaker's portrait beside one bubble above the timer bar, clear
     # of the stick (bottom left) and of Next and Skip (right).
     def side(slot, who, x):
-        return [portrait(slot + "Pic", who, (-280 if x < 0 else 420, TALK_Y)),
-                node(slot + "Bubble", (70, TALK_Y), (540, 150), [image("RoundedPanel", "#ffffffee", raycast=False)],
-                     [spoken(label("Text", "", (0, 0), (500, 130), 40, INK))])]
+        return [portrait(slot + "Pic", who, (PIC_X[0] if x < 0 else PIC_X[1], TALK_Y)),
+                node(slot + "Bubble", (BUBBLE_X, TALK_Y), (BUBBLE_W, 150),
+                     [image("RoundedPanel", "#ffffffee", raycast=False)],
+                     [spoken(label("Text", "", (0, 0), (BUBBLE_W - 36, 130), 40, INK))])]
     return node(level, (0, 0), (1280, 720), [
         {"type": "DialogueManager", "ConversationUI": base + "/Panel", "Next_Button": base + "/Panel/Next#Button",
          "Skip_Button": base + "/Panel/Skip#Button", "OnCompleteEvent": on_complete,
@@ -399,10 +405,10 @@ def choice_talk(level, first, second, on_complete):
          "textField": base + "/Bubble/Text#Text", "normalColor": "#ffffffff", "darkColor": "#8a8a8aff",
          "TalkScale": [1.1, 1.1, 1], "ListenScale": [0.9, 0.9, 1],
          "Nextbtn": base + "/Ask", "skipbtn": base + "/Help", "OnComplete": on_complete}], [
-        portrait("Player1", "Doctor", (-280, TALK_Y)),
-        portrait("Player2", "Ben", (420, TALK_Y)),
-        node("Bubble", (70, TALK_Y), (540, 150), [image("RoundedPanel", "#ffffffee", raycast=False)],
-             [spoken(label("Text", "", (0, 0), (500, 130), 40, INK))], active=False),
+        portrait("Player1", "Doctor", (PIC_X[0], TALK_Y)),
+        portrait("Player2", "Ben", (PIC_X[1], TALK_Y)),
+        node("Bubble", (BUBBLE_X, TALK_Y), (BUBBLE_W, 150), [image("RoundedPanel", "#ffffffee", raycast=False)],
+             [spoken(label("Text", "", (0, 0), (BUBBLE_W - 36, 130), 40, INK))], active=False),
         ask,
         button("Help", "Help now", (170, 20), (280, 100), [call(base + "/Help#btnmanage", "Skip")],
                color=GREEN, font=40)], active=False)
@@ -1039,6 +1045,15 @@ def opening(lv):
             "expect text /Canvas/Objective/Box/Text \"%s\"" % lv.goal,
             # The talk waits for the objective: nothing lies under it.
             "expect active /Canvas/Talks/%s false" % lv.talk["name"]]
+
+
+def ad_countdown():
+    """The countdown before a full-screen ad. It can show over the failed
+    panel, so its words sit on their own plate below that panel's box,
+    clear of its picture and buttons."""
+    return node("AdTimer", (0, 0), (1280, 720), [image("Fade", "#00000066")], [
+        node("Plate", (0, -290), (640, 96), [image("RoundedPanel", "#3d2a6bee", raycast=False)]),
+        label("Text", "", (0, -290), (620, 90), 56, WHITE)], active=False)
 
 
 def ending(lv, last, ad_shown=True):

@@ -34,6 +34,8 @@ ARROW_MARGIN = 80
 ARROW_SIZE = 110
 # The HUD's controls a goal must never lie under and the arrow keeps clear of.
 CONTROLS = ["Stick", "PauseButton", "ObjectiveButton", "TimerBar"]
+# What the arrow keeps off besides: the message box at the top while it shows.
+ARROW_KEEPS_OFF = CONTROLS + ["Message"]
 BUTTON = "ObjectiveButton"
 BUBBLE_AT = (40, -200)  # between the stick and the right edge, over the timer bar
 BUBBLE = "ObjectiveBubble"
@@ -123,7 +125,7 @@ def guide(canvas, stick, player, hide_while):
     """The arrow at the edge and the hand on the stick: one holder that
     stays active, their pictures under it shown by the components."""
     path = "%s/%s" % (canvas, GUIDE)
-    avoid = ["%s/%s" % (canvas, c) for c in CONTROLS]
+    avoid = ["%s/%s" % (canvas, c) for c in ARROW_KEEPS_OFF]
     arrow = node("Arrow", (0, 0), (ARROW_SIZE, ARROW_SIZE), [image("GuideArrow", raycast=False)], [], active=False)
     hand = node("Hand", (0, 0), (10, 10), [], [
         node("Finger", (0, -40), (36, 80), [image("RoundedButton", "#ffd7b5ff", raycast=False)]),

@@ -299,7 +299,9 @@ def level_root(name, parent="/Levels", hud="/Canvas", player=None, other_camera=
         _obj("StreetCamera", (0, 4, -7), [
             {"type": "Camera", "depth": 1, "clearFlags": "solidColor", "backgroundColor": "#bfe9ffff",
              "fieldOfView": 55},
-            {"type": "FollowCamera", "target": v, "distance": 6.5, "height": 4.2, "lookHeight": 0.8,
+            # Looking a little over the robot keeps it low on the screen,
+            # under the HUD's message box ("Parked!") at the top.
+            {"type": "FollowCamera", "target": v, "distance": 6.5, "height": 4.2, "lookHeight": 1.6,
              "damping": 4, "rotationDamping": 3}], rotation=(25, 0, 0)),
         _obj("Sun", (0, 10, 0), [{"type": "Light", "intensity": 0.75}], rotation=(50, 35, 0)),
     ] + _ground() + _kerbs() + _props() + [_crowd(), _pickups(), spot, _vehicle()]
