@@ -27,7 +27,7 @@ BEACH_END = 0            # the sand ends (z) and the slope begins
 FLOOR_START = 16         # the slope reaches the sea floor (y 0)
 SEA_END = 50
 SHARK = "/Sea/Shark"
-SHARK_PLACE = (3, 4.6, 7)
+SHARK_PLACE = (2.5, 3.2, 15)
 SHARK_SIZE = 2.8
 
 # The shark's moves, by key: (key, state, button caption, mood caption).
@@ -214,8 +214,9 @@ def shark():
              "animationEventOnEnter": [call("/Canvas/Mood/" + state, "SetActive", True)],
              "animationEventOnExit": [call("/Canvas/Mood/" + state, "SetActive", False)]}
             for _, state, _, _ in MOVES + [("", "Idle2", "", "")]]
-    # Near the beach, just under the surface and side on to the diver's
-    # camera, big enough that its turns and snaps can be seen from the sand.
+    # Out past where the diver wades in, in mid-water and side on to the
+    # diver's camera: ahead of it under the water, and big enough that its
+    # turns and snaps can be seen from the sand too.
     return obj("Shark", SHARK_PLACE, [
         {"type": "ModelRenderer", "model": "Shark"},
         {"type": "Animator", "controller": "HammerheadMoves"},
@@ -288,7 +289,7 @@ def scene():
         obj("Sun", (0, 20, 0), [{"type": "Light", "intensity": 0.8}], rotation=(55, 20, 0)),
         {"name": "Links", "components": [{"type": "SceneLink"}]},
         obj("Sea", children=world() + [shark(), diver(),
-                                       swimmer("Swimmer1", (-3.5, WATER_LEVEL - 0.6, 8), "ToyPink"),
+                                       swimmer("Swimmer1", (-7.5, WATER_LEVEL - 0.6, 10), "ToyPink"),
                                        swimmer("Swimmer2", (3, WATER_LEVEL + 0.5, 12), "ToyYellow"),
                                        swimmer("Swimmer3", (7, WATER_LEVEL - 1.5, 18), "ToyGreen")]),
         hud(),
