@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "platform/character/sight_line.h"
+#include "platform/mesh/mesh.h"
 #include "platform/reflect/builder.h"
 #include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/model_renderer.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/renderer.h"
 #include "platform/runtime/engine.h"
@@ -35,6 +38,43 @@ float OccluderFade::AlphaOf(const SceneObject& whole) const {
   for (const Faded& f : faded_)
     if (f.whole.Get() == &whole) return f.alpha;
   return 1;
+}
+
+void OccluderFade::LookAgain(const std::vector<Renderer*>& live) {
+  seen_.resize(live.size());
+  for (size_t i = 0; i < live.size(); ++i) {
+    const Renderer* r = live[i];
+    Seen& s = seen_[i];
+    if (s.renderer != r || s.id != r->Id()) {  // another renderer in this place of the list
+      s = Seen{};
+      s.renderer = r;
+      s.id = r->Id();
+      s.mesh = dynamic_cast<const MeshRenderer*>(r);
+      if (!s.mesh) s.part = dynamic_cast<const ModelPartRenderer*>(r);
+    }
+    if (!s.mesh && !s.part) continue;
+    const void* shape = nullptr;
+    uint64_t version = 0;
+    if (s.mesh) {
+      version = uint64_t(s.mesh->mesh);
+    } else if (const Mesh* m = s.part->GetMesh()) {
+      shape = m;
+      version = m->Version();
+    }
+    const Transform& t = r->GetTransform();
+    const Vec3 p = t.Position(), scale = t.LossyScale();
+    const Quat q = t.Rotation();
+    if (s.looked && p == s.position && q == s.rotation && scale == s.scale && shape == s.shape &&
+        version == s.shapeVersion)
+      continue;
+    s.looked = true;
+    s.position = p;
+    s.rotation = q;
+    s.scale = scale;
+    s.shape = shape;
+    s.shapeVersion = version;
+    s.drawn = DrawnSphere(*r, s.center, s.radius);
+  }
 }
 
 OccluderFade::Faded& OccluderFade::BeginFade(SceneObject& whole) {
@@ -89,10 +129,14 @@ void OccluderFade::LateUpdate() {
     reach.max += grow;
     // Starting a fade makes material instances, never renderers: the list
     // stays as it is while it is read.
-    for (Renderer* r : rs->LiveRenderers()) {
-      Vec3 c;
-      float radius;
-      if (!DrawnSphere(*r, c, radius)) continue;
+    const std::vector<Renderer*>& live = rs->LiveRenderers();
+    LookAgain(live);
+    for (size_t i = 0; i < live.size(); ++i) {
+      Renderer* r = live[i];
+      const Seen& s = seen_[i];
+      if (!s.drawn) continue;
+      const Vec3 c = s.center;
+      const float radius = s.radius;
       if (c.x + radius < reach.min.x || c.x - radius > reach.max.x || c.y + radius < reach.min.y ||
           c.y - radius > reach.max.y || c.z + radius < reach.min.z || c.z - radius > reach.max.z)
         continue;
@@ -135,6 +179,7 @@ void OccluderFade::LateUpdate() {
 void OccluderFade::OnDisable() {
   for (Faded& f : faded_) Restore(f);
   faded_.clear();
+  seen_.clear();
 }
 
 }  // namespace engine
