@@ -26,6 +26,18 @@ void OccluderFade::Reflect(TypeBuilder<OccluderFade>& b) {
 
 namespace {
 
+// A renderer this far beyond the box around the lines is looked at again
+// only every few frames: nothing in the school walks (nor does the camera
+// follow) two metres in a tenth of a second, and a fade takes longer than
+// that, so what walks into the way still fades in time.
+constexpr float kFarMargin = 2.0f;
+constexpr int kFarFrames = 6;
+
+bool Apart(const Bounds& a, const Bounds& b) {
+  return a.max.x < b.min.x || a.min.x > b.max.x || a.max.y < b.min.y || a.min.y > b.max.y || a.max.z < b.min.z ||
+         a.min.z > b.max.z;
+}
+
 bool Under(const SceneObject& o, const SceneObject& root) {
   for (const SceneObject* p = &o; p; p = p->Parent())
     if (p == &root) return true;
@@ -40,8 +52,11 @@ float OccluderFade::AlphaOf(const SceneObject& whole) const {
   return 1;
 }
 
-void OccluderFade::LookAgain(const std::vector<Renderer*>& live) {
+void OccluderFade::LookAgain(const std::vector<Renderer*>& live, const Bounds& reach) {
   seen_.resize(live.size());
+  Bounds near = reach;
+  near.min -= Vec3{kFarMargin, kFarMargin, kFarMargin};
+  near.max += Vec3{kFarMargin, kFarMargin, kFarMargin};
   for (size_t i = 0; i < live.size(); ++i) {
     const Renderer* r = live[i];
     Seen& s = seen_[i];
@@ -51,6 +66,9 @@ void OccluderFade::LookAgain(const std::vector<Renderer*>& live) {
       s.id = r->Id();
       s.mesh = dynamic_cast<const MeshRenderer*>(r);
       if (!s.mesh) s.part = dynamic_cast<const ModelPartRenderer*>(r);
+    } else if (s.looked && s.rest > 0) {
+      --s.rest;
+      continue;
     }
     if (!s.mesh && !s.part) continue;
     const void* shape = nullptr;
@@ -64,16 +82,22 @@ void OccluderFade::LookAgain(const std::vector<Renderer*>& live) {
     const Transform& t = r->GetTransform();
     const Vec3 p = t.Position(), scale = t.LossyScale();
     const Quat q = t.Rotation();
-    if (s.looked && p == s.position && q == s.rotation && scale == s.scale && shape == s.shape &&
-        version == s.shapeVersion)
+    // Far ones come back on different frames, a sixth of them each frame.
+    const int far = s.looked ? kFarFrames - 1 : int(i % kFarFrames);
+    const bool sameShape = s.looked && shape == s.shape && version == s.shapeVersion;
+    if (sameShape && p == s.position && q == s.rotation && scale == s.scale) {
+      s.rest = s.drawn && Apart(s.world, near) ? far : 0;
       continue;
+    }
+    if (!sameShape) s.drawn = DrawnLocalBounds(*r, s.local);
     s.looked = true;
     s.position = p;
     s.rotation = q;
     s.scale = scale;
     s.shape = shape;
     s.shapeVersion = version;
-    s.drawn = DrawnSphere(*r, s.center, s.radius);
+    if (s.drawn) s.world = WorldBox(s.local, t);
+    s.rest = s.drawn && Apart(s.world, near) ? far : 0;
   }
 }
 
@@ -121,8 +145,8 @@ void OccluderFade::LateUpdate() {
       float len = along.Length();
       if (len > clearance + 1e-3f) lines.emplace_back(eye, to - along * (clearance / len));
     }
-    // The box around every line: renderers whose sphere lies outside it
-    // are left out before their boxes are worked out.
+    // The box around every line: renderers whose box lies outside it are
+    // left out before the lines are tried.
     Bounds reach{eye, eye};
     for (const auto& l : lines) reach.Encapsulate(l.second);
     reach.min -= grow;
@@ -130,19 +154,14 @@ void OccluderFade::LateUpdate() {
     // Starting a fade makes material instances, never renderers: the list
     // stays as it is while it is read.
     const std::vector<Renderer*>& live = rs->LiveRenderers();
-    LookAgain(live);
+    LookAgain(live, reach);
     for (size_t i = 0; i < live.size(); ++i) {
       Renderer* r = live[i];
       const Seen& s = seen_[i];
       if (!s.drawn) continue;
-      const Vec3 c = s.center;
-      const float radius = s.radius;
-      if (c.x + radius < reach.min.x || c.x - radius > reach.max.x || c.y + radius < reach.min.y ||
-          c.y - radius > reach.max.y || c.z + radius < reach.min.z || c.z - radius > reach.max.z)
-        continue;
+      Bounds box = s.world;
+      if (Apart(box, reach)) continue;
       if (!r->IsActiveAndEnabled() || Under(r->Owner(), root)) continue;
-      Bounds box;
-      if (!DrawnBounds(*r, box)) continue;
       box.min -= grow;
       box.max += grow;
       bool across = std::any_of(lines.begin(), lines.end(),

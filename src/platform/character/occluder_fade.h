@@ -59,9 +59,11 @@ class OccluderFade : public Component {
     bool hit = false;
   };
   // A live renderer as last looked at, side by side with the render
-  // settings' list: its sphere is worked out again only when it moved (its
-  // world values changed) or what it draws did, so a school standing still
-  // costs a comparison a renderer a frame instead of a turn into the world.
+  // settings' list: its world box is worked out again only when it moved
+  // (its world values changed) or what it draws did, so a school standing
+  // still costs a comparison a renderer a frame, not eight turns into the
+  // world; what stands well away from every line is looked at only every
+  // few frames.
   struct Seen {
     const Renderer* renderer = nullptr;
     ObjectId id;
@@ -72,12 +74,12 @@ class OccluderFade : public Component {
     Vec3 position;
     Quat rotation;
     Vec3 scale;
-    Vec3 center;
-    float radius = 0;
-    bool drawn = false;  // sphere known
+    Bounds local, world;
+    bool drawn = false;  // it has a box
     bool looked = false;
+    int rest = 0;  // frames before it is looked at again (far from every line)
   };
-  void LookAgain(const std::vector<Renderer*>& live);
+  void LookAgain(const std::vector<Renderer*>& live, const Bounds& reach);
   Faded& BeginFade(SceneObject& whole);
   static void Apply(Faded& f);
   static void Restore(Faded& f);
