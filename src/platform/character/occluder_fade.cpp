@@ -52,7 +52,7 @@ float OccluderFade::AlphaOf(const SceneObject& whole) const {
   return 1;
 }
 
-void OccluderFade::LookAgain(const std::vector<Renderer*>& live, const Bounds& reach) {
+void OccluderFade::LookAgain(const std::vector<Renderer*>& live, const Bounds& reach, const SceneObject& target) {
   seen_.resize(live.size());
   Bounds near = reach;
   near.min -= Vec3{kFarMargin, kFarMargin, kFarMargin};
@@ -71,6 +71,9 @@ void OccluderFade::LookAgain(const std::vector<Renderer*>& live, const Bounds& r
       continue;
     }
     if (!s.mesh && !s.part) continue;
+    // The target's own parts never fade: not worth turning into the world.
+    s.target = Under(r->Owner(), target);
+    if (s.target) continue;
     const void* shape = nullptr;
     uint64_t version = 0;
     if (s.mesh) {
@@ -154,11 +157,11 @@ void OccluderFade::LateUpdate() {
     // Starting a fade makes material instances, never renderers: the list
     // stays as it is while it is read.
     const std::vector<Renderer*>& live = rs->LiveRenderers();
-    LookAgain(live, reach);
+    LookAgain(live, reach, root);
     for (size_t i = 0; i < live.size(); ++i) {
       Renderer* r = live[i];
       const Seen& s = seen_[i];
-      if (!s.drawn) continue;
+      if (!s.drawn || s.target) continue;
       Bounds box = s.world;
       if (Apart(box, reach)) continue;
       if (!r->IsActiveAndEnabled() || Under(r->Owner(), root)) continue;

@@ -77,9 +77,10 @@ class OccluderFade : public Component {
     Bounds local, world;
     bool drawn = false;  // it has a box
     bool looked = false;
-    int rest = 0;  // frames before it is looked at again (far from every line)
+    bool target = false;  // part of the target
+    int rest = 0;         // frames before it is looked at again (far from every line)
   };
-  void LookAgain(const std::vector<Renderer*>& live, const Bounds& reach);
+  void LookAgain(const std::vector<Renderer*>& live, const Bounds& reach, const SceneObject& target);
   Faded& BeginFade(SceneObject& whole);
   static void Apply(Faded& f);
   static void Restore(Faded& f);
