@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "platform/character/sight_line.h"
+#include "platform/mesh/mesh.h"
 #include "platform/reflect/builder.h"
 #include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/model_renderer.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/renderer.h"
 #include "platform/runtime/engine.h"
@@ -23,6 +26,18 @@ void OccluderFade::Reflect(TypeBuilder<OccluderFade>& b) {
 
 namespace {
 
+// A renderer this far beyond the box around the lines is looked at again
+// only every few frames: nothing in the school walks (nor does the camera
+// follow) two metres in a tenth of a second, and a fade takes longer than
+// that, so what walks into the way still fades in time.
+constexpr float kFarMargin = 2.0f;
+constexpr int kFarFrames = 6;
+
+bool Apart(const Bounds& a, const Bounds& b) {
+  return a.max.x < b.min.x || a.min.x > b.max.x || a.max.y < b.min.y || a.min.y > b.max.y || a.max.z < b.min.z ||
+         a.min.z > b.max.z;
+}
+
 bool Under(const SceneObject& o, const SceneObject& root) {
   for (const SceneObject* p = &o; p; p = p->Parent())
     if (p == &root) return true;
@@ -35,6 +50,58 @@ float OccluderFade::AlphaOf(const SceneObject& whole) const {
   for (const Faded& f : faded_)
     if (f.whole.Get() == &whole) return f.alpha;
   return 1;
+}
+
+void OccluderFade::LookAgain(const std::vector<Renderer*>& live, const Bounds& reach, const SceneObject& target) {
+  seen_.resize(live.size());
+  Bounds near = reach;
+  near.min -= Vec3{kFarMargin, kFarMargin, kFarMargin};
+  near.max += Vec3{kFarMargin, kFarMargin, kFarMargin};
+  for (size_t i = 0; i < live.size(); ++i) {
+    const Renderer* r = live[i];
+    Seen& s = seen_[i];
+    if (s.renderer != r || s.id != r->Id()) {  // another renderer in this place of the list
+      s = Seen{};
+      s.renderer = r;
+      s.id = r->Id();
+      s.mesh = dynamic_cast<const MeshRenderer*>(r);
+      if (!s.mesh) s.part = dynamic_cast<const ModelPartRenderer*>(r);
+    } else if (s.looked && s.rest > 0) {
+      --s.rest;
+      continue;
+    }
+    if (!s.mesh && !s.part) continue;
+    // The target's own parts never fade: not worth turning into the world.
+    s.target = Under(r->Owner(), target);
+    if (s.target) continue;
+    const void* shape = nullptr;
+    uint64_t version = 0;
+    if (s.mesh) {
+      version = uint64_t(s.mesh->mesh);
+    } else if (const Mesh* m = s.part->GetMesh()) {
+      shape = m;
+      version = m->Version();
+    }
+    const Transform& t = r->GetTransform();
+    const Vec3 p = t.Position(), scale = t.LossyScale();
+    const Quat q = t.Rotation();
+    // Far ones come back on different frames, a sixth of them each frame.
+    const int far = s.looked ? kFarFrames - 1 : int(i % kFarFrames);
+    const bool sameShape = s.looked && shape == s.shape && version == s.shapeVersion;
+    if (sameShape && p == s.position && q == s.rotation && scale == s.scale) {
+      s.rest = s.drawn && Apart(s.world, near) ? far : 0;
+      continue;
+    }
+    if (!sameShape) s.drawn = DrawnLocalBounds(*r, s.local);
+    s.looked = true;
+    s.position = p;
+    s.rotation = q;
+    s.scale = scale;
+    s.shape = shape;
+    s.shapeVersion = version;
+    if (s.drawn) s.world = WorldBox(s.local, t);
+    s.rest = s.drawn && Apart(s.world, near) ? far : 0;
+  }
 }
 
 OccluderFade::Faded& OccluderFade::BeginFade(SceneObject& whole) {
@@ -81,24 +148,23 @@ void OccluderFade::LateUpdate() {
       float len = along.Length();
       if (len > clearance + 1e-3f) lines.emplace_back(eye, to - along * (clearance / len));
     }
-    // The box around every line: renderers whose sphere lies outside it
-    // are left out before their boxes are worked out.
+    // The box around every line: renderers whose box lies outside it are
+    // left out before the lines are tried.
     Bounds reach{eye, eye};
     for (const auto& l : lines) reach.Encapsulate(l.second);
     reach.min -= grow;
     reach.max += grow;
     // Starting a fade makes material instances, never renderers: the list
     // stays as it is while it is read.
-    for (Renderer* r : rs->LiveRenderers()) {
-      Vec3 c;
-      float radius;
-      if (!DrawnSphere(*r, c, radius)) continue;
-      if (c.x + radius < reach.min.x || c.x - radius > reach.max.x || c.y + radius < reach.min.y ||
-          c.y - radius > reach.max.y || c.z + radius < reach.min.z || c.z - radius > reach.max.z)
-        continue;
+    const std::vector<Renderer*>& live = rs->LiveRenderers();
+    LookAgain(live, reach, root);
+    for (size_t i = 0; i < live.size(); ++i) {
+      Renderer* r = live[i];
+      const Seen& s = seen_[i];
+      if (!s.drawn || s.target) continue;
+      Bounds box = s.world;
+      if (Apart(box, reach)) continue;
       if (!r->IsActiveAndEnabled() || Under(r->Owner(), root)) continue;
-      Bounds box;
-      if (!DrawnBounds(*r, box)) continue;
       box.min -= grow;
       box.max += grow;
       bool across = std::any_of(lines.begin(), lines.end(),
@@ -135,6 +201,7 @@ void OccluderFade::LateUpdate() {
 void OccluderFade::OnDisable() {
   for (Faded& f : faded_) Restore(f);
   faded_.clear();
+  seen_.clear();
 }
 
 }  // namespace engine

@@ -12,12 +12,15 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/core/object.h"
 #include "platform/scene/component.h"
 #include "platform/scene/transform.h"
 
 namespace engine {
 
 class Material;
+class MeshRenderer;
+class ModelPartRenderer;
 class Renderer;
 class SceneObject;
 
@@ -55,10 +58,34 @@ class OccluderFade : public Component {
     float alpha = 1;
     bool hit = false;
   };
+  // A live renderer as last looked at, side by side with the render
+  // settings' list: its world box is worked out again only when it moved
+  // (its world values changed) or what it draws did, so a school standing
+  // still costs a comparison a renderer a frame, not eight turns into the
+  // world; what stands well away from every line is looked at only every
+  // few frames.
+  struct Seen {
+    const Renderer* renderer = nullptr;
+    ObjectId id;
+    const MeshRenderer* mesh = nullptr;       // one of these two, or neither
+    const ModelPartRenderer* part = nullptr;  // (nothing to draw)
+    const void* shape = nullptr;              // a part's mesh
+    uint64_t shapeVersion = 0;                // its version, or a built-in mesh's kind
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+    Bounds local, world;
+    bool drawn = false;  // it has a box
+    bool looked = false;
+    bool target = false;  // part of the target
+    int rest = 0;         // frames before it is looked at again (far from every line)
+  };
+  void LookAgain(const std::vector<Renderer*>& live, const Bounds& reach, const SceneObject& target);
   Faded& BeginFade(SceneObject& whole);
   static void Apply(Faded& f);
   static void Restore(Faded& f);
   std::vector<Faded> faded_;
+  std::vector<Seen> seen_;
 };
 
 }  // namespace engine

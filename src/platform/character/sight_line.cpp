@@ -34,6 +34,15 @@ const Bounds& MeshBox(const Mesh& m) {
   return e.box;
 }
 
+bool Under(const SceneObject& o, const SceneObject* root) {
+  if (!root) return false;
+  for (const SceneObject* p = &o; p; p = p->Parent())
+    if (p == root) return true;
+  return false;
+}
+
+}  // namespace
+
 Bounds WorldBox(const Bounds& local, const Transform& t) {
   Bounds out{{INFINITY, INFINITY, INFINITY}, {-INFINITY, -INFINITY, -INFINITY}};
   for (int i = 0; i < 8; ++i) {
@@ -43,14 +52,19 @@ Bounds WorldBox(const Bounds& local, const Transform& t) {
   return out;
 }
 
-bool Under(const SceneObject& o, const SceneObject* root) {
-  if (!root) return false;
-  for (const SceneObject* p = &o; p; p = p->Parent())
-    if (p == root) return true;
+bool DrawnLocalBounds(const Renderer& r, Bounds& out) {
+  if (const auto* mesh = dynamic_cast<const MeshRenderer*>(&r)) {
+    out = mesh->LocalBounds();
+    return true;
+  }
+  if (const auto* part = dynamic_cast<const ModelPartRenderer*>(&r)) {
+    const Mesh* m = part->GetMesh();
+    if (!m || m->vertices.empty()) return false;
+    out = MeshBox(*m);
+    return true;
+  }
   return false;
 }
-
-}  // namespace
 
 bool DrawnBounds(const Renderer& r, Bounds& out) {
   if (const auto* mesh = dynamic_cast<const MeshRenderer*>(&r)) {
@@ -64,24 +78,6 @@ bool DrawnBounds(const Renderer& r, Bounds& out) {
     return true;
   }
   return false;
-}
-
-bool DrawnSphere(const Renderer& r, Vec3& center, float& radius) {
-  Bounds local;
-  if (const auto* mesh = dynamic_cast<const MeshRenderer*>(&r)) {
-    local = mesh->LocalBounds();
-  } else if (const auto* part = dynamic_cast<const ModelPartRenderer*>(&r)) {
-    const Mesh* m = part->GetMesh();
-    if (!m || m->vertices.empty()) return false;
-    local = MeshBox(*m);
-  } else {
-    return false;
-  }
-  const Transform& t = r.GetTransform();
-  const Vec3 s = t.LossyScale();
-  center = t.TransformPoint(local.Center());
-  radius = 0.5f * local.Size().Length() * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
-  return true;
 }
 
 bool LineCrossesBox(Vec3 a, Vec3 b, const Bounds& box) {

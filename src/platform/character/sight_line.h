@@ -11,14 +11,17 @@ namespace engine {
 class Engine;
 class Renderer;
 class SceneObject;
+class Transform;
 
 // The world box a renderer draws in; false for a renderer with nothing
 // to draw (a model part without its mesh, an unknown kind of renderer).
 bool DrawnBounds(const Renderer& r, Bounds& out);
 
-// A sphere around what a renderer draws (cheaper than DrawnBounds: one
-// point turned into the world), to leave far renderers out early.
-bool DrawnSphere(const Renderer& r, Vec3& center, float& radius);
+// The box a renderer draws in before its transform; false as DrawnBounds.
+bool DrawnLocalBounds(const Renderer& r, Bounds& out);
+
+// The world box around a local box turned by `t`.
+Bounds WorldBox(const Bounds& local, const Transform& t);
 
 // Whether the line from `a` to `b` passes through the box (touching counts).
 bool LineCrossesBox(Vec3 a, Vec3 b, const Bounds& box);

@@ -65,6 +65,27 @@ TEST_F(Fade, WhatStandsBetweenCameraAndTargetFadesWholeAndComesBack) {
   EXPECT_FLOAT_EQ(Alpha("/Lintel/Trim"), 1.0f);
 }
 
+// What it has looked at once is looked at again only when it moves: a post
+// carried into the line fades, a post grown over it too, and the lintel
+// taken out of the line comes back.
+TEST_F(Fade, WhatMovesIntoTheLineFadesAndWhatMovesOutComesBack) {
+  Frames(30);
+  ASSERT_FLOAT_EQ(Alpha("/Lintel"), 0.3f);
+  ASSERT_FLOAT_EQ(Alpha("/Post"), 1.0f);
+  At("/Post").GetTransform().SetPosition({0, 3.5f, -3});
+  At("/Lintel").GetTransform().SetPosition({8, 2.7f, -2});
+  Frames(30);
+  EXPECT_FLOAT_EQ(Alpha("/Post"), 0.3f) << "carried into the line";
+  EXPECT_FLOAT_EQ(fade->AlphaOf(At("/Lintel")), 1.0f) << "taken out of it";
+
+  At("/Post").GetTransform().SetPosition({2, 3.5f, -3});
+  Frames(30);
+  ASSERT_FLOAT_EQ(fade->AlphaOf(At("/Post")), 1.0f) << "beside the line again";
+  At("/Post").GetTransform().SetLocalScale({4.5f, 1, 1});
+  Frames(30);
+  EXPECT_FLOAT_EQ(Alpha("/Post"), 0.3f) << "grown over the line where it stands";
+}
+
 TEST_F(Fade, SwitchedOffItPutsEverythingBack) {
   Frames(30);
   ASSERT_FLOAT_EQ(Alpha("/Lintel"), 0.3f);
