@@ -2,6 +2,8 @@
 #pragma once
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -44,33 +46,36 @@ inline double CosKernel(double r) {
 // |x| < 2^20, where k * the first part of pi/2 (33 bits) is exact.
 inline int Quarter(float x, double& r) {
   const double toint = 6755399441055744.0;  // 1.5 * 2^52: adding it rounds to an integer
-  const double k = (double(x) * 6.36619772367581382433e-01 + toint) - toint;
+  const double shifted = double(x) * 6.36619772367581382433e-01 + toint;
+  const double k = shifted - toint;
   r = (double(x) - k * 1.57079631090164184570e+00) - k * 1.58932547735281966916e-08;
-  return int(static_cast<long long>(k) & 3);
+  uint64_t bits;  // the integer's low bits are the quarter
+  std::memcpy(&bits, &shifted, sizeof bits);
+  return int(bits & 3);
 }
 constexpr float kQuarterLimit = 1048576.0f;  // 2^20
 }  // namespace detail
 
+// In quarter q the sine is, by turns, sin r, cos r, -sin r, -cos r; both
+// kernels are worked and one picked, which beats a branch the processor
+// cannot predict.
+inline float OnQuarter(int q, double r) {
+  const double s = detail::SinKernel(r), c = detail::CosKernel(r);
+  const double v = (q & 1) ? c : s;
+  return float((q & 2) ? -v : v);
+}
 inline float Sin(float x) {
   if (x == 0) return x;  // keeps the sign of zero
   if (!(std::fabs(x) < detail::kQuarterLimit)) return float(std::sin(double(x)));
   double r;
-  switch (detail::Quarter(x, r)) {
-    case 0: return float(detail::SinKernel(r));
-    case 1: return float(detail::CosKernel(r));
-    case 2: return float(-detail::SinKernel(r));
-    default: return float(-detail::CosKernel(r));
-  }
+  const int q = detail::Quarter(x, r);
+  return OnQuarter(q, r);
 }
 inline float Cos(float x) {
   if (!(std::fabs(x) < detail::kQuarterLimit)) return float(std::cos(double(x)));
   double r;
-  switch (detail::Quarter(x, r)) {
-    case 0: return float(detail::CosKernel(r));
-    case 1: return float(-detail::SinKernel(r));
-    case 2: return float(-detail::CosKernel(r));
-    default: return float(detail::SinKernel(r));
-  }
+  const int q = detail::Quarter(x, r);
+  return OnQuarter(q + 1, r);
 }
 inline float Tan(float x) { return float(std::tan(double(x))); }
 inline float Asin(float x) { return float(std::asin(double(x))); }
