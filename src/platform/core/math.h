@@ -54,28 +54,28 @@ inline int Quarter(float x, double& r) {
   return int(bits & 3);
 }
 constexpr float kQuarterLimit = 1048576.0f;  // 2^20
-}  // namespace detail
-
 // In quarter q the sine is, by turns, sin r, cos r, -sin r, -cos r; both
 // kernels are worked and one picked, which beats a branch the processor
 // cannot predict.
 inline float OnQuarter(int q, double r) {
-  const double s = detail::SinKernel(r), c = detail::CosKernel(r);
+  const double s = SinKernel(r), c = CosKernel(r);
   const double v = (q & 1) ? c : s;
   return float((q & 2) ? -v : v);
 }
+}  // namespace detail
+
 inline float Sin(float x) {
   if (x == 0) return x;  // keeps the sign of zero
   if (!(std::fabs(x) < detail::kQuarterLimit)) return float(std::sin(double(x)));
   double r;
   const int q = detail::Quarter(x, r);
-  return OnQuarter(q, r);
+  return detail::OnQuarter(q, r);
 }
 inline float Cos(float x) {
   if (!(std::fabs(x) < detail::kQuarterLimit)) return float(std::cos(double(x)));
   double r;
   const int q = detail::Quarter(x, r);
-  return OnQuarter(q + 1, r);
+  return detail::OnQuarter(q + 1, r);
 }
 inline float Tan(float x) { return float(std::tan(double(x))); }
 inline float Asin(float x) { return float(std::asin(double(x))); }
