@@ -1,7 +1,9 @@
 // The per-frame pass of the engine against a bare C++ loop doing the same
 // work: every object bobs, y = base + amp * sin(speed * t). Both sides use
 // two classes behind one virtual call, so the compiler cannot devirtualise
-// either, and both read the time from the same place. "Writes" variants
+// either, both read the time from the same place, and both take the
+// engine's Sin, as the game's behaviours do (the C library's sinf would
+// measure the desktop's C library against the browser build's). "Writes" variants
 // store the result in the object's Transform (engine) or in a separately
 // allocated position (bare); the others keep it in the object itself.
 //   build/default/bench/bench_frame_bench
@@ -33,7 +35,7 @@ float gTime = 0;  // both sides read the frame time from here
    public:                                                             \
     static void Reflect(TypeBuilder<Name>&) {}                         \
     void Update() override {                                           \
-      y = base Sign amp * std::sin(speed * gTime + (Phase));           \
+      y = base Sign amp * Sin(speed * gTime + (Phase));                \
       if constexpr (Write) GetTransform().SetLocalPosition({x, y, 0}); \
     }                                                                  \
     float base = (Base), amp = 0.5f, speed = 2, x = 0, y = 0;          \
@@ -65,7 +67,7 @@ struct BareBase {
 template <bool kWrite>
 struct BareBob : BareBase {
   void Update() override {
-    y = base + amp * std::sin(speed * gTime + 0);
+    y = base + amp * Sin(speed * gTime + 0);
     if constexpr (kWrite) pos->p = {x, y, 0};
   }
   float base = 1, amp = 0.5f, speed = 2, x = 0, y = 0;
@@ -74,7 +76,7 @@ struct BareBob : BareBase {
 template <bool kWrite>
 struct BareSway : BareBase {
   void Update() override {
-    y = base - amp * std::sin(speed * gTime + 1);
+    y = base - amp * Sin(speed * gTime + 1);
     if constexpr (kWrite) pos->p = {x, y, 0};
   }
   float base = 2, amp = 0.5f, speed = 2, x = 0, y = 0;

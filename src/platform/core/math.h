@@ -2,6 +2,8 @@
 #pragma once
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -14,8 +16,67 @@ constexpr float kRad2Deg = 180.0f / kPi;
 // is enough for a replay to walk elsewhere. Worked in double and rounded
 // once, they give the same float on every target (a difference would need
 // a double result within a hair of a float's rounding boundary).
-inline float Sin(float x) { return float(std::sin(double(x))); }
-inline float Cos(float x) { return float(std::cos(double(x))); }
+// Sine and cosine are the engine's own: the browser build's C library
+// works them in software, several times slower than the desktop's. A
+// quarter-turn reduction and two double polynomials (accurate to the last
+// bits of a double, so the float they round to is the one the double C
+// functions give) use only +, - and *, which every target rounds alike.
+namespace detail {
+// Sine (s) or cosine (c) of r, |r| <= pi/4, to about 1 ulp of a double.
+inline double SinKernel(double r) {
+  const double z = r * r;
+  return r + r * z *
+                 (-1.66666666666666324348e-01 +
+                  z * (8.33333333332248946124e-03 +
+                       z * (-1.98412698298579493134e-04 +
+                            z * (2.75573137070700676789e-06 +
+                                 z * (-2.50507602534068634195e-08 + z * 1.58969099521155010221e-10)))));
+}
+inline double CosKernel(double r) {
+  const double z = r * r;
+  return 1.0 - 0.5 * z +
+         z * z *
+             (4.16666666666666019037e-02 +
+              z * (-1.38888888888741095749e-03 +
+                   z * (2.48015872894767294178e-05 +
+                        z * (-2.75573143513906633035e-07 +
+                             z * (2.08757232129817482790e-09 + z * -1.13596475577881948265e-11)))));
+}
+// x = k * pi/2 + r: the quarter k (mod 4) and r. Exact enough for
+// |x| < 2^20, where k * the first part of pi/2 (33 bits) is exact.
+inline int Quarter(float x, double& r) {
+  const double toint = 6755399441055744.0;  // 1.5 * 2^52: adding it rounds to an integer
+  const double shifted = double(x) * 6.36619772367581382433e-01 + toint;
+  const double k = shifted - toint;
+  r = (double(x) - k * 1.57079631090164184570e+00) - k * 1.58932547735281966916e-08;
+  uint64_t bits;  // the integer's low bits are the quarter
+  std::memcpy(&bits, &shifted, sizeof bits);
+  return int(bits & 3);
+}
+constexpr float kQuarterLimit = 1048576.0f;  // 2^20
+// In quarter q the sine is, by turns, sin r, cos r, -sin r, -cos r; both
+// kernels are worked and one picked, which beats a branch the processor
+// cannot predict.
+inline float OnQuarter(int q, double r) {
+  const double s = SinKernel(r), c = CosKernel(r);
+  const double v = (q & 1) ? c : s;
+  return float((q & 2) ? -v : v);
+}
+}  // namespace detail
+
+inline float Sin(float x) {
+  if (x == 0) return x;  // keeps the sign of zero
+  if (!(std::fabs(x) < detail::kQuarterLimit)) return float(std::sin(double(x)));
+  double r;
+  const int q = detail::Quarter(x, r);
+  return detail::OnQuarter(q, r);
+}
+inline float Cos(float x) {
+  if (!(std::fabs(x) < detail::kQuarterLimit)) return float(std::cos(double(x)));
+  double r;
+  const int q = detail::Quarter(x, r);
+  return detail::OnQuarter(q + 1, r);
+}
 inline float Tan(float x) { return float(std::tan(double(x))); }
 inline float Asin(float x) { return float(std::asin(double(x))); }
 inline float Acos(float x) { return float(std::acos(double(x))); }
