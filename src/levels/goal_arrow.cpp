@@ -18,10 +18,6 @@ bool AllShown(const std::vector<Ref<SceneObject>>& objects) {
   return std::all_of(objects.begin(), objects.end(), [](const auto& o) { return o && o->ActiveInHierarchy(); });
 }
 
-bool AnyShown(const std::vector<Ref<SceneObject>>& objects) {
-  return std::any_of(objects.begin(), objects.end(), [](const auto& o) { return o && o->ActiveInHierarchy(); });
-}
-
 // The screen rectangle of a UI object on an overlay canvas (world units
 // are screen pixels there).
 guidance::ScreenRect RectOf(const RectTransform& rt) {
@@ -56,7 +52,7 @@ void GoalArrow::LateUpdate() {
   auto* area = canvas ? dynamic_cast<RectTransform*>(&canvas->GetTransform()) : nullptr;
   auto* picture = arrow ? dynamic_cast<RectTransform*>(&arrow->GetTransform()) : nullptr;
   if (!goal || !cam || !area || !picture || canvas->DrawingCamera() || !AllShown(showWhileActive) ||
-      AnyShown(hideWhileActive)) {
+      AnyActiveInHierarchy(hideWhileActive)) {
     Hide();
     return;
   }

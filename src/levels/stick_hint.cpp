@@ -26,16 +26,7 @@ constexpr float kRest = 0.4f;
 // Bends closer than this are passed already.
 constexpr float kPassed = 0.4f;
 
-bool AnyShown(const std::vector<Ref<SceneObject>>& objects) {
-  return std::any_of(objects.begin(), objects.end(), [](const auto& o) { return o && o->ActiveInHierarchy(); });
-}
-
 float FlatDistance(Vec3 a, Vec3 b) { return std::hypot(b.x - a.x, b.z - a.z); }
-
-float Smooth(float t) {
-  t = std::clamp(t, 0.0f, 1.0f);
-  return t * t * (3 - 2 * t);
-}
 
 }  // namespace
 
@@ -116,7 +107,7 @@ bool StickHint::PushDirection(Vec2& out) {
 void StickHint::Update() {
   Engine& e = GetEngine();
   GoalBeacon* goal = GoalBeacon::Current(e);
-  if (!goal || !player || !stick || !stick->ActiveInHierarchy() || AnyShown(hideWhileActive)) {
+  if (!goal || !player || !stick || !stick->ActiveInHierarchy() || AnyActiveInHierarchy(hideWhileActive)) {
     Restart();
     return;
   }
@@ -163,7 +154,7 @@ void StickHint::Place(Vec2 direction) {
       radius = std::min(b.Size().x, b.Size().y) / 2;
     }
   const float cycle = glideSeconds + kRest;
-  const float t = glideSeconds > 0 ? Smooth(std::fmod(shown_, cycle) / glideSeconds) : 1;
+  const float t = glideSeconds > 0 ? SmoothStep01(std::fmod(shown_, cycle) / glideSeconds) : 1;
   const float d = radius * reach * t;
   Transform& ht = hand->GetTransform();
   ht.SetPosition({centre.x + direction.x * d, centre.y + direction.y * d, ht.Position().z});

@@ -24,6 +24,18 @@ struct Ogg : testing_support::EngineTest {
   }
 };
 
+// A clip whose file cannot be read plays its half-second melody instead.
+void ExpectTheDescriptionPlays(const std::string& file) {
+  engine::AudioClip clip;
+  clip.file = file;
+  clip.generator = engine::ClipGenerator::Melody;
+  clip.notes = {{440, 0.5f}};
+  engine::ReadContext ctx(nullptr);
+  clip.OnLoaded(ctx);
+  EXPECT_FALSE(clip.FromFile()) << file;
+  EXPECT_NEAR(clip.Length(), 0.5f, 1e-3f) << file;
+}
+
 TEST_F(Ogg, TheShippedTunesDecodeAtTheEngineRateAndTheirClipsUseThem) {
   std::vector<float> samples;
   std::string why;
@@ -48,14 +60,7 @@ TEST_F(Ogg, AFileThatIsNotOggIsRefusedWithItsNameAndTheClipPlaysItsDescription) 
   std::string why;
   EXPECT_FALSE(sdlfront::DecodeOggVorbis(dir + "/bad.ogg", samples, why));
   EXPECT_NE(why.find("bad.ogg"), std::string::npos) << why;
-  engine::AudioClip clip;
-  clip.file = "sounds/missing.ogg";
-  clip.generator = engine::ClipGenerator::Melody;
-  clip.notes = {{440, 0.5f}};
-  engine::ReadContext ctx(nullptr);
-  clip.OnLoaded(ctx);
-  EXPECT_FALSE(clip.FromFile());
-  EXPECT_NEAR(clip.Length(), 0.5f, 1e-3f);
+  ExpectTheDescriptionPlays("sounds/missing.ogg");
   EXPECT_EQ(LogCount("playing its description instead"), 1u);
 }
 
@@ -70,14 +75,7 @@ TEST_F(Ogg, ASoundFileThatIsALinkOutOfTheAssetsFolderIsNotReadAndTheClipPlaysIts
   o.assetsDir = dir;
   engine::Engine run(o);
   run.MakeCurrent();
-  engine::AudioClip clip;
-  clip.file = "sounds/tune.ogg";
-  clip.generator = engine::ClipGenerator::Melody;
-  clip.notes = {{440, 0.5f}};
-  engine::ReadContext ctx(nullptr);
-  clip.OnLoaded(ctx);
-  EXPECT_FALSE(clip.FromFile());
-  EXPECT_NEAR(clip.Length(), 0.5f, 1e-3f);
+  ExpectTheDescriptionPlays("sounds/tune.ogg");
   EXPECT_EQ(run.GetLog().Count("audio clip : " + dir + "/sounds/tune.ogg is a link to " + outside +
                                "/tune.ogg, outside the assets folder; it is not read, its description plays instead"),
             1u);

@@ -87,6 +87,11 @@ inline float Pow(float x, float y) { return float(std::pow(double(x), double(y))
 
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+// Eases 0..1 in and out (clamped first): hands and markers that glide.
+inline float SmoothStep01(float t) {
+  t = Clamp01(t);
+  return t * t * (3 - 2 * t);
+}
 
 struct Vec2 {
   float x = 0, y = 0;

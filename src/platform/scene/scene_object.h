@@ -191,4 +191,12 @@ T* Component::GetComponent() const {
   return owner_->GetComponent<T>();
 }
 
+// Whether any of these objects shows (active in its hierarchy); a missing
+// one does not: what hints and arrows ask before they show over a panel.
+inline bool AnyActiveInHierarchy(const std::vector<Ref<SceneObject>>& objects) {
+  for (const auto& o : objects)
+    if (o && o->ActiveInHierarchy()) return true;
+  return false;
+}
+
 }  // namespace engine

@@ -21,12 +21,6 @@ namespace {
 // The hand rests this long on the target and on the drop place.
 constexpr float kRest = 0.5f;
 
-bool AnyShown(const std::vector<Ref<SceneObject>>& objects) {
-  for (const auto& o : objects)
-    if (o && o->ActiveInHierarchy()) return true;
-  return false;
-}
-
 SceneObject* FirstUsable(const std::vector<Ref<SceneObject>>& objects) {
   for (const auto& o : objects)
     if (IdleHint::Usable(o.Get())) return o.Get();
@@ -38,11 +32,6 @@ bool Touched(const Input& in) {
   for (const auto& e : in.PointerEvents())
     if (e.type == PointerEventType::Down) return true;
   return false;
-}
-
-float Smooth(float t) {
-  t = std::clamp(t, 0.0f, 1.0f);
-  return t * t * (3 - 2 * t);
 }
 
 }  // namespace
@@ -105,7 +94,7 @@ void IdleHint::Update() {
   const float dt = ignoreTimeScale ? e.GetTime().UnscaledDeltaTime() : e.GetTime().DeltaTime();
   SceneObject* target = CurrentTarget();
   Vec2 where;
-  if (Touched(e.GetInput()) || AnyShown(waitWhileActive) || !target || !ScreenPointOf(e, *target, where)) {
+  if (Touched(e.GetInput()) || AnyActiveInHierarchy(waitWhileActive) || !target || !ScreenPointOf(e, *target, where)) {
     Restart();
     return;
   }
@@ -134,7 +123,7 @@ void IdleHint::Place(const SceneObject& target, const SceneObject* drop) {
   if (drop && ScreenPointOf(e, *drop, to) && glideSeconds > 0) {
     // Rest on the target, glide to the drop place, rest there, start over.
     const float cycle = kRest + glideSeconds + kRest;
-    const float t = Smooth((std::fmod(shown_, cycle) - kRest) / glideSeconds);
+    const float t = SmoothStep01((std::fmod(shown_, cycle) - kRest) / glideSeconds);
     at = {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
   }
   Transform& ht = hand->GetTransform();
