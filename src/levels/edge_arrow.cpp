@@ -13,7 +13,7 @@ bool Covered(Vec2 p, const std::vector<ScreenRect>& avoid) {
   return std::any_of(avoid.begin(), avoid.end(), [&](const ScreenRect& r) { return r.Contains(p); });
 }
 
-float AngleOf(Vec2 d) { return std::atan2(d.y, d.x) * engine::kRad2Deg; }
+float AngleOf(Vec2 d) { return engine::Atan2(d.y, d.x) * engine::kRad2Deg; }
 
 // Along x or y from `p`, the nearest place inside `edge` that no rectangle
 // covers; false (and `p` kept) where there is none.

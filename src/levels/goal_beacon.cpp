@@ -1,9 +1,9 @@
 #include "levels/goal_beacon.h"
 
-#include <algorithm>
 #include <cmath>
-#include <vector>
 
+#include "levels/shown_beacons.h"
+#include "platform/core/math.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/scene_object.h"
@@ -13,22 +13,10 @@ using namespace engine;
 
 namespace {
 
-// The beacons now enabled, of every engine of the process (tests run
-// several); each leaves in OnDisable, which comes before it goes away.
-std::vector<GoalBeacon*>& Shown() {
-  static std::vector<GoalBeacon*> shown;
-  return shown;
-}
-
-uint64_t NextOrder() {
-  static uint64_t order = 0;
-  return ++order;
-}
-
 // 0 at the start of a period, 1 half way, 0 again at its end.
 float Wave(float time, float period) {
   if (period <= 0) return 0;
-  return 0.5f - 0.5f * std::cos(time / period * 2 * kPi);
+  return 0.5f - 0.5f * Cos(time / period * 2 * kPi);
 }
 
 }  // namespace
@@ -51,14 +39,13 @@ void GoalBeacon::OnEnable() {
     haveBase_ = true;
   }
   time_ = 0;
-  enabledOrder_ = NextOrder();
-  Shown().push_back(this);
+  if (auto* shown = GetEngine().GetSystem<ShownBeacons>()) shown->Show(*this);
   Apply();
 }
 
+// Comes before the beacon goes away, so its engine never lists a dead one.
 void GoalBeacon::OnDisable() {
-  auto& shown = Shown();
-  shown.erase(std::remove(shown.begin(), shown.end(), this), shown.end());
+  if (auto* shown = GetEngine().GetSystem<ShownBeacons>()) shown->Hide(*this);
 }
 
 void GoalBeacon::Update() {
@@ -87,8 +74,6 @@ Vec3 GoalBeacon::GoalPoint() const {
 }
 
 GoalBeacon* GoalBeacon::Current(Engine& e) {
-  GoalBeacon* best = nullptr;
-  for (GoalBeacon* b : Shown())
-    if (&b->GetEngine() == &e && !b->IsDestroyPending() && (!best || b->enabledOrder_ > best->enabledOrder_)) best = b;
-  return best;
+  const auto* shown = e.GetSystem<ShownBeacons>();
+  return shown ? shown->Leading() : nullptr;
 }

@@ -6,9 +6,13 @@
 //
 // The goal the guidance points at (the edge arrow, the stick's hand) is
 // the beacon enabled last that is still enabled: when a level arms its
-// next zone, that one leads.
+// next zone, that one leads. Each engine keeps its own list of them (see
+// ShownBeacons).
 #pragma once
 
+#include <cstdint>
+
+#include "platform/core/slot_list.h"
 #include "platform/reflect/builder.h"
 
 namespace engine {
@@ -40,8 +44,10 @@ class GoalBeacon : public engine::Component {
 
  private:
   void Apply();
+  friend class ShownBeacons;
   float time_ = 0;
-  uint64_t enabledOrder_ = 0;
+  uint64_t shownOrder_ = 0;               // when it was last shown, in its engine's count
+  uint32_t shownSlot_ = engine::kNoSlot;  // its place in its engine's list of shown beacons
   bool haveBase_ = false;
   engine::Vec3 ringScale_, markerPosition_;
 };

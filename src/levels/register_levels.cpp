@@ -19,9 +19,11 @@
 #include "levels/objective_setter.h"
 #include "levels/on_enablewait.h"
 #include "levels/set_animation_parent_and_position.h"
+#include "levels/shown_beacons.h"
 #include "levels/slider_and_message_manager.h"
 #include "levels/stick_hint.h"
 #include "levels/timming.h"
+#include "platform/core/system.h"
 #include "platform/reflect/builder.h"
 
 namespace game {
@@ -52,6 +54,8 @@ void RegisterLevels() {
   TypeOf<GoalArrow>();
   TypeOf<StickHint>();
   TypeOf<ObjectiveReminder>();
+  // Which goal leads, kept per engine; it does nothing in the frame's phases.
+  engine::SystemRegistry::Get().Add<ShownBeacons>(engine::GameSystemOrder(10));
 }
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "scripting/floating_up_down.h"
 
-#include <cmath>
-
+#include "platform/core/math.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/transform.h"
 
@@ -17,6 +16,6 @@ void FloatingUpDown::Start() {
 void FloatingUpDown::Update() {
   double t = GetEngine().GetTime().TimeSinceStart();
   engine::Vec3 p = tempPos;
-  p.y = tempVal + amplitude * float(std::sin(double(speed) * t));
+  p.y = tempVal + amplitude * engine::Sin(float(double(speed) * t));
   GetTransform().SetLocalPosition(p);
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <new>
 
 #include "levels/edge_arrow.h"
 #include "levels/goal_arrow.h"
@@ -206,6 +208,33 @@ TEST_F(Guidance, OnlyTheArmedGoalLeadsAndItsBeaconBreathesAndGoesWithTheZone) {
   EXPECT_GT(At("/Zone/Marker/Ball").GetTransform().LocalPosition().y, ball0);
   At("/Zone/Marker").SetActive(false);  // what the zone does when it fires
   EXPECT_EQ(GoalBeacon::Current(E()), nullptr);
+}
+
+// Engines side by side in one process (as tests make) each lead to their
+// own goal, and an engine made where another was starts with none.
+TEST_F(Guidance, EachEngineLeadsToItsOwnGoal) {
+  Load(-20, 0);
+  At("/Zone").SetActive(true);
+  GoalBeacon& first = At("/Zone/Marker").Require<GoalBeacon>();
+  std::unique_ptr<Engine> firstEngine = std::move(engine);
+  SetUp();  // a second engine beside the first, with the same scene
+  Load(20, 0);
+  EXPECT_EQ(GoalBeacon::Current(E()), nullptr);
+  At("/Zone").SetActive(true);  // armed after the first engine's
+  GoalBeacon& second = At("/Zone/Marker").Require<GoalBeacon>();
+  EXPECT_EQ(GoalBeacon::Current(E()), &second);
+  EXPECT_EQ(GoalBeacon::Current(*firstEngine), &first);
+  At("/Zone/Marker").SetActive(false);
+  EXPECT_EQ(GoalBeacon::Current(E()), nullptr);
+  EXPECT_EQ(GoalBeacon::Current(*firstEngine), &first);
+
+  // A new engine in the very place of the first, its goal still shown.
+  Engine* place = firstEngine.release();
+  EngineOptions options = place->Options();
+  place->~Engine();
+  new (place) Engine(options);
+  firstEngine.reset(place);
+  EXPECT_EQ(GoalBeacon::Current(*firstEngine), nullptr);
 }
 
 TEST_F(Guidance, TheArrowShowsWhileTheGoalIsOffScreenAndPointsAtIt) {

@@ -42,13 +42,13 @@ Vec2 MiniMap::ToMap(Vec3 world) const {
   const Vec3 c = Center();
   const float half = worldSize > 1e-4f ? worldSize * 0.5f : 1e-4f;
   const float dx = (world.x - c.x) / half, dz = (world.z - c.z) / half;
-  const float a = Rotation() * kDeg2Rad, cs = std::cos(a), sn = std::sin(a);
+  const float a = Rotation() * kDeg2Rad, cs = Cos(a), sn = Sin(a);
   return {dx * cs - dz * sn, dx * sn + dz * cs};
 }
 
 Vec2 MiniMap::HeadingOnMap(float yawDegrees) const {
   const float a = (yawDegrees - Rotation()) * kDeg2Rad;
-  return {std::sin(a), std::cos(a)};
+  return {Sin(a), Cos(a)};
 }
 
 }  // namespace engine

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "platform/core/log.h"
+#include "platform/core/math.h"
 #include "platform/reflect/builder.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/transform.h"
@@ -48,10 +48,10 @@ void StarBurst::Burst() {
     copy->GetTransform().SetLocalScale({0.3f, 0.3f, 1});
     copy->SetActive(true);
     // Evenly round the ring, the first one straight up.
-    const double a = std::numbers::pi / 2 + 2 * std::numbers::pi * i / n;
+    const float a = kPi / 2 + 2 * kPi * float(i) / float(n);
     Copy c;
     c.object = Ref<SceneObject>(copy);
-    c.direction = {float(std::cos(a)), float(std::sin(a))};
+    c.direction = {Cos(a), Sin(a)};
     if (auto* g = copy->GetComponent<Graphic>()) c.alpha = g->color.a;
     flying_.push_back(c);
   }
@@ -71,7 +71,7 @@ void StarBurst::Update() {
     if (!o) continue;
     c.t = std::min(1.0f, c.t + dt / length);
     const float out = 1 - (1 - c.t) * (1 - c.t);  // fast out, soft landing
-    const float grow = 0.3f + 0.9f * float(std::sin(std::numbers::pi * std::min(1.0f, c.t * 1.4f)));
+    const float grow = 0.3f + 0.9f * Sin(kPi * std::min(1.0f, c.t * 1.4f));
     Transform& tr = o->GetTransform();
     tr.SetLocalPosition({c.direction.x * distance * out, c.direction.y * distance * out, 0});
     tr.SetLocalScale({std::max(grow, 0.3f), std::max(grow, 0.3f), 1});
