@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 
 namespace engine {
 
@@ -15,6 +16,36 @@ namespace {
 
 constexpr int kMaxPathPolys = 2048;
 constexpr int kMaxQueryNodes = 8192;
+
+// Recast puts a flat face's walkable top at the top of the cell the face
+// lies in, a whole cell above it when the face lies on a cell's bottom
+// (every span is at least a cell thick), and its detail mesh adds one more
+// cell: walkers would stand up to two cells (0.2 m) above the floor. So the
+// grid is laid with the floor of most area just under a cell's top, by
+// this fraction of a cell, and the mesh is lowered by that and the detail
+// mesh's cell: that floor, and every floor a whole number of cells above or
+// below it, comes out on its surface.
+constexpr float kUnderTop = 0.05f;
+
+// The height of the flat upward faces of most area (by the millimetre);
+// the geometry's bottom when there is none.
+float MainFloorHeight(const NavGeometry& g, float minUp) {
+  std::map<long, float> area;
+  const float* v = g.vertices.data();
+  for (size_t t = 0; t + 2 < g.triangles.size(); t += 3) {
+    const float* a = v + 3 * g.triangles[t];
+    const float* b = v + 3 * g.triangles[t + 1];
+    const float* c = v + 3 * g.triangles[t + 2];
+    const Vec3 n = Vec3::Cross({b[0] - a[0], b[1] - a[1], b[2] - a[2]}, {c[0] - a[0], c[1] - a[1], c[2] - a[2]});
+    const float len = n.Length();
+    if (len <= 0 || n.y < minUp * len || std::fabs(b[1] - a[1]) > 1e-3f || std::fabs(c[1] - a[1]) > 1e-3f) continue;
+    area[std::lround(double(a[1]) * 1000)] += len / 2;
+  }
+  if (area.empty()) return g.bounds.min.y;
+  const auto most =
+      std::max_element(area.begin(), area.end(), [](const auto& x, const auto& y) { return x.second < y.second; });
+  return float(double(most->first) / 1000);
+}
 
 // Recast's build steps, each freeing what it made.
 struct Scratch {
@@ -60,10 +91,13 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavGeometry& g, const NavBuildSett
   cfg.maxVertsPerPoly = 6;
   cfg.detailSampleDist = cfg.cs * 6;
   cfg.detailSampleMaxError = cfg.ch * 1;
-  // Room above the highest top for the walker.
+  // Room above the highest top for the walker; the grid's bottom below
+  // the geometry's, laid from the main floor (see kUnderTop).
   Vec3 lo = g.bounds.min, hi = g.bounds.max + Vec3{0, s.agentHeight, 0};
+  const float floorY = MainFloorHeight(g, std::cos(cfg.walkableSlopeAngle * kDeg2Rad));
+  const float cellsDown = std::ceil(std::max(0.0f, floorY - lo.y) / cfg.ch) + 1;
   cfg.bmin[0] = lo.x;
-  cfg.bmin[1] = lo.y;
+  cfg.bmin[1] = floorY - (cellsDown - kUnderTop) * cfg.ch;
   cfg.bmin[2] = lo.z;
   cfg.bmax[0] = hi.x;
   cfg.bmax[1] = hi.y;
@@ -135,6 +169,10 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavGeometry& g, const NavBuildSett
   }
   for (int i = 0; i < k.pmesh->npolys; ++i)
     if (k.pmesh->areas[i] == RC_WALKABLE_AREA) k.pmesh->flags[i] = 1;
+  // Down onto the floors (see kUnderTop): the polygons' corners through the
+  // origin, the detail mesh's points each.
+  const float under = kUnderTop * cfg.ch;
+  for (int i = 0; i < k.dmesh->nverts; ++i) k.dmesh->verts[3 * i + 1] -= cfg.ch + under;
 
   dtNavMeshCreateParams p;
   std::memset(&p, 0, sizeof(p));
@@ -155,6 +193,7 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavGeometry& g, const NavBuildSett
   p.walkableClimb = s.agentMaxClimb;
   rcVcopy(p.bmin, k.pmesh->bmin);
   rcVcopy(p.bmax, k.pmesh->bmax);
+  p.bmin[1] -= under;
   p.cs = cfg.cs;
   p.ch = cfg.ch;
   p.buildBvTree = true;

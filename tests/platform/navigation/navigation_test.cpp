@@ -52,6 +52,38 @@ TEST_F(Navigation, APathGoesAroundTheWallThroughTheGap) {
   for (Vec3 c : corners) EXPECT_NEAR(c.y, 0, 0.25f) << "on the floor";
 }
 
+// A walker's feet are on the floor, not a cell of the mesh's grid above
+// it: people who follow the doctor would hover.
+TEST_F(Navigation, AnAgentsFeetStayOnTheFloor) {
+  struct Case {
+    const char* what;
+    float bottom, top;  // of the floor
+  };
+  const Case cases[] = {
+      {"the ground at 0", -1, 0},
+      {"a raised floor", 0.2f, 0.5f},
+      {"a thin floor, its bottom at 0", 0, 0.3f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine.reset();
+    SetUp();
+    Box("Floor", {0, (c.bottom + c.top) / 2, 0}, {20, c.top - c.bottom, 20});
+    auto* a = Agent("Agent", {-5, c.top, -5});
+    ASSERT_TRUE(a->SetDestination({5, c.top, 5}));
+    float lowest = 1e9f, highest = -1e9f;
+    for (int i = 0; i < 60 * 3; ++i) {
+      E().Step(1 / 60.0f);
+      const float y = a->GetTransform().Position().y;
+      lowest = std::min(lowest, y);
+      highest = std::max(highest, y);
+    }
+    EXPECT_GT((a->GetTransform().Position() - Vec3{-5, c.top, -5}).Length(), 3) << "it walked";
+    EXPECT_NEAR(lowest, c.top, 0.02f);
+    EXPECT_NEAR(highest, c.top, 0.02f);
+  }
+}
+
 TEST_F(Navigation, AnAgentReachesItsGoalAroundAnObstacleAndStopsAtItsStoppingDistance) {
   const float stops[] = {0.0f, 1.5f};
   for (float stop : stops) {
