@@ -58,8 +58,7 @@ void Canvas::Place() {
   }
   const Transform& ct = cam->GetTransform();
   float d = planeDistance;
-  float viewHeight =
-      cam->orthographic ? 2 * cam->orthographicSize : 2 * d * Tan(cam->fieldOfView * kDeg2Rad * 0.5f);
+  float viewHeight = cam->orthographic ? 2 * cam->orthographicSize : 2 * d * Tan(cam->fieldOfView * kDeg2Rad * 0.5f);
   float s = viewHeight / kScreenHeight;  // world units per screen pixel on the plane
   const Vec2 off = centre - Vec2{kScreenWidth / 2, kScreenHeight / 2};
   t.SetPosition(ct.Position() + ct.Forward() * d + ct.Right() * (off.x * s) + ct.Up() * (off.y * s));
