@@ -1,9 +1,20 @@
 // The GL state SDL's GLES2 renderer keeps in its cache (program, buffers,
-// the texture on unit 0, framebuffers, viewport, scissor, blend, depth,
-// culling, clear colour), saved on construction and put back on destruction, so SDL's cache stays
+// the texture on unit 0, framebuffers, viewport, blend, depth, culling),
+// saved on construction and put back on destruction, so SDL's cache stays
 // true after the world was drawn with GL in between.
+//
+// It reads only what a GL client answers by itself. In a browser every
+// other query (the scissor box, the clear colour, the blend factors) waits
+// for the GPU process to finish all the work sent before it: one such read
+// a frame cost the page most of its frame. The rest is known instead:
+// SDL's renderer here blends only as SDL_BLENDMODE_BLEND (or not at all)
+// and never sets the face winding or the depth mask, so those go back to
+// its values; the world clears with glClearBuffer* and leaves the clear
+// colour alone; the scissor box SDL is told to send again
+// (ResendClipRect), as it sets its clip rectangle.
 #pragma once
 #include <GLES3/gl3.h>
+#include <SDL.h>
 
 #include <array>
 
@@ -24,16 +35,6 @@ class GlSavedState {
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer_);
     glGetIntegerv(GL_RENDERBUFFER_BINDING, &renderbuffer_);
     glGetIntegerv(GL_VIEWPORT, viewport_.data());
-    glGetIntegerv(GL_SCISSOR_BOX, scissor_.data());
-    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor_.data());
-    glGetIntegerv(GL_BLEND_SRC_RGB, &blend_[0]);
-    glGetIntegerv(GL_BLEND_DST_RGB, &blend_[1]);
-    glGetIntegerv(GL_BLEND_SRC_ALPHA, &blend_[2]);
-    glGetIntegerv(GL_BLEND_DST_ALPHA, &blend_[3]);
-    glGetIntegerv(GL_BLEND_EQUATION_RGB, &equation_[0]);
-    glGetIntegerv(GL_BLEND_EQUATION_ALPHA, &equation_[1]);
-    glGetIntegerv(GL_FRONT_FACE, &frontFace_);
-    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask_);
     scissorOn_ = glIsEnabled(GL_SCISSOR_TEST);
     blendOn_ = glIsEnabled(GL_BLEND);
     depthOn_ = glIsEnabled(GL_DEPTH_TEST);
@@ -51,12 +52,10 @@ class GlSavedState {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(readFramebuffer_));
     glBindRenderbuffer(GL_RENDERBUFFER, GLuint(renderbuffer_));
     glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
-    glScissor(scissor_[0], scissor_[1], scissor_[2], scissor_[3]);
-    glClearColor(clearColor_[0], clearColor_[1], clearColor_[2], clearColor_[3]);
-    glBlendFuncSeparate(GLenum(blend_[0]), GLenum(blend_[1]), GLenum(blend_[2]), GLenum(blend_[3]));
-    glBlendEquationSeparate(GLenum(equation_[0]), GLenum(equation_[1]));
-    glFrontFace(GLenum(frontFace_));
-    glDepthMask(depthMask_);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendEquationSeparate(GL_FUNC_ADD, GL_FUNC_ADD);
+    glFrontFace(GL_CCW);
+    glDepthMask(GL_TRUE);
     Set(GL_SCISSOR_TEST, scissorOn_);
     Set(GL_BLEND, blendOn_);
     Set(GL_DEPTH_TEST, depthOn_);
@@ -70,11 +69,21 @@ class GlSavedState {
  private:
   static void Set(GLenum cap, GLboolean on) { on ? glEnable(cap) : glDisable(cap); }
   GLint program_ = 0, arrayBuffer_ = 0, vertexArray_ = 0, drawFramebuffer_ = 0, readFramebuffer_ = 0, renderbuffer_ = 0,
-        frontFace_ = GL_CCW, activeTexture_ = GL_TEXTURE0, texture0_ = 0, unpackAlignment_ = 4;
-  std::array<GLint, 4> viewport_{}, scissor_{}, blend_{};
-  std::array<GLint, 2> equation_{};
-  std::array<GLfloat, 4> clearColor_{};
-  GLboolean depthMask_ = GL_TRUE, scissorOn_ = GL_FALSE, blendOn_ = GL_FALSE, depthOn_ = GL_FALSE, cullOn_ = GL_FALSE;
+        activeTexture_ = GL_TEXTURE0, texture0_ = 0, unpackAlignment_ = 4;
+  std::array<GLint, 4> viewport_{};
+  GLboolean scissorOn_ = GL_FALSE, blendOn_ = GL_FALSE, depthOn_ = GL_FALSE, cullOn_ = GL_FALSE;
 };
+
+// Makes SDL send its clip rectangle (the scissor box) again before its
+// next drawing: SDL sends state only when it differs from what it last
+// sent, so the clip goes to another rectangle and back.
+inline void ResendClipRect(SDL_Renderer* renderer) {
+  SDL_Rect clip{};
+  const bool on = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+  SDL_RenderGetClipRect(renderer, &clip);
+  const SDL_Rect other{0, 0, clip.w == 1 ? 2 : 1, 1};
+  SDL_RenderSetClipRect(renderer, &other);
+  SDL_RenderSetClipRect(renderer, on ? &clip : nullptr);
+}
 
 }  // namespace sdlfront

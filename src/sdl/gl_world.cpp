@@ -22,6 +22,19 @@ using engine::Vec3;
 
 namespace {
 
+// Clears the bound target's colour (opaque) and depth (to the far plane)
+// inside the scissor, leaving the context's clear colour to SDL
+// (GlSavedState says why).
+void ClearDepth() {
+  const GLfloat far = 1;
+  glClearBufferfv(GL_DEPTH, 0, &far);
+}
+void ClearColorAndDepth(Color c) {
+  const GLfloat colour[4] = {c.r, c.g, c.b, 1};
+  glClearBufferfv(GL_COLOR, 0, colour);
+  ClearDepth();
+}
+
 // A mesh's copy on the GPU: its corners and triangles, uploaded once and
 // again only when the mesh's version moves.
 struct GpuMesh {
@@ -460,6 +473,7 @@ GlWorldStats GlWorld::Draw(const std::vector<GlCameraPass>& passes, const WorldL
                            const std::vector<WorldItem>& items, const Letterbox& box) {
   SDL_RenderFlush(renderer_);
   if (!MakeRendererContextCurrent(renderer_)) return {};
+  ResendClipRect(renderer_);  // the camera passes scissor their viewports
   GlSavedState saved;
   Impl& g = *impl_;
   g.stats = {};
@@ -470,10 +484,8 @@ GlWorldStats GlWorld::Draw(const std::vector<GlCameraPass>& passes, const WorldL
   glBindVertexArray(g.vertexArray);
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, w, h);
-  glClearColor(0, 0, 0, 1);
   glDepthMask(GL_TRUE);
-  glClearDepthf(1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  ClearColorAndDepth({0, 0, 0});
 
   // Without a light the world would be ambient-only and murky; a soft
   // light from above and behind the viewer keeps shapes readable.
@@ -547,13 +559,10 @@ GlWorldStats GlWorld::Draw(const std::vector<GlCameraPass>& passes, const WorldL
       case GlClear::Sky:
         g.Sky(pass.skyBottom, pass.skyTop);
         glDepthMask(GL_TRUE);
-        glClear(GL_DEPTH_BUFFER_BIT);
+        ClearDepth();
         break;
-      case GlClear::Color:
-        glClearColor(pass.clearColor.r, pass.clearColor.g, pass.clearColor.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        break;
-      case GlClear::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+      case GlClear::Color: ClearColorAndDepth(pass.clearColor); break;
+      case GlClear::Depth: ClearDepth(); break;
       case GlClear::Nothing: break;
     }
     if (oneSided.empty() && otherOpaque.empty() && transparent.empty()) continue;

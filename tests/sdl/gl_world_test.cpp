@@ -211,6 +211,40 @@ TEST_F(GlWorldTest, CameraOfHigherDepthDrawsOverTheFirstInItsViewport) {
   EXPECT_TRUE(Is(At({320, 600}), 255, 0, 255)) << Show(At({320, 600}));  // the main camera's clear
 }
 
+TEST_F(GlWorldTest, TheInterfaceDrawsWholeOverAWorldOfSeveralCameras) {
+  // The last camera draws in the right half only, behind its own scissor;
+  // the bar across the screen drawn after the world must show in both
+  // halves, frame after frame; and on a letterboxed screen the bars keep
+  // the black they are cleared to, not a camera's background.
+  const std::string scene =
+      Camera("Overlay", R"("position": [100, 0, 0])",
+             R"(, "depth": 1, "backgroundColor": "#00ff00", "viewportOrigin": [0.5, 0], "viewportSize": [0.5, 1])") +
+      ", " + Camera("Main", kLookingAhead) +
+      R"(, {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Bar", "position": [0, -260, 0], "components": [
+          {"type": "RectTransform", "size": [1200, 40]}, {"type": "Image", "color": "#ffff00"}]}]})";
+  ASSERT_TRUE(Load(scene));
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE("frame " + std::to_string(i + 1));
+    Draw();
+    EXPECT_TRUE(Is(At({200, 100}), 255, 255, 0)) << Show(At({200, 100}));
+    EXPECT_TRUE(Is(At({1000, 100}), 255, 255, 0)) << Show(At({1000, 100}));
+    EXPECT_TRUE(Is(At({200, 400}), 255, 0, 255)) << Show(At({200, 400}));  // the main camera's clear
+  }
+  frame.reset();
+  text->ReleaseTextures();
+  screen = std::make_unique<sdlfront::Offscreen>(1280, 800, sdlfront::OffscreenKind::Gl);
+  ASSERT_TRUE(screen->Ok()) << screen->Why();
+  frame = std::make_unique<sdlfront::FrameRenderer>(screen->Renderer(), *text);
+  for (int i = 0; i < 2; ++i) {
+    Frames(1);
+    frame->Render(E(), sdlfront::Letterbox::Fit(1280, 800));
+    screen->Finish();
+    EXPECT_TRUE(Is(screen->Pixel(640, 10), 0, 0, 0, 2)) << "frame " << i + 1 << ": " << Show(screen->Pixel(640, 10));
+    EXPECT_TRUE(Is(screen->Pixel(300, 400), 255, 0, 255)) << Show(screen->Pixel(300, 400));
+  }
+}
+
 TEST_F(GlWorldTest, ModelPartFollowsItsAnimationClipOnScreen) {
   ASSERT_TRUE(Load(Camera("Eye", R"("position": [0, 0, -6])") + R"(, {"name": "Signal", "components": [
       {"type": "ModelRenderer", "model": "Signal"}, {"type": "Animation", "clip": "Swing"}]})"));

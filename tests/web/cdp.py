@@ -216,7 +216,8 @@ def find_chromium():
 class Browser:
     """Headless Chromium with a fresh profile, DevTools on 127.0.0.1."""
 
-    def __init__(self, chromium=None, extra=()):
+    def __init__(self, chromium=None, extra=(), launcher=()):
+        """`launcher` goes before the browser's command (e.g. taskset)."""
         self.profile = tempfile.mkdtemp(prefix="doctor-web-")
         args = [chromium or find_chromium(), "--headless=new", "--remote-debugging-address=127.0.0.1",
                 "--remote-debugging-port=0", "--user-data-dir=" + self.profile, "--no-first-run",
@@ -226,6 +227,7 @@ class Browser:
                 "--disable-features=Translate,MediaRouter", *extra, "about:blank"]
         if os.geteuid() == 0:
             args.insert(1, "--no-sandbox")
+        args = [*launcher, *args]
         self.log = open(os.path.join(self.profile, "chromium.log"), "w")
         self.proc = subprocess.Popen(args, stdout=self.log, stderr=subprocess.STDOUT)
         port_file = os.path.join(self.profile, "DevToolsActivePort")
