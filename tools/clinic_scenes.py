@@ -93,7 +93,7 @@ def write_assets():
         sprite("Lock", "roundedRect", "#5d4037e0", [180, 180], cornerRadius=40,
                outline="#3e2723", outlineWidth=6),
         # A level still to come: an opaque tile with a padlock and its number.
-        sprite("LockedTile", "roundedRect", "#8d6e63", [180, 180], cornerRadius=40,
+        sprite("LockedTile", "roundedRect", "#8d6e63", [180, 180], cornerRadius=30,
                outline="#5d4037", outlineWidth=6),
         sprite("PadlockBody", "roundedRect", "#ffca28", [80, 62], cornerRadius=14,
                outline="#ef8f00", outlineWidth=5),
