@@ -100,6 +100,8 @@ PICTURES = {"Menu": "menu", "Again": "again", "Play": "play", "Next": "play", "S
 SYMBOLS = {"II"}
 # Not on a child's way: the grown-ups' task (digits written in words).
 GROWN_UPS = ("ParentalGate",)
+# The badge with a desktop key's number on a button (the sea's moves).
+KEY_HINT = "KeyHint"
 GAP = 10
 # Button edge to picture and word; the smallest picture.
 PAD, MIN_PICTURE = 14, 44
@@ -219,28 +221,57 @@ def apply(hud):
     return hud
 
 
-def check(hud):
+def _box(obj):
+    """The button-local box (x0, y0, x1, y1) of a child of a button."""
+    (x, y), (w, h) = obj["position"][:2], _size(obj)
+    return x - w / 2, y - h / 2, x + w / 2, y + h / 2
+
+
+def _word_box(lab, caption):
+    """About where the word is drawn: as wide as `text_width`, a font high."""
+    x, y = lab["position"][:2]
+    font = _comp(lab, "Text").get("fontSize", 36)
+    w = text_width(caption, font)
+    return x - w / 2, y - font / 2, x + w / 2, y + font / 2
+
+
+def _meet(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+def check(hud, pictures_needed=True):
     """Every button a child meets (all but the grown-ups' gate) shows a
     picture: a child of its own with an image, or a caption that is a
-    symbol. A picture and its word stay inside their button, side by side."""
+    symbol (unless `pictures_needed` is off). A picture and its word stay
+    inside their button, clear of each other, and a desktop key's badge
+    (`KEY_HINT`) inside the button covers neither."""
     problems = []
     for path, btn in _buttons(hud):
         lab, caption = _caption(btn)
-        pictured = any(k["name"] != "Label" and (_comp(k, "Image") or k.get("children"))
+        w, h = _size(btn)
+        pic = next((k for k in btn["children"] if k["name"] == "Picture"), None)
+        hint = next((k for k in btn["children"] if k["name"] == KEY_HINT), None)
+        word = _word_box(lab, caption) if lab is not None else None
+        if hint is not None:
+            hx0, hy0, hx1, hy1 = _box(hint)
+            if hx0 < -w / 2 or hx1 > w / 2 or hy0 < -h / 2 or hy1 > h / 2:
+                problems.append("%s: its key hint leaves the button" % path)
+            if pic is not None and _meet(_box(hint), _box(pic)):
+                problems.append("%s: its key hint covers its picture" % path)
+            if word is not None and _meet(_box(hint), word):
+                problems.append("%s: its key hint covers its word" % path)
+        pictured = any(k["name"] not in ("Label", KEY_HINT) and (_comp(k, "Image") or k.get("children"))
                        for k in btn.get("children", []))
-        if not pictured and caption not in SYMBOLS:
+        if pictures_needed and not pictured and caption not in SYMBOLS:
             problems.append("%s (\"%s\") has no picture" % (path, caption))
             continue
-        pic = next((k for k in btn["children"] if k["name"] == "Picture"), None)
         if pic is None or lab is None:
             continue
-        w, _ = _size(btn)
-        px, pw = pic["position"][0], _size(pic)[0]
-        font = _comp(lab, "Text").get("fontSize", 36)
-        lx, word = lab["position"][0], text_width(caption, font)
-        if px - pw / 2 < -w / 2 + PAD - 1 or lx + word / 2 > w / 2 - PAD + 1:
+        px0, py0, px1, py1 = _box(pic)
+        if px0 < -w / 2 + PAD - 1 or word[2] > w / 2 - PAD + 1 or min(py0, word[1]) < -h / 2 \
+                or max(py1, word[3]) > h / 2:
             problems.append("%s: its picture and word do not fit in %d px" % (path, w))
-        if px + pw / 2 > lx - word / 2:
+        if _meet(_box(pic), word):
             problems.append("%s: its picture covers its word" % path)
     if problems:
         raise SystemExit("buttons a child cannot read:\n  " + "\n  ".join(problems))

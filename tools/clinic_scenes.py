@@ -14,9 +14,10 @@ from build_list import write_build_list
 import sound_switches
 from sound_switches import speaker, spoken
 
-from ui_nodes import (GATE_PANEL, ROOT, SCENES, back_key, button, call, camera, canvas, clip, curve,  # noqa: F401
-                      drag_events, gate_panel, gated, idle_hand, idle_hint, image, label, links_object, music,
-                      node, padlock, rect, shackle_points, sound, sprite, text, with_idle_hint, write)
+from ui_nodes import (GATE_PANEL, NO_COLOR, ROOT, SCENES, YES_COLOR, back_key, button, call, camera,  # noqa: F401
+                      canvas, clip, curve, drag_events, gate_panel, gated, idle_hand, idle_hint, image, label,
+                      links_object, music, node, padlock, rect, shackle_points, sound, sprite, text, with_idle_hint,
+                      write)
 
 
 def write_assets():
@@ -92,7 +93,7 @@ def write_assets():
         sprite("Lock", "roundedRect", "#5d4037e0", [180, 180], cornerRadius=40,
                outline="#3e2723", outlineWidth=6),
         # A level still to come: an opaque tile with a padlock and its number.
-        sprite("LockedTile", "roundedRect", "#8d6e63", [180, 180], cornerRadius=40,
+        sprite("LockedTile", "roundedRect", "#8d6e63", [180, 180], cornerRadius=30,
                outline="#5d4037", outlineWidth=6),
         sprite("PadlockBody", "roundedRect", "#ffca28", [80, 62], cornerRadius=14,
                outline="#ef8f00", outlineWidth=5),
@@ -162,8 +163,8 @@ def write_assets():
          "parameters": [{"name": "Back", "type": "trigger"}], "defaultState": "In",
          "states": [{"name": "In", "clip": "TraySlideIn"}, {"name": "Back", "clip": "TrayBack"}],
          "transitions": [{"from": "In", "to": "Back", "conditions": [{"parameter": "Back", "mode": "if"}]}]},
-        clip("LockPulse", 1.2, [curve("RectTransform", "localEulerAngles.z", [[0, -4], [0.6, 4], [1.2, -4]])],
-             loop=True),
+        clip("LockPulse", 1.2, [curve("RectTransform", "localEulerAngles.z",
+                                      [[0, -LOCK_SWAY], [0.6, LOCK_SWAY], [1.2, -LOCK_SWAY]])], loop=True),
         {"kind": "animatorController", "name": "LockPulse", "states": [{"name": "Pulse", "clip": "LockPulse"}]},
     ]
     with open(os.path.join(ROOT, "assets", "clinic.assets.json"), "w") as f:
@@ -194,9 +195,9 @@ def home():
                 spoken(label("Question", "Do you want to leave the clinic?", (0, 70), (560, 100), 38)),
                 speaker("SpeakerButton", (300, 150), c + "/ExitPanel/Box/Question"),
                 gated(button("Yes", "Yes", (-140, -70), (200, 80), [call("/Manager#Mainmenu", "Yes")],
-                             color="#ef5350ff"), c + "/ExitPanel/Box/Yes"),
+                             color=YES_COLOR), c + "/ExitPanel/Box/Yes"),
                 button("No", "No", (140, -70), (200, 80), [call("/Manager#Mainmenu", "No")],
-                       color="#66bb6aff"),
+                       color=NO_COLOR),
             ])], active=False),
         gate_panel(),
     ]
@@ -215,17 +216,51 @@ def home():
         canvas(objs)]})
 
 
+# How far a locked level's padlock sways either way, in degrees.
+LOCK_SWAY = 5
+
+
+def _shown_corners(obj, at=(0.0, 0.0)):
+    """The corners of what `obj` and its children show (texts and images),
+    relative to `obj`'s own parent, from `obj`'s position `at`."""
+    x, y = at[0] + obj["position"][0], at[1] + obj["position"][1]
+    comps = obj.get("components", [])
+    if any(c["type"] in ("Text", "Image") for c in comps):
+        w, h = next(c["size"] for c in comps if c["type"] == "RectTransform")
+        yield from ((x + sx * w / 2, y + sy * h / 2) for sx in (-1, 1) for sy in (-1, 1))
+    for child in obj.get("children", []):
+        yield from _shown_corners(child, (x, y))
+
+
+def sways_inside(parent, child, degrees):
+    """Stops the generator when `child`, turned `degrees` either way about
+    its own place, would show anything outside `parent`'s box: a locked
+    level's sway must read as "locked", not as a tile falling off."""
+    pw, ph = next(c["size"] for c in parent["components"] if c["type"] == "RectTransform")
+    cx, cy = child["position"][:2]
+    for a in (math.radians(degrees), -math.radians(degrees)):
+        for x, y in _shown_corners(child):
+            dx, dy = x - cx, y - cy
+            tx, ty = cx + dx * math.cos(a) - dy * math.sin(a), cy + dx * math.sin(a) + dy * math.cos(a)
+            if abs(tx) > pw / 2 + 0.01 or abs(ty) > ph / 2 + 0.01:
+                raise SystemExit("%s swaying %g degrees leaves %s (%.1f, %.1f outside %g x %g)"
+                                 % (child["name"], degrees, parent["name"], tx, ty, pw, ph))
+
+
 def level_selection():
     c = "/Canvas"
     levels = [("Level1", "Hospital", -330), ("Level2", "Hospital2", 0), ("Level3", "Hospital3", 330)]
     buttons = []
     for i, (name, scene, x) in enumerate(levels):
         # Opaque over the button's own number and name, so nothing shows
-        # through: a padlock and the number.
+        # through: a padlock and the number. The padlock sways on the still
+        # tile (the tile itself swaying would lift its corners off the plate).
         lock = node("Lock", (0, 0), (220, 220),
-                    [image("LockedTile"), {"type": "Button", "onClick": [call(c + "/LockedSound#AudioSource", "Play")]},
-                     {"type": "Animator", "controller": "LockPulse"}],
+                    [image("LockedTile"),
+                     {"type": "Button", "onClick": [call(c + "/LockedSound#AudioSource", "Play")]}],
                     [padlock("Padlock", (0, 22), 100, i + 1)])
+        lock["children"][0]["components"].append({"type": "Animator", "controller": "LockPulse"})
+        sways_inside(lock, lock["children"][0], LOCK_SWAY)
         buttons.append(node(name, (x, 20), (220, 220),
                             [image("CandyButton", ["#ff8a80ff", "#81d4faff", "#ce93d8ff"][i]),
                              {"type": "Button", "onClick": [call("/Manager#LevelSelection", "SelectLevel", scene)]}],

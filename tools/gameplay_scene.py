@@ -262,7 +262,7 @@ def hud(levels, module_objs, hand_backs, extra_hud):
                color=BLUE, font=40),
         button("No", "No", (170, -170), (260, 90), [call(GM, "RateUSNoButton"),
                                                      call("/Canvas/RateUs", "SetActive", False)],
-               color=ORANGE, font=40)], box=(780, 500))
+               color=RED, font=40)], box=(780, 500))
     complete = panel("Complete", "Well done!", [
         node("Stars", (0, 40), (300, 100), [], [
             node("Star%d" % i, (-110 + 110 * i, 0), (90, 90), [image("Star", raycast=False)]) for i in range(3)]),

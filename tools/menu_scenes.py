@@ -20,8 +20,8 @@ from build_list import write_build_list  # noqa: E402
 from gameplay_levels import LEVEL_COUNT  # noqa: E402
 import sound_switches  # noqa: E402
 from sound_switches import speaker, spoken, switches  # noqa: E402
-from ui_nodes import (SCENES, ROOT, back_key, button, call, camera, canvas, gate_panel, gated, image,  # noqa: E402
-                      label, links_object, node, padlock, write)
+from ui_nodes import (NO_COLOR, SCENES, ROOT, YES_COLOR, back_key, button, call, camera, canvas,  # noqa: E402
+                      gate_panel, gated, image, label, links_object, node, padlock, write)
 
 ASSET_FILES = ["ui.assets.json", "audio.assets.json", "clinic.assets.json", "menus.assets.json",
                "sounds.assets.json"] + sound_switches.ASSET_FILES
@@ -87,8 +87,8 @@ def box(name, question, yes_calls, no_calls, yes="Yes", no="No", active=False, s
     q = label("Question", question, (0, 60), (size[0] - 60, 200), 36, INK)
     parts = [spoken(q), speaker("SpeakerButton", (size[0] / 2 - 30, size[1] / 2 - 30), path + "/Question")] \
         if read_aloud else [q]
-    parts += [gated(button("Yes", yes, (-160, -110), (240, 90), yes_calls, color="#66bb6aff"), path + "/Yes"),
-              button("No", no, (160, -110), (240, 90), no_calls, color="#ef5350ff")]
+    parts += [gated(button("Yes", yes, (-160, -110), (240, 90), yes_calls, color=YES_COLOR), path + "/Yes"),
+              button("No", no, (160, -110), (240, 90), no_calls, color=NO_COLOR)]
     return node(name, (0, 0), (1280, 720), [image("Fade", "#00000099")], [
         node("Box", (0, 0), size, [image("Panel")], parts)], active=active)
 

@@ -15,6 +15,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import button_pictures  # noqa: E402
 import icons  # noqa: E402
 from build_list import write_build_list  # noqa: E402
 from ui_nodes import ROOT, back_key, button, call, canvas, image, label, node, write  # noqa: E402
@@ -257,22 +258,27 @@ def hud():
     keys = []
     for i, (key, state, caption, _) in enumerate(MOVES):
         x = -390 + i * 130
-        # A picture of the move, its word under it, the key's number in a corner.
+        # A picture of the move, its word under it, and the desktop key's
+        # number on a small badge in the top left corner, clear of both.
         keys.append(node("Key" + key, (x, -285), (120, 120), [
             image("CandyButton", COLORS[i]), {"type": "Button"}, {"type": "KeyButton", "key": key}], [
-            icons.picture(node, PICTURES[key], (0, 14), (72, 72), "Sea"),
-            label("Number", key, (-42, 42), (32, 32), 24, "#ffffffcc"),
+            icons.picture(node, PICTURES[key], (0, 12), (64, 64), "Sea"),
+            node(button_pictures.KEY_HINT, (-45, 45), (24, 24), [image("Circle", "#00000059", raycast=False)], [
+                label("Digit", key, (0, 0), (24, 24), 18, "#ffffffff")]),
             label("Label", caption, (0, -40), (120, 40), 28, "#ffffffff")]))
     moods = [label(state, text, (0, 0), (900, 70), 44, "#ffffffff", active=False)
              for _, state, _, text in MOVES + [("", "Idle2", "", "The shark has a nap")]]
-    return canvas([
+    nodes = [
         node("Stick", (-500, -120), (220, 220), [{"type": "Joystick"}]),
         node("Mood", (0, 290), (820, 80), [image("RoundedButton", "#1e5a8c99", raycast=False)], moods),
         node("Keys", (0, 0), (1280, 720), [], keys),
         # The back key leaves the sea as this button does.
         back_key(button("MenuButton", "Menu", (-520, 290), (200, 90), [call("/Links#SceneLink", "Load", "MainMenu")],
                         color="#ffa726ff")),
-    ])
+    ]
+    # No key badge over a move's picture or word, no picture over its word.
+    button_pictures.check(nodes, pictures_needed=False)
+    return canvas(nodes)
 
 
 def scene():

@@ -75,6 +75,10 @@ def button(name, caption, pos, size, calls, sprite="CandyButton", color="#ffb347
                 kids, active=active)
 
 
+# The answers to every question the game asks, the same everywhere (the
+# consent, leaving the game or the clinic, the rating): Yes green, No red.
+YES_COLOR, NO_COLOR = "#66bb6aff", "#ef5350ff"
+
 GATE_PANEL = "/Canvas/ParentalGate"
 GATE_KEYS = [1, 2, 3, 4, 5, 6, 7, 8, 9, 0]
 

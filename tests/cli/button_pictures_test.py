@@ -2,22 +2,62 @@
 """Buttons a child can use without reading: in the school levels' scene as
 written, every button on a child's way shows a picture beside its word (the
 grown-ups' gate keeps its words), and the check refuses a button without
-one, a picture over its word and a pair too wide for its button."""
+one, a picture over its word and a pair too wide for its button. The sea's
+move buttons keep their desktop key's badge off the picture and the word
+(the check refuses the badge where it sat before, over the picture); every
+question's Yes is green and No red in every scene; a locked clinic level's
+padlock sways inside its tile (the check refuses the whole tile swaying off
+its plate, as it did)."""
 import copy
 import json
 import os
 import sys
 
-TOOLS, SCENE = sys.argv[1], sys.argv[2]
+TOOLS, SCENES = sys.argv[1], sys.argv[2]
 sys.path.insert(0, TOOLS)
 import button_pictures  # noqa: E402
-from ui_nodes import button  # noqa: E402
+import clinic_scenes  # noqa: E402
+import icons  # noqa: E402
+from ui_nodes import NO_COLOR, YES_COLOR, button, image, label, node, padlock  # noqa: E402
 
 
-def refused(hud):
+def refused(hud, **options):
     """The check's complaint about `hud`, or None when it passes."""
     try:
-        button_pictures.check(hud)
+        button_pictures.check(hud, **options)
+        return None
+    except SystemExit as e:
+        return str(e)
+
+
+def hud_of(name):
+    with open(os.path.join(SCENES, name)) as f:
+        return next(o for o in json.load(f)["objects"] if o["name"] == "Canvas")["children"]
+
+
+def sea_key(hint_at):
+    """A sea move button as the scene lays it out, its key badge at `hint_at`."""
+    return [node("Key6", (0, 0), (120, 120), [image("CandyButton"), {"type": "Button"}], [
+        icons.picture(node, "snap", (0, 12), (64, 64), "Sea"),
+        node(button_pictures.KEY_HINT, hint_at, (24, 24), [image("Circle")], [label("Digit", "6", (0, 0), (24, 24))]),
+        label("Label", "Snap", (0, -40), (120, 40), 28)])]
+
+
+def answers(nodes, path=""):
+    """(path, caption, colour) of every Yes and No button under `nodes`."""
+    for n in nodes:
+        p = path + "/" + n["name"]
+        comps = {c["type"]: c for c in n.get("components", [])}
+        if "Button" in comps:
+            lab, caption = button_pictures._caption(n)
+            if caption in ("Yes", "No"):
+                yield p, caption, comps.get("Image", {}).get("color")
+        yield from answers(n.get("children", []), p)
+
+
+def sway_refused(plate, swaying, degrees):
+    try:
+        clinic_scenes.sways_inside(plate, swaying, degrees)
         return None
     except SystemExit as e:
         return str(e)
@@ -29,9 +69,7 @@ def main():
     def check(ok, what):
         if not ok:
             failures.append(what)
-    with open(SCENE) as f:
-        scene = json.load(f)
-    hud = next(o for o in scene["objects"] if o["name"] == "Canvas")["children"]
+    hud = hud_of("gameplay.json")
     problem = refused(hud)
     check(problem is None, "the written scene has buttons a child cannot read: %s" % problem)
     # Every worded button on a child's way keeps its word and has its picture.
@@ -66,6 +104,33 @@ def main():
         problem = refused(one)
         check(problem is not None and "/Canvas/Menu" in problem and words in problem,
               "%s: %s" % (what, problem))
+
+    # The sea: its buttons as written pass; the badge where it sat before
+    # (over the picture's corner) and one on the word are refused.
+    problem = refused(hud_of("sea.json"), pictures_needed=False)
+    check(problem is None, "the sea's buttons: %s" % problem)
+    check(refused(sea_key((-45, 45)), pictures_needed=False) is None, "a clear key badge was refused")
+    for at, words in [((-42, 42), "key hint covers its picture"), ((0, -40), "key hint covers its word"),
+                      ((-62, 45), "key hint leaves the button")]:
+        problem = refused(sea_key(at), pictures_needed=False)
+        check(problem is not None and "/Canvas/Key6" in problem and words in problem,
+              "a key badge at %s: %s" % (at, problem))
+
+    # Every question's answers mean the same colours in every scene.
+    for name in sorted(os.listdir(SCENES)):
+        if name.endswith(".json") and name != "build.json":
+            with open(os.path.join(SCENES, name)) as f:
+                for path, caption, colour in answers(json.load(f)["objects"]):
+                    check(colour == (YES_COLOR if caption == "Yes" else NO_COLOR),
+                          "%s %s: %s is %s" % (name, path, caption, colour))
+
+    # A locked level: its padlock sways on the tile; the tile swaying as a
+    # whole on its plate (as it did, 4 degrees) is refused.
+    lock = node("Lock", (0, 0), (220, 220), [image("LockedTile")], [padlock("Padlock", (0, 22), 100, 1)])
+    plate = node("Level1", (0, 20), (220, 220), [image("CandyButton")], [lock])
+    check(sway_refused(lock, lock["children"][0], clinic_scenes.LOCK_SWAY) is None, "the padlock's sway was refused")
+    problem = sway_refused(plate, lock, 4)
+    check(problem is not None and "Lock swaying 4 degrees leaves Level1" in problem, "the tile's sway: %s" % problem)
     for f in failures:
         print("FAIL:", f)
     return 1 if failures else 0
