@@ -295,6 +295,10 @@ def hud(levels, module_objs, hand_backs, extra_hud):
         "/Canvas", "/Canvas/Objective/Box/Text#Text", "/Canvas/Message")
     keep_apart(timer, [lv.talk for lv in levels])
     keep_apart(joystick(), [lv.talk for lv in levels])
+    # The controls that stay up through a talk: a finger meant for Skip
+    # must not pause the level.
+    for control in [pause_button] + way[1:2]:
+        keep_apart(control, [lv.talk for lv in levels], gap=TAP_GAP)
     # The panels sit directly on the canvas, under the pause button. The
     # fade veils the world only: a panel that opens as it starts shows clearly.
     return back_keys.hud([fade, joystick()] + way + extra_hud + module_objs + [
@@ -320,16 +324,23 @@ def canvas_rects(obj, at=(0, 0), scale=1.0, portrait_scale=1.0):
         yield from canvas_rects(child, pos, scale, portrait_scale)
 
 
-def keep_apart(hud_obj, others):
+# Between two things a finger taps: apart by at least this many canvas pixels.
+TAP_GAP = 20
+
+
+def keep_apart(hud_obj, others, gap=0):
     """Stops the generator when a HUD object would cover a talk's names,
-    faces or bubbles (or the reverse): the timer runs through level 5's talk.
-    A speaking portrait grows by a tenth (the two-speaker panel)."""
+    faces, bubbles or buttons (or the reverse), or come closer to them than
+    `gap`: the timer runs through level 5's talk, the pause button stays up
+    over every talk. A speaking portrait grows by a tenth (the two-speaker
+    panel)."""
     mine = list(canvas_rects(hud_obj))
     for other in others:
         for name, (a0, b0, a1, b1) in canvas_rects(other, portrait_scale=1.1):
             for own, (x0, y0, x1, y1) in mine:
-                if a0 < x1 and x0 < a1 and b0 < y1 and y0 < b1:
-                    raise SystemExit("%s covers %s/%s" % (own, other["name"], name))
+                if a0 < x1 + gap and x0 - gap < a1 and b0 < y1 + gap and y0 - gap < b1:
+                    raise SystemExit("%s covers %s/%s%s" % (own, other["name"], name,
+                                                            " or is closer than %d px" % gap if gap else ""))
 
 
 # ---------------------------------------------------------------- conversations
@@ -342,6 +353,10 @@ TALK_Y = -160
 # it speaks still a few pixels off its neighbours.
 PIC_X = (-248, 425)
 BUBBLE_X, BUBBLE_W = 90, 490
+# Next under the pause button, high enough that its idle hand, hanging
+# below the word, stays off the right portrait; Skip, the lesser button,
+# in the top row left of the pause button (a tap gap from both).
+NEXT_AT, SKIP_AT = (460, 100), (380, 250)
 
 
 def portrait(name, who, pos):
@@ -383,8 +398,8 @@ def talk(level, lady, guard, lines, on_complete):
          "Skip_Button": base + "/Panel/Skip#Button", "OnCompleteEvent": on_complete,
          "conversation_Members_List": members}], [
         node("Panel", (0, 0), (1280, 720), [], side("Lady", lady, -1) + side("Guard", guard, 1) + [
-            button("Next", "Next", (460, 30), (220, 100), [], color=GREEN, font=44),
-            button("Skip", "Skip", (460, 150), (180, 90), [], color=ORANGE, font=36)], active=False)],
+            button("Next", "Next", NEXT_AT, (220, 100), [], color=GREEN, font=44),
+            button("Skip", "Skip", SKIP_AT, (180, 90), [], color=ORANGE, font=36)], active=False)],
         active=False)
 
 

@@ -2,7 +2,9 @@
 """Buttons a child can use without reading: in the school levels' scene as
 written, every button on a child's way shows a picture beside its word (the
 grown-ups' gate keeps its words), and the check refuses a button without
-one, a picture over its word and a pair too wide for its button."""
+one, a picture over its word and a pair too wide for its button, and an
+idle hand that would hide the word of the button it comes to (or of the
+button below it)."""
 import copy
 import json
 import os
@@ -11,7 +13,7 @@ import sys
 TOOLS, SCENE = sys.argv[1], sys.argv[2]
 sys.path.insert(0, TOOLS)
 import button_pictures  # noqa: E402
-from ui_nodes import button  # noqa: E402
+from ui_nodes import button, node, with_idle_hint  # noqa: E402
 
 
 def refused(hud):
@@ -65,6 +67,32 @@ def main():
         change(one[0])
         problem = refused(one)
         check(problem is not None and "/Canvas/Menu" in problem and words in problem,
+              "%s: %s" % (what, problem))
+
+    # The idle hand on a panel's main button: (what, where its fingertip
+    # goes from the main button's centre, words the complaint names).
+    def panel_with_hand(offset):
+        main = button("Resume", "Play", (0, 60), (320, 110), [], font=52)
+        below = button("Menu", "Menu", (180, -70), (260, 100), [], font=44)
+        box = node("Box", (0, 0), (760, 560), [], [main, below])
+        panel = node("Pause", (0, 0), (1280, 720), [], [box])
+        for _, b in button_pictures._buttons([panel]):
+            button_pictures._place(b, button_pictures.PICTURES[button_pictures._caption(b)[1]])
+        with_idle_hint(panel, "/Canvas/Pause", ["/Canvas/Pause/Box/Resume"])
+        if offset is None:
+            button_pictures._point_under_word(panel, main)
+        else:
+            panel["components"][-1]["offset"] = list(offset)
+        return [panel]
+    check(refused(panel_with_hand(None)) is None, "a hand under its word was refused: %s" %
+          refused(panel_with_hand(None)))
+    for what, offset, words in [("the tip on the middle of the button", (0, -12),
+                                 "covers the word of /Canvas/Pause/Box/Resume"),
+                                ("the hand over the picture", (-70, 0), "covers the picture of /Canvas/Pause/Box/Resume"),
+                                ("the hand down over the next button's word", (200, -100),
+                                 "covers the word of /Canvas/Pause/Box/Menu")]:
+        problem = refused(panel_with_hand(offset))
+        check(problem is not None and "hand coming to /Canvas/Pause/Box/Resume" in problem and words in problem,
               "%s: %s" % (what, problem))
     for f in failures:
         print("FAIL:", f)
