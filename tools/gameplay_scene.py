@@ -694,22 +694,26 @@ def level_check_up():
     lv.children += [
         mia,
         stage("OnScale", mp, staging_spot(lv, "scale", "scale", 180), mia),
+        # The teacher talks where the child sees her: in the classroom, by
+        # her board, not from the gate. The doctor stands still for the talk.
         zone(lv.path, "Classroom", "classroom", active=False, canUpdatePosition=False, enableFadeImage=False,
-             nextObjective="Take Mia to the sick bay", canInvokeEvent=True,
-             eventToInvoke=follow(mp, True) + lv.arm_after_objective("SickBay")),
+             enableObjective=False, canInvokeEvent=True, eventToInvoke=talk_in_view("Level1Talk")),
         sick_bay_arrival(lv, mp, "OnScale", "weigh"),
     ]
     lv.talk = talk("Level1Talk", "Teacher", "Doctor",
                    ["Good morning, doctor!", "Good morning!", "Mia needs a check-up."],
-                   [call(lv.path + "/Classroom", "SetActive", True)])
+                   [call(STICK, "SetActive", True)] + follow(mp, True) +
+                   show_objective("Take Mia to the sick bay", lv.arm_after_objective("SickBay")))
     lv.script = {
-        "eventOnLevelStart": lv.open_talk_after_objective(),
+        "eventOnLevelStart": lv.arm_after_objective("Classroom"),
         "customEvents": events(
             weigh=happy(mp, mia) + show_objective("Now write Mia's report",
                                                   lv.after_objective("Report", open_exam("report"))),
             report=[call(lv.path + "#Mission", "MissionComplete")])}
-    lv.steps = (talk_through(lv.talk, 3, "gameplay_level1_talk", heard_slot="Lady") + walk("gate", "classroom") +
-                expect_objective("Take Mia to the sick bay") +
+    lv.steps = (["click /Canvas/Objective/Box/Ok", ARMED] + walk("gate", "classroom") +
+                talk_through(lv.talk, 3, "gameplay_level1_talk", heard_slot="Lady", opened=["Teacher"]) +
+                ["expect text /Canvas/Objective/Box/Text \"Take Mia to the sick bay\"",
+                 "click /Canvas/Objective/Box/Ok"] +
                 walk("classroom", "sickbay") + ["expect active %s true" % root_path("weigh")] + fade_runs_out() +
                 finish_exam("weigh") + patient_shown(lv.name, "weigh") +
                 ["wait 0.2", "expect text /Canvas/Objective/Box/Text \"Now write Mia's report\"",
@@ -867,12 +871,34 @@ def fade_runs_out():
             "expect active /Canvas/Fade false"]
 
 
-def talk_through(t, lines, picture=None, heard_slot=None):
+def talk_in_view(name):
+    """A zone's calls that open a talk where its speakers stand in view:
+    the stick goes for the talk (a held push would walk the doctor away
+    from them) and the talk's end gives it back."""
+    return [call(STICK, "SetActive", False), call("/Canvas/Talks/" + name, "SetActive", True)]
+
+
+# A script's note that the objective closed and the first zone is armed:
+# where the guidance's checks go in a level whose talk comes at its zone.
+ARMED = "# the first zone is armed"
+
+
+def talk_through(t, lines, picture=None, heard_slot=None, opened=()):
     """Next through every line of a member conversation; `heard_slot`
-    (Lady or Guard): check that the first line is read aloud."""
+    (Lady or Guard): check that the first line is read aloud. A talk opens
+    as the objective is closed, or was `opened` by a zone the doctor walked
+    into: then those who talk to the doctor (the scene's people by name)
+    must be in the camera's sight."""
     base = "/Canvas/Talks/" + t["name"]
-    out = ["click /Canvas/Objective/Box/Ok", "expect active %s/Panel true" % base]
-    if heard_slot:
+    out = (["expect active %s/Panel true" % base, "expect active %s false" % STICK] if opened else
+           ["click /Canvas/Objective/Box/Ok", "expect active %s/Panel true" % base])
+    if opened:
+        # Who speaks is in view; the first line is being read (it began in
+        # the walk's last steps, inside the zone).
+        out += ["expect seen /%s true" % who for who in opened]
+        if heard_slot:
+            out.append("expect field %s/Panel/%sBubble/Text#AudioSource.time 1.05 within 1" % (base, heard_slot))
+    elif heard_slot:
         out += heard("%s/Panel/%sBubble/Text" % (base, heard_slot))
     if picture:
         out.append("shot " + picture)
@@ -1103,7 +1129,9 @@ def write_scenario(name, comment, lines):
 
 # The levels whose scripts also check the guidance: the first zone, whether
 # it is off the screen when the talk ends, and the examination it opens.
-GUIDED = {0: ("Classroom", True, "weigh"), 4: ("SickBay", False, "heart")}
+# (The level's first zone, whether it is off the screen once armed, what
+# opens when it fires.)
+GUIDED = {0: ("Classroom", True, "/Canvas/Talks/Level1Talk/Panel"), 4: ("SickBay", False, root_path("heart"))}
 
 
 def write_scenarios(levels):
@@ -1119,9 +1147,9 @@ def write_scenarios(levels):
         steps.insert(wait_at + 1, "shot gameplay_level%d_exam" % (lv.index + 1))
         lines = from_menu(lv.index, lv.index + 1) + opening(lv) + steps + ending(lv, lv.index == last)
         if lv.index in GUIDED:
-            zone_name, away, role = GUIDED[lv.index]
-            lines = guidance.scenario_checks(lines, lv.path, lv.talk["name"], zone_name, lv.goal, root_path(role),
-                                             away)
+            zone_name, away, opens = GUIDED[lv.index]
+            lines = guidance.scenario_checks(lines, lv.path, lv.talk["name"], zone_name, lv.goal, opens, away,
+                                             after=ARMED if ARMED in lines else None)
         lines.insert(lines.index(CLOSE_AD) + 1, "shot gameplay_level%d_complete" % (lv.index + 1))
         if lv.index < last:
             # Next level: a fresh "Gameplay" with the following level chosen.
