@@ -4,7 +4,9 @@ written, every button on a child's way shows a picture beside its word (the
 grown-ups' gate keeps its words), and the check refuses a button without
 one, a picture over its word and a pair too wide for its button, and an
 idle hand that would hide the word of the button it comes to (or of the
-button below it)."""
+button below it). The buttons that stay up over a talk (pause, objective)
+keep a finger's gap from the talk's own, and the generator's check refuses
+Skip where it touched the pause button."""
 import copy
 import json
 import os
@@ -13,6 +15,7 @@ import sys
 TOOLS, SCENE = sys.argv[1], sys.argv[2]
 sys.path.insert(0, TOOLS)
 import button_pictures  # noqa: E402
+import gameplay_scene  # noqa: E402
 from ui_nodes import button, node, with_idle_hint  # noqa: E402
 
 
@@ -94,6 +97,25 @@ def main():
         problem = refused(panel_with_hand(offset))
         check(problem is not None and "hand coming to /Canvas/Pause/Box/Resume" in problem and words in problem,
               "%s: %s" % (what, problem))
+
+    # Over a talk: the written scene's pause and objective buttons a tap gap
+    # from every talk's buttons, faces and bubbles; Skip where it sat (its top
+    # on the pause button's bottom edge) is refused.
+    def apart(control, talks):
+        try:
+            gameplay_scene.keep_apart(control, talks, gap=gameplay_scene.TAP_GAP)
+            return None
+        except SystemExit as e:
+            return str(e)
+    talks = next(n for n in hud if n["name"] == "Talks")["children"]
+    for name in ("PauseButton", "ObjectiveButton"):
+        control = next(n for n in hud if n["name"] == name)
+        problem = apart(control, talks)
+        check(problem is None, "%s crowds a talk: %s" % (name, problem))
+    old = copy.deepcopy(next(t for t in talks if t["name"] == "Level1Talk"))
+    next(b for b in old["children"][0]["children"] if b["name"] == "Skip")["position"] = [460, 150, 0]
+    problem = apart(next(n for n in hud if n["name"] == "PauseButton"), [old])
+    check(problem is not None and "Level1Talk/Skip" in problem, "Skip under the pause button: %s" % problem)
     for f in failures:
         print("FAIL:", f)
     return 1 if failures else 0
