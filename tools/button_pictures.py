@@ -16,7 +16,8 @@ that build the panels stay as they are):
   assets()        the pictures' sprites (the scene's asset file)
   apply(hud)      puts the pictures and hands on the built HUD nodes
   check(hud)      fails the generation when a button on a child's way has
-                  no picture, or a picture hides its word or leaves the button
+                  no picture, or a picture hides its word or leaves the button,
+                  or an idle hand would cover a button's word or picture
 """
 from sound_switches import spoken
 from ui_nodes import call, image, label, node, with_idle_hint
@@ -194,6 +195,7 @@ def _talk_hands(talks):
             # The choice: the hand to "Help now", which takes the story on,
             # and the question spoken over the buttons as it comes.
             with_idle_hint(t, base, [base + "/Help"], wait_for=COVERS, delay=HAND_DELAY, real_time=True)
+            _point_under_word(t, _find(t["children"], ["Help"]))
             hand = t["children"][-1]
             hand["components"].append({"type": "OnEvent",
                                        "onEnable": [call(base + "/Question", "SetActive", True)],
@@ -205,6 +207,7 @@ def _talk_hands(talks):
             panel = _find(t["children"], ["Panel"])
             with_idle_hint(panel, base + "/Panel", [base + "/Panel/Next"], wait_for=COVERS, delay=HAND_DELAY,
                            real_time=True)
+            _point_under_word(panel, _find(panel["children"], ["Next"]))
 
 
 def apply(hud):
@@ -218,7 +221,76 @@ def apply(hud):
     for panel, targets in PANEL_HANDS:
         with_idle_hint(_find(hud, [panel]), "/Canvas/" + panel, [_path(t) for t in targets],
                        wait_for=_covers(panel), delay=HAND_DELAY, real_time=True)
+        _point_under_word(_find(hud, [panel]), _find(hud, targets[0]))
     return hud
+
+
+# The idle hand's fingertip is where the hint places it; the hand hangs
+# below the tip (tools/ui_nodes.py idle_hand: 80 x 110 with its pivot at
+# the tip a little left of the middle, the cuff under it).
+HAND_LEFT, HAND_RIGHT, HAND_DOWN = 38, 42, 125
+# From the bottom of the word to the fingertip.
+UNDER_WORD = 6
+
+
+def _word_rect(btn):
+    """The word of a button (x0, y0, x1, y1), from the button's centre."""
+    lab, caption = _caption(btn)
+    font = _comp(lab, "Text").get("fontSize", 36)
+    (lx, ly), half = lab["position"][:2], text_width(caption, font) / 2
+    return lx - half, ly - font / 2, lx + half, ly + font / 2
+
+
+def _point_under_word(owner, btn):
+    """A hand that comes to a worded button points at its word from below:
+    its fingertip just under the middle of the word, so the hand hangs
+    under the word and the child still reads it (its picture stays clear
+    too, beside the word)."""
+    x0, y0, x1, _ = _word_rect(btn)
+    hint = _comp(owner, "IdleHint")
+    hint["offset"] = [round((x0 + x1) / 2), round(y0 - UNDER_WORD)]
+
+
+def _hand_rect(tip):
+    return tip[0] - HAND_LEFT, tip[1] - HAND_DOWN, tip[0] + HAND_RIGHT, tip[1]
+
+
+def _placed(nodes, at=(0.0, 0.0), path="/Canvas"):
+    """Every HUD node with its canvas centre and path."""
+    for n in nodes:
+        pos = (at[0] + n.get("position", [0, 0])[0], at[1] + n.get("position", [0, 0])[1])
+        p = path + "/" + n["name"]
+        yield p, n, pos
+        yield from _placed(n.get("children", []), pos, p)
+
+
+def hand_problems(hud):
+    """Where an idle hand that comes to a worded button would cover a word
+    or a picture: its own button's or another button's on the same panel."""
+    placed = {p: (n, pos) for p, n, pos in _placed(hud)}
+    problems = []
+    for owner_path, (owner, _) in placed.items():
+        hint = _comp(owner, "IdleHint")
+        if hint is None:
+            continue
+        off = hint.get("offset", [0, 0])
+        buttons = [(p, n, pos) for p, n, pos in _placed(owner.get("children", []), placed[owner_path][1],
+                                                          owner_path) if _comp(n, "Button") and _caption(n)[1]]
+        for target in hint["targets"]:
+            if target not in placed or not _caption(placed[target][0])[1]:
+                continue
+            tpos = placed[target][1]
+            hand = _hand_rect((tpos[0] + off[0], tpos[1] + off[1]))
+            for path, btn, pos in buttons:
+                parts = [("word", _word_rect(btn))]
+                pic = next((k for k in btn["children"] if k["name"] == "Picture"), None)
+                if pic:
+                    half = _size(pic)[0] / 2
+                    parts.append(("picture", (pic["position"][0] - half, -half, pic["position"][0] + half, half)))
+                for what, r in parts:
+                    if _meet(hand, (pos[0] + r[0], pos[1] + r[1], pos[0] + r[2], pos[1] + r[3])):
+                        problems.append("the hand coming to %s covers the %s of %s" % (target, what, path))
+    return problems
 
 
 def _box(obj):
@@ -273,6 +345,7 @@ def check(hud, pictures_needed=True):
             problems.append("%s: its picture and word do not fit in %d px" % (path, w))
         if _meet(_box(pic), word):
             problems.append("%s: its picture covers its word" % path)
+    problems += hand_problems(hud)
     if problems:
         raise SystemExit("buttons a child cannot read:\n  " + "\n  ".join(problems))
 

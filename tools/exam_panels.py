@@ -359,8 +359,10 @@ def blood_test_root(name, fade_path, r):
             {"type": "Button", "onClick": [call(dropper + "#Droper2", "WaterDrop"),
                                            call(p + "/Click#AudioSource", "Play"),
                                            call(p + "/Title#Text", "SetText", "Two drops of blood, please!")]}], [
-            shape("Icon", "Drop", (0, 12), (60, 80), WHITE),
-            label("Label", "Drop", (0, -52), (150, 40), 30, WHITE)], active=False),
+            # The word on top: the idle hand's fingertip comes to the drop
+            # and hangs below it, never over the word.
+            label("Label", "Drop", (0, 50), (150, 40), 30, WHITE),
+            shape("Icon", "Drop", (0, -14), (60, 80), WHITE)], active=False),
         spoken(label("Enough", "That is enough blood!", (-300, -290), (600, 60), 36, "#2e7d32ff", active=False)),
         node("Tester", (400, -160), (10, 10), [
             {"type": "BloodTest", "button": tester + "/TestButton", "hand": tester + "/TestButton/Hand",

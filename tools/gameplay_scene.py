@@ -295,6 +295,10 @@ def hud(levels, module_objs, hand_backs, extra_hud):
         "/Canvas", "/Canvas/Objective/Box/Text#Text", "/Canvas/Message")
     keep_apart(timer, [lv.talk for lv in levels])
     keep_apart(joystick(), [lv.talk for lv in levels])
+    # The controls that stay up through a talk: a finger meant for Skip
+    # must not pause the level.
+    for control in [pause_button] + way[1:2]:
+        keep_apart(control, [lv.talk for lv in levels], gap=TAP_GAP)
     # The panels sit directly on the canvas, under the pause button. The
     # fade veils the world only: a panel that opens as it starts shows clearly.
     return back_keys.hud([fade, joystick()] + way + extra_hud + module_objs + [
@@ -320,16 +324,23 @@ def canvas_rects(obj, at=(0, 0), scale=1.0, portrait_scale=1.0):
         yield from canvas_rects(child, pos, scale, portrait_scale)
 
 
-def keep_apart(hud_obj, others):
+# Between two things a finger taps: apart by at least this many canvas pixels.
+TAP_GAP = 20
+
+
+def keep_apart(hud_obj, others, gap=0):
     """Stops the generator when a HUD object would cover a talk's names,
-    faces or bubbles (or the reverse): the timer runs through level 5's talk.
-    A speaking portrait grows by a tenth (the two-speaker panel)."""
+    faces, bubbles or buttons (or the reverse), or come closer to them than
+    `gap`: the timer runs through level 5's talk, the pause button stays up
+    over every talk. A speaking portrait grows by a tenth (the two-speaker
+    panel)."""
     mine = list(canvas_rects(hud_obj))
     for other in others:
         for name, (a0, b0, a1, b1) in canvas_rects(other, portrait_scale=1.1):
             for own, (x0, y0, x1, y1) in mine:
-                if a0 < x1 and x0 < a1 and b0 < y1 and y0 < b1:
-                    raise SystemExit("%s covers %s/%s" % (own, other["name"], name))
+                if a0 < x1 + gap and x0 - gap < a1 and b0 < y1 + gap and y0 - gap < b1:
+                    raise SystemExit("%s covers %s/%s%s" % (own, other["name"], name,
+                                                            " or is closer than %d px" % gap if gap else ""))
 
 
 # ---------------------------------------------------------------- conversations
@@ -342,6 +353,10 @@ TALK_Y = -160
 # it speaks still a few pixels off its neighbours.
 PIC_X = (-248, 425)
 BUBBLE_X, BUBBLE_W = 90, 490
+# Next under the pause button, high enough that its idle hand, hanging
+# below the word, stays off the right portrait; Skip, the lesser button,
+# in the top row left of the pause button (a tap gap from both).
+NEXT_AT, SKIP_AT = (460, 100), (380, 250)
 
 
 def portrait(name, who, pos):
@@ -383,8 +398,8 @@ def talk(level, lady, guard, lines, on_complete):
          "Skip_Button": base + "/Panel/Skip#Button", "OnCompleteEvent": on_complete,
          "conversation_Members_List": members}], [
         node("Panel", (0, 0), (1280, 720), [], side("Lady", lady, -1) + side("Guard", guard, 1) + [
-            button("Next", "Next", (460, 30), (220, 100), [], color=GREEN, font=44),
-            button("Skip", "Skip", (460, 150), (180, 90), [], color=ORANGE, font=36)], active=False)],
+            button("Next", "Next", NEXT_AT, (220, 100), [], color=GREEN, font=44),
+            button("Skip", "Skip", SKIP_AT, (180, 90), [], color=ORANGE, font=36)], active=False)],
         active=False)
 
 
@@ -679,22 +694,26 @@ def level_check_up():
     lv.children += [
         mia,
         stage("OnScale", mp, staging_spot(lv, "scale", "scale", 180), mia),
+        # The teacher talks where the child sees her: in the classroom, by
+        # her board, not from the gate. The doctor stands still for the talk.
         zone(lv.path, "Classroom", "classroom", active=False, canUpdatePosition=False, enableFadeImage=False,
-             nextObjective="Take Mia to the sick bay", canInvokeEvent=True,
-             eventToInvoke=follow(mp, True) + lv.arm_after_objective("SickBay")),
+             enableObjective=False, canInvokeEvent=True, eventToInvoke=talk_in_view("Level1Talk")),
         sick_bay_arrival(lv, mp, "OnScale", "weigh"),
     ]
     lv.talk = talk("Level1Talk", "Teacher", "Doctor",
                    ["Good morning, doctor!", "Good morning!", "Mia needs a check-up."],
-                   [call(lv.path + "/Classroom", "SetActive", True)])
+                   [call(STICK, "SetActive", True)] + follow(mp, True) +
+                   show_objective("Take Mia to the sick bay", lv.arm_after_objective("SickBay")))
     lv.script = {
-        "eventOnLevelStart": lv.open_talk_after_objective(),
+        "eventOnLevelStart": lv.arm_after_objective("Classroom"),
         "customEvents": events(
             weigh=happy(mp, mia) + show_objective("Now write Mia's report",
                                                   lv.after_objective("Report", open_exam("report"))),
             report=[call(lv.path + "#Mission", "MissionComplete")])}
-    lv.steps = (talk_through(lv.talk, 3, "gameplay_level1_talk", heard_slot="Lady") + walk("gate", "classroom") +
-                expect_objective("Take Mia to the sick bay") +
+    lv.steps = (["click /Canvas/Objective/Box/Ok", ARMED] + walk("gate", "classroom") +
+                talk_through(lv.talk, 3, "gameplay_level1_talk", heard_slot="Lady", opened=["Teacher"]) +
+                ["expect text /Canvas/Objective/Box/Text \"Take Mia to the sick bay\"",
+                 "click /Canvas/Objective/Box/Ok"] +
                 walk("classroom", "sickbay") + ["expect active %s true" % root_path("weigh")] + fade_runs_out() +
                 finish_exam("weigh") + patient_shown(lv.name, "weigh") +
                 ["wait 0.2", "expect text /Canvas/Objective/Box/Text \"Now write Mia's report\"",
@@ -852,12 +871,34 @@ def fade_runs_out():
             "expect active /Canvas/Fade false"]
 
 
-def talk_through(t, lines, picture=None, heard_slot=None):
+def talk_in_view(name):
+    """A zone's calls that open a talk where its speakers stand in view:
+    the stick goes for the talk (a held push would walk the doctor away
+    from them) and the talk's end gives it back."""
+    return [call(STICK, "SetActive", False), call("/Canvas/Talks/" + name, "SetActive", True)]
+
+
+# A script's note that the objective closed and the first zone is armed:
+# where the guidance's checks go in a level whose talk comes at its zone.
+ARMED = "# the first zone is armed"
+
+
+def talk_through(t, lines, picture=None, heard_slot=None, opened=()):
     """Next through every line of a member conversation; `heard_slot`
-    (Lady or Guard): check that the first line is read aloud."""
+    (Lady or Guard): check that the first line is read aloud. A talk opens
+    as the objective is closed, or was `opened` by a zone the doctor walked
+    into: then those who talk to the doctor (the scene's people by name)
+    must be in the camera's sight."""
     base = "/Canvas/Talks/" + t["name"]
-    out = ["click /Canvas/Objective/Box/Ok", "expect active %s/Panel true" % base]
-    if heard_slot:
+    out = (["expect active %s/Panel true" % base, "expect active %s false" % STICK] if opened else
+           ["click /Canvas/Objective/Box/Ok", "expect active %s/Panel true" % base])
+    if opened:
+        # Who speaks is in view; the first line is being read (it began in
+        # the walk's last steps, inside the zone).
+        out += ["expect seen /%s true" % who for who in opened]
+        if heard_slot:
+            out.append("expect field %s/Panel/%sBubble/Text#AudioSource.time 1.05 within 1" % (base, heard_slot))
+    elif heard_slot:
         out += heard("%s/Panel/%sBubble/Text" % (base, heard_slot))
     if picture:
         out.append("shot " + picture)
@@ -1088,7 +1129,9 @@ def write_scenario(name, comment, lines):
 
 # The levels whose scripts also check the guidance: the first zone, whether
 # it is off the screen when the talk ends, and the examination it opens.
-GUIDED = {0: ("Classroom", True, "weigh"), 4: ("SickBay", False, "heart")}
+# (The level's first zone, whether it is off the screen once armed, what
+# opens when it fires.)
+GUIDED = {0: ("Classroom", True, "/Canvas/Talks/Level1Talk/Panel"), 4: ("SickBay", False, root_path("heart"))}
 
 
 def write_scenarios(levels):
@@ -1104,9 +1147,9 @@ def write_scenarios(levels):
         steps.insert(wait_at + 1, "shot gameplay_level%d_exam" % (lv.index + 1))
         lines = from_menu(lv.index, lv.index + 1) + opening(lv) + steps + ending(lv, lv.index == last)
         if lv.index in GUIDED:
-            zone_name, away, role = GUIDED[lv.index]
-            lines = guidance.scenario_checks(lines, lv.path, lv.talk["name"], zone_name, lv.goal, root_path(role),
-                                             away)
+            zone_name, away, opens = GUIDED[lv.index]
+            lines = guidance.scenario_checks(lines, lv.path, lv.talk["name"], zone_name, lv.goal, opens, away,
+                                             after=ARMED if ARMED in lines else None)
         lines.insert(lines.index(CLOSE_AD) + 1, "shot gameplay_level%d_complete" % (lv.index + 1))
         if lv.index < last:
             # Next level: a fresh "Gameplay" with the following level chosen.

@@ -248,17 +248,22 @@ def check_zones(zones, hud, camera, step=0.5, grow=20):
 
 # ---------------------------------------------------------------- scenarios
 
-def scenario_checks(lines, level_path, talk, zone, objective, exam_root, away=True):
+def scenario_checks(lines, level_path, talk, zone, objective, exam_root, away=True, after=None):
     """Lines for a level's scenario that check the guidance by input alone,
     put into `lines` (the level's script) where they belong: after the
     level's talk the beacon of `zone` shows; with `away` (the goal off the
     screen) the arrow shows and, once the child has waited, the stick's hand
     and the objective's bubble after a tap of its button; the hand goes with
     the walk's first push, and the beacon goes once the zone has fired
-    (when `exam_root` opens, or the next objective comes)."""
+    (when `exam_root` opens, or the next objective comes). In a level whose
+    talk comes at its first zone, the checks go `after` the line that notes
+    the zone is armed."""
     out = list(lines)
-    ended = "expect active /Canvas/Talks/%s false" % talk
-    at = len(out) - out[::-1].index(ended)  # after the talk's end, not the opening's check
+    if after:
+        at = out.index(after) + 1
+    else:
+        ended = "expect active /Canvas/Talks/%s false" % talk
+        at = len(out) - out[::-1].index(ended)  # after the talk's end, not the opening's check
     marker = "%s/%s/Marker" % (level_path, zone)
     checks = ["# finding the way: the beacon on the goal, the arrow, the hand and the objective again",
               "expect active %s true" % marker, "frames 2"]

@@ -7,7 +7,10 @@ move buttons keep their desktop key's badge off the picture and the word
 (the check refuses the badge where it sat before, over the picture); every
 question's Yes is green and No red in every scene; a locked clinic level's
 padlock sways inside its tile (the check refuses the whole tile swaying off
-its plate, as it did)."""
+its plate, as it did); an idle hand that would hide the word of the button
+it comes to (or of the button below it) is refused, and the buttons that
+stay up over a talk (pause, objective) keep a finger's gap from the
+talk's own (the check refuses Skip where it touched the pause button)."""
 import copy
 import json
 import os
@@ -17,8 +20,9 @@ TOOLS, SCENES = sys.argv[1], sys.argv[2]
 sys.path.insert(0, TOOLS)
 import button_pictures  # noqa: E402
 import clinic_scenes  # noqa: E402
+import gameplay_scene  # noqa: E402
 import icons  # noqa: E402
-from ui_nodes import NO_COLOR, YES_COLOR, button, image, label, node, padlock  # noqa: E402
+from ui_nodes import NO_COLOR, YES_COLOR, button, image, label, node, padlock, with_idle_hint  # noqa: E402
 
 
 def refused(hud, **options):
@@ -131,6 +135,51 @@ def main():
     check(sway_refused(lock, lock["children"][0], clinic_scenes.LOCK_SWAY) is None, "the padlock's sway was refused")
     problem = sway_refused(plate, lock, 4)
     check(problem is not None and "Lock swaying 4 degrees leaves Level1" in problem, "the tile's sway: %s" % problem)
+
+    # The idle hand on a panel's main button: (what, where its fingertip
+    # goes from the main button's centre, words the complaint names).
+    def panel_with_hand(offset):
+        main = button("Resume", "Play", (0, 60), (320, 110), [], font=52)
+        below = button("Menu", "Menu", (180, -70), (260, 100), [], font=44)
+        box = node("Box", (0, 0), (760, 560), [], [main, below])
+        panel = node("Pause", (0, 0), (1280, 720), [], [box])
+        for _, b in button_pictures._buttons([panel]):
+            button_pictures._place(b, button_pictures.PICTURES[button_pictures._caption(b)[1]])
+        with_idle_hint(panel, "/Canvas/Pause", ["/Canvas/Pause/Box/Resume"])
+        if offset is None:
+            button_pictures._point_under_word(panel, main)
+        else:
+            panel["components"][-1]["offset"] = list(offset)
+        return [panel]
+    check(refused(panel_with_hand(None)) is None, "a hand under its word was refused: %s" %
+          refused(panel_with_hand(None)))
+    for what, offset, words in [("the tip on the middle of the button", (0, -12),
+                                 "covers the word of /Canvas/Pause/Box/Resume"),
+                                ("the hand over the picture", (-70, 0), "covers the picture of /Canvas/Pause/Box/Resume"),
+                                ("the hand down over the next button's word", (200, -100),
+                                 "covers the word of /Canvas/Pause/Box/Menu")]:
+        problem = refused(panel_with_hand(offset))
+        check(problem is not None and "hand coming to /Canvas/Pause/Box/Resume" in problem and words in problem,
+              "%s: %s" % (what, problem))
+
+    # Over a talk: the written scene's pause and objective buttons a tap gap
+    # from every talk's buttons, faces and bubbles; Skip where it sat (its top
+    # on the pause button's bottom edge) is refused.
+    def apart(control, talks):
+        try:
+            gameplay_scene.keep_apart(control, talks, gap=gameplay_scene.TAP_GAP)
+            return None
+        except SystemExit as e:
+            return str(e)
+    talks = next(n for n in hud if n["name"] == "Talks")["children"]
+    for name in ("PauseButton", "ObjectiveButton"):
+        control = next(n for n in hud if n["name"] == name)
+        problem = apart(control, talks)
+        check(problem is None, "%s crowds a talk: %s" % (name, problem))
+    old = copy.deepcopy(next(t for t in talks if t["name"] == "Level1Talk"))
+    next(b for b in old["children"][0]["children"] if b["name"] == "Skip")["position"] = [460, 150, 0]
+    problem = apart(next(n for n in hud if n["name"] == "PauseButton"), [old])
+    check(problem is not None and "Level1Talk/Skip" in problem, "Skip under the pause button: %s" % problem)
     for f in failures:
         print("FAIL:", f)
     return 1 if failures else 0

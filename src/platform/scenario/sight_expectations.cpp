@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/character/sight_line.h"
+#include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/runtime/engine.h"
@@ -40,7 +41,16 @@ void Session::ExpectSeen(const Words& w) {
   if (!o) return;
   Camera* cam = Camera::Main(e_);
   if (!cam) return Fail("expect seen: no main camera");
-  const Renderer* in = OpaqueAcross(e_, cam->GetTransform().Position(), DrawnMiddle(*o), o);
+  const Vec3 middle = DrawnMiddle(*o);
+  // Seen means on the screen, in front of the camera, and nothing opaque
+  // in the way: a person behind the camera or past the screen's edge is
+  // not seen however clear the line to it is.
+  const Vec3 at = cam->WorldToScreenPoint(middle);
+  if (at.z <= cam->nearClipPlane || at.x < 0 || at.x > kScreenWidth || at.y < 0 || at.y > kScreenHeight) {
+    Expect(w[3] == "false", "seen " + w[2], w[3], "false (off the screen)");
+    return;
+  }
+  const Renderer* in = OpaqueAcross(e_, cam->GetTransform().Position(), middle, o);
   Expect((in == nullptr) == (w[3] == "true"), "seen " + w[2], w[3],
          in ? "false (behind " + in->Owner().Path() + ")" : std::string("true"));
 }

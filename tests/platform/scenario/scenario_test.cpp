@@ -241,12 +241,17 @@ TEST_F(Scenarios, MistakenTouchesFailWithTheirLine) {
 namespace {
 
 // `expect seen` and `expect apart` in a small world: a camera high behind
-// a body, a lintel across the line between them.
+// a body looking down at it, a lintel across the line between them, one
+// person far off to the side and one behind the camera, each with a clear
+// line to the camera.
 TEST_F(Scenarios, SeenAndApartSayWhatIsInTheWayAndHowFar) {
   std::ofstream(dir + "/sight.json") << R"({"name": "Sight", "objects": [
-    {"name": "Camera", "tag": "MainCamera", "position": [0, 6, -6], "components": [{"type": "Camera"}]},
+    {"name": "Camera", "tag": "MainCamera", "position": [0, 6, -6], "rotation": [40, 0, 0],
+     "components": [{"type": "Camera"}]},
     {"name": "Body", "position": [0, 0.9, 0], "scale": [0.6, 1.8, 0.6], "components": [{"type": "MeshRenderer"}]},
     {"name": "Friend", "position": [0.6, 0, 0.8]},
+    {"name": "Aside", "position": [30, 0.9, 0], "components": [{"type": "MeshRenderer"}]},
+    {"name": "Behind", "position": [0, 6, -12], "components": [{"type": "MeshRenderer"}]},
     {"name": "Lintel", "position": [0, 2.4, -2], "scale": [3, 0.4, 0.4], "components": [{"type": "MeshRenderer"}]}]})";
   auto r = Run(R"(
 load sight.json
@@ -259,13 +264,19 @@ expect seen /Body true
 expect seen /Body maybe
 expect apart /Body /Friend far
 expect apart /Body /Nobody 1
+expect seen /Aside false
+expect seen /Behind false
+expect seen /Aside true
+expect seen /Behind true
 )");
-  ASSERT_EQ(r.failures.size(), 5u);
+  ASSERT_EQ(r.failures.size(), 7u);
   EXPECT_EQ(r.failures[0], "t.scn:4: seen /Body: expected true, got false (behind /Lintel)");
   EXPECT_EQ(r.failures[1], "t.scn:5: apart /Body /Friend: expected at least 1.2, got 1.000000");
   EXPECT_NE(r.failures[2].find("t.scn:9:"), std::string::npos) << r.failures[2];
   EXPECT_EQ(r.failures[3], "t.scn:10: expect apart takes a distance, got far");
   EXPECT_EQ(r.failures[4], "t.scn:11: no object at /Nobody");
+  EXPECT_EQ(r.failures[5], "t.scn:14: seen /Aside: expected true, got false (off the screen)");
+  EXPECT_EQ(r.failures[6], "t.scn:15: seen /Behind: expected true, got false (off the screen)");
 }
 
 }  // namespace
