@@ -212,7 +212,9 @@ def case_play(browser, base):
     g.tap("/Canvas/Objective/Box/Ok")
     end = g.probe("doctor_position", "/Doctor")
     g.up(1)
-    g.where("/Canvas/Talks/Level1Talk/Panel/Next")
+    # The tap went through: the game goes on, the classroom's goal lit.
+    p.wait_for("the classroom's goal to light up",
+               lambda: g.probe("doctor_active", "/Levels/Level1/Classroom/Marker") == "1", WAIT)
     print("play: level 1 started; the doctor walked from %s to %s, Ok tapped by a second finger" % (start, end))
     errors = g.errors()
     if errors:
