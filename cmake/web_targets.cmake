@@ -43,12 +43,16 @@ target_link_options(doctor_web PRIVATE
   "SHELL:--preload-file ${WEB_FONT_DIR}/Andika-Bold.ttf@/fonts/Andika-Bold.ttf")
 set_property(TARGET doctor_web APPEND PROPERTY LINK_DEPENDS ${WEB_PAGE_DIR}/pre.js ${WEB_ASSET_FILES}
                                                            ${DOCTOR_SPEECH_DIR}/manifest.tsv)
-# The page around it, and the download budget: a build over it fails.
+# The page around it, and the download budget: a build over it fails. It
+# is written again when the game is linked again or a page file changes.
 file(GLOB WEB_PAGE_FILES CONFIGURE_DEPENDS ${WEB_PAGE_DIR}/*)
-add_custom_command(TARGET doctor_web POST_BUILD
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/web_page.stamp
   COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/web_page.py --page ${WEB_PAGE_DIR} --out ${CMAKE_BINARY_DIR}
           --budget ${DOCTOR_WEB_BUDGET}
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/web_page.stamp
+  DEPENDS doctor_web ${WEB_PAGE_FILES} ${CMAKE_SOURCE_DIR}/tools/web_page.py
   VERBATIM)
+add_custom_target(web_page ALL DEPENDS ${CMAKE_BINARY_DIR}/web_page.stamp)
 
 # The walking tests (with the recorded-stick replay) as a node program, so
 # tests/web/node_check.py compares its transform hash with the native one.

@@ -36,6 +36,9 @@ EM_JS(void, doctor_sync_settings, (), {
 EM_JS(void, doctor_page_ready, (), {
   if (Module.doctorReady) Module.doctorReady();
 });
+EM_JS(void, doctor_page_failed, (const char* text), {
+  if (Module.doctorFailed) Module.doctorFailed(UTF8ToString(text));
+});
 
 namespace sdlfront {
 
@@ -140,7 +143,13 @@ int PlayInPage(const PageOptions& o) {
   Page& p = *page;
   p.options = o;
   p.window = OpenGameWindow("play");
-  if (!p.window.window) return 2;
+  // The page is built for WebGL 2 only: without it the loading screen says
+  // so instead of waiting on (the desktop's software picture does not fit
+  // a page's canvas).
+  if (!p.window.window || !(SDL_GetWindowFlags(p.window.window) & SDL_WINDOW_OPENGL)) {
+    doctor_page_failed("This browser gives the game no WebGL 2");
+    return 2;
+  }
   engine::EngineOptions eo = o.run.engine;
   eo.echoLog = false;  // EchoLog writes them to the console
   p.engine = std::make_unique<engine::Engine>(eo);

@@ -13,6 +13,8 @@ through the DevTools protocol, on a phone-sized screen held sideways.
   audio  the page's sound is held until the first tap and runs after it.
   offline  after one visit the page plays with its server gone (the
          service worker's copy).
+  nowebgl  a browser that gives the page no WebGL 2: the loading screen
+         says so.
 
 Usage: browser_test.py BUILD_DIR [play|levels|audio|offline]...   (BUILD_DIR: build/web)
 Exit 0 when every case passes, 77 when there is no Chromium."""
@@ -333,8 +335,24 @@ def case_offline(browser, base, server):
     g.page.close()
 
 
+def case_nowebgl(browser, base):
+    # A browser that gives the page no WebGL 2 context: the loading screen
+    # says so (and does not wait on for ever).
+    g = Game(browser, base + "/index.html")
+    p = g.page
+    g.open()
+    what = ("(l => l ? l.className + ':' + document.getElementById('what').textContent : '')"
+            "(document.getElementById('loading'))")
+    said = lambda: (lambda t: t if t.startswith("failed:") else "")(p.evaluate(what) or "")  # noqa: E731
+    shown = p.wait_for("the loading screen to say why", said, WAIT)
+    if "WebGL 2" not in shown:
+        raise cdp.TestFailure("the loading screen says %r" % shown)
+    print("nowebgl: the loading screen says %r" % shown.split(":", 1)[1])
+    g.page.close()
+
+
 CASES = {"play": (case_play, ()), "levels": (case_levels, ()), "audio": (case_audio, ("--autoplay-policy=document-user-activation-required",)),
-         "offline": (case_offline, ())}
+         "offline": (case_offline, ()), "nowebgl": (case_nowebgl, ("--disable-webgl2",))}
 
 
 def main(argv):
