@@ -10,6 +10,8 @@ through the DevTools protocol, on a phone-sized screen held sideways.
   levels the sea (the shark's keys, the diver walked by the stick) and the
          tooth clinic (the browser's back action asks whether to leave, the
          first treatment's plaque scraped off) from the main menu.
+  street the street's robot driven by a thumb on the pedal, from the level
+         selection (its level unlocked in the settings the page keeps).
   audio  the page's sound is held until the first tap and runs after it.
   offline  after one visit the page plays with its server gone (the
          service worker's copy).
@@ -293,6 +295,69 @@ def case_levels(browser, base):
     g.page.close()
 
 
+# The settings file as the page keeps it in IndexedDB (emscripten's IDBFS:
+# a database named by the folder, one record per file): `change` is a
+# JavaScript statement on the parsed settings `s`. A setup step, as a level
+# script's "prefs" lines are; the game reads it at the next load.
+def change_kept_settings(page, change):
+    return page.evaluate("""new Promise((done, fail) => {
+      const open = indexedDB.open("/data");
+      open.onerror = () => fail("no settings database");
+      open.onsuccess = () => {
+        const store = open.result.transaction("FILE_DATA", "readwrite").objectStore("FILE_DATA");
+        const get = store.get("/data/settings.json");
+        get.onsuccess = () => {
+          const rec = get.result;
+          if (!rec) return fail("no settings file kept yet");
+          const s = JSON.parse(new TextDecoder().decode(rec.contents));
+          %s;
+          rec.contents = new TextEncoder().encode(JSON.stringify(s));
+          rec.timestamp = new Date();
+          const put = store.put(rec, "/data/settings.json");
+          put.onsuccess = () => done(1);
+          put.onerror = () => fail("the settings file was not written");
+        };
+      };
+    })""" % change)
+
+
+def case_street(browser, base):
+    """The street: its robot driven by a thumb on the pedal, from the level
+    selection (its level unlocked in the kept settings, as a level script's
+    "prefs" line unlocks it)."""
+    g = Game(browser, base + "/index.html?verbose")
+    p = g.page
+    g.open()
+    p.wait_console("doctor: first frame drawn", WAIT)
+    g.tap("/Canvas/TermsPanel/Box/No")
+    p.wait_console('Scene "MainMenu" loaded', WAIT)
+    p.wait_for("the settings kept in the browser", lambda: p.evaluate(
+        "new Promise(r => { const o = indexedDB.open('/data'); o.onsuccess = () => { const q = o.result"
+        ".transaction('FILE_DATA').objectStore('FILE_DATA').get('/data/settings.json'); q.onsuccess = () =>"
+        " r(!!q.result); q.onerror = () => r(false); }; o.onerror = () => r(false); })"), WAIT)
+    change_kept_settings(p, "s.ints.UnlockedLevels = 6")
+    menus = p.console_count('Scene "MainMenu" loaded')
+    p.call("Page.reload")
+    p.wait_console('Scene "MainMenu" loaded', WAIT, at_least=menus + 1)
+    g.tap("/Canvas/MainMenuPanel/PlayButton")
+    g.tap("/Canvas/LevelSelectionPanel/Levels/Level6")
+    p.wait_console('Scene "Gameplay" loaded', WAIT)
+    g.tap("/Canvas/Objective/Box/Ok")
+    g.where("/Canvas/DriveControls/Forward")  # after the second objective
+    g.tap("/Canvas/Objective/Box/Ok")
+    robot = "/Levels/ParkingLevel/RobotCar"
+    start = g.probe("doctor_position", robot)
+    g.down(1, *g.where("/Canvas/DriveControls/Forward"))
+    p.wait_for("the robot to drive", lambda: g.probe("doctor_position", robot) != start, WAIT)
+    g.frames(20)
+    g.up(1)
+    print("street: the pedal held by a thumb drove the robot from %s to %s" % (start, g.probe("doctor_position", robot)))
+    errors = g.errors()
+    if errors:
+        raise cdp.TestFailure("errors in the page: " + " | ".join(errors[:5]))
+    g.page.close()
+
+
 def case_audio(browser, base):
     g = Game(browser, base + "/index.html")
     p = g.page
@@ -351,7 +416,7 @@ def case_nowebgl(browser, base):
     g.page.close()
 
 
-CASES = {"play": (case_play, ()), "levels": (case_levels, ()), "audio": (case_audio, ("--autoplay-policy=document-user-activation-required",)),
+CASES = {"play": (case_play, ()), "levels": (case_levels, ()), "street": (case_street, ()), "audio": (case_audio, ("--autoplay-policy=document-user-activation-required",)),
          "offline": (case_offline, ()), "nowebgl": (case_nowebgl, ("--disable-webgl2",))}
 
 

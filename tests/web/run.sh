@@ -6,5 +6,5 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 start=$SECONDS
 python3 tests/web/node_check.py build/web build/default
-python3 tests/web/browser_test.py build/web play levels audio offline nowebgl
+python3 tests/web/browser_test.py build/web play levels street audio offline nowebgl
 echo "web checks: $((SECONDS - start)) s"
