@@ -463,6 +463,16 @@ def spot(name, anchor, yaw=0):
     return {"name": name, "position": at(anchor), "rotation": [0, yaw, 0]}
 
 
+def in_view_spot(name, anchor, offset):
+    """A spot `offset` (x, z metres) from where the doctor stands at
+    `anchor`, in front of the camera, facing the doctor: where someone who
+    talks to the doctor there stands to be seen."""
+    p = at(anchor)
+    dx, dz = offset
+    return {"name": name, "position": [p[0] + dx, p[1], p[2] + dz],
+            "rotation": [0, round(math.degrees(math.atan2(-dx, -dz)), 1), 0]}
+
+
 def zone(level_path, name, anchor, size=(3.5, 2, 3.5), active=True, **info):
     """A step zone the doctor walks into, with a glowing ring on the floor
     that shows a child where to go; the ring goes out when the zone fires."""
@@ -727,6 +737,9 @@ def level_tummy():
     lv = Level(1, "Level2", "Ben has a tummy ache", "Ben does not feel well.",
                "Talk to Ben", "Ben feels better!", "classroom")
     ben = patient("Child2", "Ben", "desk_child", follows=True)
+    # Ben comes up to the doctor, in front of the camera, to be talked to:
+    # at his desk he would stand behind it, off the screen.
+    ben.update({k: v for k, v in in_view_spot("Ben", "classroom", (1.1, 1.8)).items() if k != "name"})
     bp = lv.path + "/Ben"
     talk_path = "/Canvas/Talks/Level2Talk"
     lv.children += [
@@ -750,6 +763,7 @@ def level_tummy():
     lv.steps = ["click /Canvas/Objective/Box/Ok",
                 # The message's speaker went with its box; the bubble waits for its line.
                 "expect active /Canvas/Message/SpeakerButton false", "expect active %s/Bubble false" % talk_path,
+                "expect seen %s true" % bp,
                 "wait 1.1", "expect active %s/Bubble true" % talk_path, "shot gameplay_level2_talk",
                 "expect text %s/Bubble/Text \"Hello Ben. What is wrong?\"" % talk_path,
                 "click %s/Ask" % talk_path, "wait 1.1",
@@ -779,6 +793,11 @@ def level_dizzy():
              enableFadeImage=False, canInvokeEvent=True,
              eventToInvoke=happy(lp, leo, "Lie") + [call(lv.path + "#Mission", "MissionComplete")]),
     ]
+    # The teacher came out with Leo and talks to the doctor where she is
+    # seen, beside him in front of the doctor: not from her classroom.
+    lv.children.append(in_view_spot("TeacherSpot", "playground", (-1.4, 2.2)))
+    lv.children.append(stage("TeacherOut", "/Teacher", lv.path + "/TeacherSpot", {}))
+    lv.on_start([call(lv.path + "/TeacherOut#SetAnimationParentAndPosition", "UpdatePositionAndAnimation")])
     lv.talk = talk("Level3Talk", "Teacher", "Doctor",
                    ["Doctor! Leo feels dizzy.", "I will help him.", "Thank you!"],
                    follow(lp, True) + show_objective("Take Leo to the sick bay", lv.arm_after_objective("SickBay")))
@@ -788,8 +807,8 @@ def level_dizzy():
                                [call(lv.path + "/OnBed#SetAnimationParentAndPosition",
                                      "UpdatePositionAndAnimation")] +
                                show_objective("Let Leo rest on the bed", lv.arm_after_objective("Bed")))}
-    lv.steps = (talk_through(lv.talk, 3) + ["click /Canvas/Objective/Box/Ok"] +
-                walk("playground", "sickbay") + ["expect active %s true" % root_path("pressure")] + finish_exam("pressure") +
+    lv.steps = (talk_through(lv.talk, 3, "gameplay_level3_talk", seen=[lv.path + "/TeacherSpot/Teacher"]) +
+                ["click /Canvas/Objective/Box/Ok"] + walk("playground", "sickbay") + ["expect active %s true" % root_path("pressure")] + finish_exam("pressure") +
                 ["wait 0.2", "expect text /Canvas/Objective/Box/Text \"Let Leo rest on the bed\"",
                  "click /Canvas/Objective/Box/Ok", "expect active %s true" % STICK] + walk("sickbay", "bed"))
     return lv
@@ -814,7 +833,10 @@ def level_fall():
     lv.script = {
         "eventOnLevelStart": lv.open_talk_after_objective(),
         "customEvents": events(xray=happy(zp, zoe) + [call(lv.path + "#Mission", "MissionComplete")])}
-    lv.steps = (["click /Canvas/Objective/Box/Ok", "click /Canvas/Talks/Level4Talk/Panel/Skip", "expect active /Canvas/Talks/Level4Talk false"] +
+    # From the corridor the teacher is seen through her classroom's open
+    # side as she talks.
+    lv.steps = (["click /Canvas/Objective/Box/Ok", "expect active /Canvas/Talks/Level4Talk/Panel true",
+                 "expect seen /Teacher true", "shot gameplay_level4_talk", "click /Canvas/Talks/Level4Talk/Panel/Skip", "expect active /Canvas/Talks/Level4Talk false"] +
                 walk("corridor", "playground") + expect_objective("Take Zoe to the X-ray") +
                 walk("playground", "sickbay") + ["expect active %s true" % root_path("xray")] + finish_exam("xray"))
     return lv
@@ -852,7 +874,7 @@ def level_emergency():
         # countdown run: the clock stops with the win.
         "eventOnLevelComplete": stop_clock,
         "customEvents": events(heart=happy(mp, mx, "Fall") + [call(lv.path + "#Mission", "MissionComplete")])}
-    lv.steps = (talk_through(lv.talk, 2, "gameplay_level5_talk") + walk("corridor", "sickbay") +
+    lv.steps = (talk_through(lv.talk, 2, "gameplay_level5_talk", seen=["/Nurse"]) + walk("corridor", "sickbay") +
                 ["expect active %s true" % root_path("heart")] + finish_exam("heart") +
                 ["frames 2", "expect active %s/Clock false" % lv.path])
     return lv
@@ -883,15 +905,17 @@ def talk_in_view(name):
 ARMED = "# the first zone is armed"
 
 
-def talk_through(t, lines, picture=None, heard_slot=None, opened=()):
+def talk_through(t, lines, picture=None, heard_slot=None, opened=(), seen=()):
     """Next through every line of a member conversation; `heard_slot`
     (Lady or Guard): check that the first line is read aloud. A talk opens
     as the objective is closed, or was `opened` by a zone the doctor walked
     into: then those who talk to the doctor (the scene's people by name)
-    must be in the camera's sight."""
+    must be in the camera's sight. `seen`: the paths of who talks to the
+    doctor in a talk the objective opens, in sight as it opens."""
     base = "/Canvas/Talks/" + t["name"]
     out = (["expect active %s/Panel true" % base, "expect active %s false" % STICK] if opened else
            ["click /Canvas/Objective/Box/Ok", "expect active %s/Panel true" % base])
+    out += ["expect seen %s true" % who for who in seen]
     if opened:
         # Who speaks is in view; the first line is being read (it began in
         # the walk's last steps, inside the zone).
