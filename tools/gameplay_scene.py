@@ -463,6 +463,34 @@ def spot(name, anchor, yaw=0):
     return {"name": name, "position": at(anchor), "rotation": [0, yaw, 0]}
 
 
+def teacher_at_playground(lv):
+    """The teacher comes out to the playground with its child: staged at the
+    level's start on a spot in front of where the doctor stands there.
+    Returns her path once staged."""
+    lv.children += [in_view_spot("TeacherSpot", "playground", (-1.4, 2.2)),
+                    stage("TeacherOut", "/Teacher", lv.path + "/TeacherSpot", {})]
+    lv.on_start([call(lv.path + "/TeacherOut#SetAnimationParentAndPosition", "UpdatePositionAndAnimation")])
+    return lv.path + "/TeacherSpot/Teacher"
+
+
+def talk_zone(lv, name, anchor):
+    """The zone where the level's talk opens, in view of who talks (the
+    level's start objective arms it; a doctor already standing in it sets it
+    off at once)."""
+    return zone(lv.path, name, anchor, active=False, canUpdatePosition=False, enableFadeImage=False,
+                enableObjective=False, canInvokeEvent=True, eventToInvoke=talk_in_view(lv.name + "Talk"))
+
+
+def in_view_spot(name, anchor, offset):
+    """A spot `offset` (x, z metres) from where the doctor stands at
+    `anchor`, in front of the camera, facing the doctor: where someone who
+    talks to the doctor there stands to be seen."""
+    p = at(anchor)
+    dx, dz = offset
+    return {"name": name, "position": [p[0] + dx, p[1], p[2] + dz],
+            "rotation": [0, round(math.degrees(math.atan2(-dx, -dz)), 1), 0]}
+
+
 def zone(level_path, name, anchor, size=(3.5, 2, 3.5), active=True, **info):
     """A step zone the doctor walks into, with a glowing ring on the floor
     that shows a child where to go; the ring goes out when the zone fires."""
@@ -727,30 +755,35 @@ def level_tummy():
     lv = Level(1, "Level2", "Ben has a tummy ache", "Ben does not feel well.",
                "Talk to Ben", "Ben feels better!", "classroom")
     ben = patient("Child2", "Ben", "desk_child", follows=True)
+    # Ben comes up to the doctor, in front of the camera, to be talked to:
+    # at his desk he would stand behind it, off the screen.
+    ben.update({k: v for k, v in in_view_spot("Ben", "classroom", (1.3, 2.7)).items() if k != "name"})
     bp = lv.path + "/Ben"
     talk_path = "/Canvas/Talks/Level2Talk"
     lv.children += [
         ben,
         stage("OnChair", bp, staging_spot(lv, "chair", "chair", 180), ben, "Sit"),
         sick_bay_arrival(lv, bp, "OnChair", "blood", [call(GM, "EnableChair")]),
+        talk_zone(lv, "Classroom", "classroom"),
     ]
     lv.talk = choice_talk("Level2Talk", ["Hello Ben. What is wrong?", "Let's test your blood."],
                           ["My tummy hurts.", "OK, doctor!"],
-                          [call(talk_path, "SetActive", False)] + follow(bp, True) +
+                          [call(talk_path, "SetActive", False), call(STICK, "SetActive", True)] + follow(bp, True) +
                           show_objective("Take Ben to the sick bay", lv.arm_after_objective("SickBay")))
     for b in lv.talk["children"]:
         if b["name"] in ("Ask", "Help"):
             with_relay(b)
     lv.script = {
-        "eventOnLevelStart": lv.open_talk_after_objective(),
+        "eventOnLevelStart": lv.arm_after_objective("Classroom"),
         "customEvents": events(
             blood=happy(bp, ben, "Sit") + show_objective("Now write Ben's report",
                                                          lv.after_objective("Report", open_exam("report"))),
             report=[call(lv.path + "#Mission", "MissionComplete")])}
-    lv.steps = ["click /Canvas/Objective/Box/Ok",
+    lv.steps = ["click /Canvas/Objective/Box/Ok", ARMED, "wait 0.1",
                 # The message's speaker went with its box; the bubble waits for its line.
                 "expect active /Canvas/Message/SpeakerButton false", "expect active %s/Bubble false" % talk_path,
-                "wait 1.1", "expect active %s/Bubble true" % talk_path, "shot gameplay_level2_talk",
+                "expect seen %s true" % bp, "expect active %s false" % STICK,
+                "wait 1", "expect active %s/Bubble true" % talk_path, "shot gameplay_level2_talk",
                 "expect text %s/Bubble/Text \"Hello Ben. What is wrong?\"" % talk_path,
                 "click %s/Ask" % talk_path, "wait 1.1",
                 "expect text %s/Bubble/Text \"My tummy hurts.\"" % talk_path, "shot gameplay_level2_talk_reply",
@@ -779,17 +812,23 @@ def level_dizzy():
              enableFadeImage=False, canInvokeEvent=True,
              eventToInvoke=happy(lp, leo, "Lie") + [call(lv.path + "#Mission", "MissionComplete")]),
     ]
+    # The teacher came out with Leo and talks to the doctor where she is
+    # seen, beside him: not from her classroom, nor after the doctor walked off.
+    teacher = teacher_at_playground(lv)
+    lv.children.append(talk_zone(lv, "Playground", "playground"))
     lv.talk = talk("Level3Talk", "Teacher", "Doctor",
                    ["Doctor! Leo feels dizzy.", "I will help him.", "Thank you!"],
-                   follow(lp, True) + show_objective("Take Leo to the sick bay", lv.arm_after_objective("SickBay")))
+                   [call(STICK, "SetActive", True)] + follow(lp, True) +
+                   show_objective("Take Leo to the sick bay", lv.arm_after_objective("SickBay")))
     lv.script = {
-        "eventOnLevelStart": lv.open_talk_after_objective(),
+        "eventOnLevelStart": lv.arm_after_objective("Playground"),
         "customEvents": events(pressure=pose(lp, leo, "Sit", False) +
                                [call(lv.path + "/OnBed#SetAnimationParentAndPosition",
                                      "UpdatePositionAndAnimation")] +
                                show_objective("Let Leo rest on the bed", lv.arm_after_objective("Bed")))}
-    lv.steps = (talk_through(lv.talk, 3) + ["click /Canvas/Objective/Box/Ok"] +
-                walk("playground", "sickbay") + ["expect active %s true" % root_path("pressure")] + finish_exam("pressure") +
+    lv.steps = (["click /Canvas/Objective/Box/Ok", ARMED, "wait 0.2"] +
+                talk_through(lv.talk, 3, "gameplay_level3_talk", opened=[teacher]) +
+                ["click /Canvas/Objective/Box/Ok"] + walk("playground", "sickbay") + ["expect active %s true" % root_path("pressure")] + finish_exam("pressure") +
                 ["wait 0.2", "expect text /Canvas/Objective/Box/Text \"Let Leo rest on the bed\"",
                  "click /Canvas/Objective/Box/Ok", "expect active %s true" % STICK] + walk("sickbay", "bed"))
     return lv
@@ -803,19 +842,23 @@ def level_fall():
     lv.children += [
         zoe,
         stage("AtXray", zp, staging_spot(lv, "xray", "xray", 90), zoe),
-        zone(lv.path, "Playground", "playground", active=False, canUpdatePosition=False, enableFadeImage=False,
-             nextObjective="Take Zoe to the X-ray", canInvokeEvent=True,
-             eventToInvoke=follow(zp, True) + lv.arm_after_objective("SickBay")),
         sick_bay_arrival(lv, zp, "AtXray", "xray", [call(GM, "EnableStature")]),
     ]
+    # The teacher waits with Zoe and talks where the doctor finds them.
+    teacher = teacher_at_playground(lv)
+    lv.children.append(talk_zone(lv, "Playground", "playground"))
     lv.talk = talk("Level4Talk", "Teacher", "Doctor",
                    ["Zoe fell in the playground!", "Is she hurt?", "She has a bump."],
-                   [call(lv.path + "/Playground", "SetActive", True)])
+                   [call(STICK, "SetActive", True)] + follow(zp, True) +
+                   show_objective("Take Zoe to the X-ray", lv.arm_after_objective("SickBay")))
     lv.script = {
-        "eventOnLevelStart": lv.open_talk_after_objective(),
+        "eventOnLevelStart": lv.arm_after_objective("Playground"),
         "customEvents": events(xray=happy(zp, zoe) + [call(lv.path + "#Mission", "MissionComplete")])}
-    lv.steps = (["click /Canvas/Objective/Box/Ok", "click /Canvas/Talks/Level4Talk/Panel/Skip", "expect active /Canvas/Talks/Level4Talk false"] +
-                walk("corridor", "playground") + expect_objective("Take Zoe to the X-ray") +
+    lv.steps = (["click /Canvas/Objective/Box/Ok", ARMED] + walk("corridor", "playground") +
+                ["expect active /Canvas/Talks/Level4Talk/Panel true", "expect active %s false" % STICK,
+                 "expect seen %s true" % teacher, "shot gameplay_level4_talk",
+                 "click /Canvas/Talks/Level4Talk/Panel/Skip", "expect active /Canvas/Talks/Level4Talk false",
+                 "expect text /Canvas/Objective/Box/Text \"Take Zoe to the X-ray\"", "click /Canvas/Objective/Box/Ok"] +
                 walk("playground", "sickbay") + ["expect active %s true" % root_path("xray")] + finish_exam("xray"))
     return lv
 
@@ -852,7 +895,7 @@ def level_emergency():
         # countdown run: the clock stops with the win.
         "eventOnLevelComplete": stop_clock,
         "customEvents": events(heart=happy(mp, mx, "Fall") + [call(lv.path + "#Mission", "MissionComplete")])}
-    lv.steps = (talk_through(lv.talk, 2, "gameplay_level5_talk") + walk("corridor", "sickbay") +
+    lv.steps = (talk_through(lv.talk, 2, "gameplay_level5_talk", seen=["/Nurse"]) + walk("corridor", "sickbay") +
                 ["expect active %s true" % root_path("heart")] + finish_exam("heart") +
                 ["frames 2", "expect active %s/Clock false" % lv.path])
     return lv
@@ -883,19 +926,22 @@ def talk_in_view(name):
 ARMED = "# the first zone is armed"
 
 
-def talk_through(t, lines, picture=None, heard_slot=None, opened=()):
+def talk_through(t, lines, picture=None, heard_slot=None, opened=(), seen=(), still=False):
     """Next through every line of a member conversation; `heard_slot`
     (Lady or Guard): check that the first line is read aloud. A talk opens
     as the objective is closed, or was `opened` by a zone the doctor walked
     into: then those who talk to the doctor (the scene's people by name)
-    must be in the camera's sight."""
+    must be in the camera's sight. `seen`: the paths of who talks to the
+    doctor in a talk the objective opens, in sight as it opens; `still`:
+    the stick went with the opening."""
     base = "/Canvas/Talks/" + t["name"]
     out = (["expect active %s/Panel true" % base, "expect active %s false" % STICK] if opened else
            ["click /Canvas/Objective/Box/Ok", "expect active %s/Panel true" % base])
+    out += ["expect seen %s true" % who for who in seen] + (["expect active %s false" % STICK] if still else [])
     if opened:
         # Who speaks is in view; the first line is being read (it began in
         # the walk's last steps, inside the zone).
-        out += ["expect seen /%s true" % who for who in opened]
+        out += ["expect seen %s true" % (who if who.startswith("/") else "/" + who) for who in opened]
         if heard_slot:
             out.append("expect field %s/Panel/%sBubble/Text#AudioSource.time 1.05 within 1" % (base, heard_slot))
     elif heard_slot:
