@@ -233,8 +233,10 @@ def apply(hud):
 
 # The idle hand's fingertip is where the hint places it; the hand hangs
 # below the tip (tools/ui_nodes.py idle_hand: 80 x 110 with its pivot at
-# the tip a little left of the middle, the cuff under it).
+# the tip a little left of the middle, the cuff under it). Its bob (the
+# "Hint" animator) grows it about the tip to HAND_BOB.
 HAND_LEFT, HAND_RIGHT, HAND_DOWN = 38, 42, 125
+HAND_BOB = 1.15
 # From the bottom of the word to the fingertip.
 UNDER_WORD = 6
 
@@ -258,7 +260,8 @@ def _point_under_word(owner, btn):
 
 
 def _hand_rect(tip):
-    return tip[0] - HAND_LEFT, tip[1] - HAND_DOWN, tip[0] + HAND_RIGHT, tip[1]
+    """The hand at its biggest in its bob."""
+    return (tip[0] - HAND_LEFT * HAND_BOB, tip[1] - HAND_DOWN * HAND_BOB, tip[0] + HAND_RIGHT * HAND_BOB, tip[1])
 
 
 def _placed(nodes, at=(0.0, 0.0), path="/Canvas"):
@@ -271,8 +274,9 @@ def _placed(nodes, at=(0.0, 0.0), path="/Canvas"):
 
 
 def hand_problems(hud):
-    """Where an idle hand that comes to a worded button would cover a word
-    or a picture: its own button's or another button's on the same panel."""
+    """Where an idle hand that comes to a worded button would cover its
+    word or picture, or touch another button on the same panel at all (a
+    child would not know which one it shows)."""
     placed = {p: (n, pos) for p, n, pos in _placed(hud)}
     problems = []
     for owner_path, (owner, _) in placed.items():
@@ -281,13 +285,18 @@ def hand_problems(hud):
             continue
         off = hint.get("offset", [0, 0])
         buttons = [(p, n, pos) for p, n, pos in _placed(owner.get("children", []), placed[owner_path][1],
-                                                          owner_path) if _comp(n, "Button") and _caption(n)[1]]
+                                                          owner_path) if _comp(n, "Button")]
         for target in hint["targets"]:
             if target not in placed or not _caption(placed[target][0])[1]:
                 continue
             tpos = placed[target][1]
             hand = _hand_rect((tpos[0] + off[0], tpos[1] + off[1]))
             for path, btn, pos in buttons:
+                if path != target:
+                    w, h = _size(btn)
+                    if _meet(hand, (pos[0] - w / 2, pos[1] - h / 2, pos[0] + w / 2, pos[1] + h / 2)):
+                        problems.append("the hand coming to %s touches %s" % (target, path))
+                    continue
                 parts = [("word", _word_rect(btn))]
                 pic = next((k for k in btn["children"] if k["name"] == "Picture"), None)
                 if pic:
@@ -295,7 +304,7 @@ def hand_problems(hud):
                     parts.append(("picture", (pic["position"][0] - half, -half, pic["position"][0] + half, half)))
                 for what, r in parts:
                     if _meet(hand, (pos[0] + r[0], pos[1] + r[1], pos[0] + r[2], pos[1] + r[3])):
-                        problems.append("the hand coming to %s covers the %s of %s" % (target, what, path))
+                        problems.append("the hand coming to %s covers its %s" % (target, what))
     return problems
 
 
