@@ -51,11 +51,18 @@ def _turned(points, scale=0.9):
 
 
 def _poly(name, fill, outline, points, width=6):
-    return {"kind": "sprite", "name": PREFIX + name, "shape": "polygon", "fill": fill, "size": [128, 128],
+    return {"kind": "sprite", "name": name, "shape": "polygon", "fill": fill, "size": [128, 128],
             "points": points, "outline": outline, "outlineWidth": width}
 
 
-def assets():
+def assets(prefix=PREFIX, names=None):
+    """The pictures' sprites, named `prefix` + the picture's part (another
+    scene's asset file, loaded beside the 3D levels', names its own copies
+    with its own prefix); only `names` when given."""
+    return [dict(s, name=prefix + s["name"]) for s in _sprites() if names is None or s["name"] in names]
+
+
+def _sprites():
     return [
         _poly("House", WHITE, INK, HOUSE),
         _poly("Play", WHITE, INK, PLAY),
@@ -69,12 +76,11 @@ def assets():
     ]
 
 
-def _part(name, sprite, pos, size, color=None):
-    return node(name, pos, size, [image(sprite if sprite == "Star" else PREFIX + sprite, color, raycast=False)])
-
-
-def picture(kind, size):
-    """The picture node for `kind`, `size` pixels square."""
+def picture(kind, size, prefix=PREFIX):
+    """The picture node for `kind`, `size` pixels square, of the sprites
+    named with `prefix`."""
+    def _part(name, sprite, pos, size, color=None):
+        return node(name, pos, size, [image(sprite if sprite == "Star" else prefix + sprite, color, raycast=False)])
     s = size
     parts = {
         "menu": [_part("House", "House", (0, 0), (s, s))],
@@ -128,7 +134,7 @@ def text_width(caption, font):
     return (len(caption) * 0.5 + 0.4) * font
 
 
-def _place(btn, kind):
+def place(btn, kind, prefix=PREFIX):
     """The picture beside the word, the two centred together on the button."""
     lab, caption = _caption(btn)
     w, h = _size(btn)
@@ -138,7 +144,7 @@ def _place(btn, kind):
     pic = int(max(MIN_PICTURE, min(h * 0.62, 72, w - 2 * PAD - GAP - word)))
     total = pic + GAP + word
     left = -total / 2
-    btn["children"].append(dict(picture(kind, pic), position=[round(left + pic / 2), 0, 0]))
+    btn["children"].append(dict(picture(kind, pic, prefix), position=[round(left + pic / 2), 0, 0]))
     # The word keeps the rest of the button, centred on where it is drawn.
     space = w - pic - GAP - 16
     lab["position"] = [round(left + pic + GAP + word / 2), 0, 0]
@@ -216,7 +222,7 @@ def apply(hud):
     for _, btn in _buttons(hud):
         lab, caption = _caption(btn)
         if caption in PICTURES and not any(k["name"] == "Picture" for k in btn["children"]):
-            _place(btn, PICTURES[caption])
+            place(btn, PICTURES[caption])
     _talk_hands(_find(hud, ["Talks"]))
     for panel, targets in PANEL_HANDS:
         with_idle_hint(_find(hud, [panel]), "/Canvas/" + panel, [_path(t) for t in targets],
@@ -227,8 +233,10 @@ def apply(hud):
 
 # The idle hand's fingertip is where the hint places it; the hand hangs
 # below the tip (tools/ui_nodes.py idle_hand: 80 x 110 with its pivot at
-# the tip a little left of the middle, the cuff under it).
+# the tip a little left of the middle, the cuff under it). Its bob (the
+# "Hint" animator) grows it about the tip to HAND_BOB.
 HAND_LEFT, HAND_RIGHT, HAND_DOWN = 38, 42, 125
+HAND_BOB = 1.15
 # From the bottom of the word to the fingertip.
 UNDER_WORD = 6
 
@@ -252,7 +260,8 @@ def _point_under_word(owner, btn):
 
 
 def _hand_rect(tip):
-    return tip[0] - HAND_LEFT, tip[1] - HAND_DOWN, tip[0] + HAND_RIGHT, tip[1]
+    """The hand at its biggest in its bob."""
+    return (tip[0] - HAND_LEFT * HAND_BOB, tip[1] - HAND_DOWN * HAND_BOB, tip[0] + HAND_RIGHT * HAND_BOB, tip[1])
 
 
 def _placed(nodes, at=(0.0, 0.0), path="/Canvas"):
@@ -265,8 +274,9 @@ def _placed(nodes, at=(0.0, 0.0), path="/Canvas"):
 
 
 def hand_problems(hud):
-    """Where an idle hand that comes to a worded button would cover a word
-    or a picture: its own button's or another button's on the same panel."""
+    """Where an idle hand that comes to a worded button would cover its
+    word or picture, or touch another button on the same panel at all (a
+    child would not know which one it shows)."""
     placed = {p: (n, pos) for p, n, pos in _placed(hud)}
     problems = []
     for owner_path, (owner, _) in placed.items():
@@ -275,13 +285,18 @@ def hand_problems(hud):
             continue
         off = hint.get("offset", [0, 0])
         buttons = [(p, n, pos) for p, n, pos in _placed(owner.get("children", []), placed[owner_path][1],
-                                                          owner_path) if _comp(n, "Button") and _caption(n)[1]]
+                                                          owner_path) if _comp(n, "Button")]
         for target in hint["targets"]:
             if target not in placed or not _caption(placed[target][0])[1]:
                 continue
             tpos = placed[target][1]
             hand = _hand_rect((tpos[0] + off[0], tpos[1] + off[1]))
             for path, btn, pos in buttons:
+                if path != target:
+                    w, h = _size(btn)
+                    if _meet(hand, (pos[0] - w / 2, pos[1] - h / 2, pos[0] + w / 2, pos[1] + h / 2)):
+                        problems.append("the hand coming to %s touches %s" % (target, path))
+                    continue
                 parts = [("word", _word_rect(btn))]
                 pic = next((k for k in btn["children"] if k["name"] == "Picture"), None)
                 if pic:
@@ -289,7 +304,7 @@ def hand_problems(hud):
                     parts.append(("picture", (pic["position"][0] - half, -half, pic["position"][0] + half, half)))
                 for what, r in parts:
                     if _meet(hand, (pos[0] + r[0], pos[1] + r[1], pos[0] + r[2], pos[1] + r[3])):
-                        problems.append("the hand coming to %s covers the %s of %s" % (target, what, path))
+                        problems.append("the hand coming to %s covers its %s" % (target, what))
     return problems
 
 
@@ -311,10 +326,10 @@ def _meet(a, b):
     return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
 
 
-def check(hud, pictures_needed=True):
+def check(hud):
     """Every button a child meets (all but the grown-ups' gate) shows a
     picture: a child of its own with an image, or a caption that is a
-    symbol (unless `pictures_needed` is off). A picture and its word stay
+    symbol. A picture and its word stay
     inside their button, clear of each other, and a desktop key's badge
     (`KEY_HINT`) inside the button covers neither."""
     problems = []
@@ -334,7 +349,7 @@ def check(hud, pictures_needed=True):
                 problems.append("%s: its key hint covers its word" % path)
         pictured = any(k["name"] not in ("Label", KEY_HINT) and (_comp(k, "Image") or k.get("children"))
                        for k in btn.get("children", []))
-        if pictures_needed and not pictured and caption not in SYMBOLS:
+        if not pictured and caption not in SYMBOLS:
             problems.append("%s (\"%s\") has no picture" % (path, caption))
             continue
         if pic is None or lab is None:

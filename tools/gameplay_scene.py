@@ -245,12 +245,14 @@ def hud(levels, module_objs, hand_backs, extra_hud):
                                                                            RED)]))
     menu_calls = [call(GM, "BackToMenu")]
     pause = panel("Pause", "Paused", [
-        # Rows apart, so no finger meant for one button lands on the next.
+        # Rows apart, so no finger meant for one button lands on the next;
+        # Again and Menu wide apart, so the idle hand under Play's word
+        # hangs between them (tools/button_pictures.py).
         button("Resume", "Play", (0, 60), (320, 110), [call(GM, "ResumeGame"),
                                                       call("/Sounds#SoundHandlerGameplay",
                                                            "PlayAllEnvironmentSounds", True)], color=GREEN, font=52),
-        button("Restart", "Again", (-180, -70), (260, 100), [call(GM, "Restart")], color=BLUE, font=44),
-        button("Menu", "Menu", (180, -70), (260, 100), menu_calls, color=ORANGE, font=44),
+        button("Restart", "Again", (-225, -70), (260, 100), [call(GM, "Restart")], color=BLUE, font=44),
+        button("Menu", "Menu", (225, -70), (260, 100), menu_calls, color=ORANGE, font=44),
         sound_switches.switches("Switches", (0, -200))], box=(760, 560))
     rate = panel("RateUs", "Do you like the game?", [
         spoken(label("Ask", "Ask a grown-up to rate it!", (0, 50), (700, 80), 36, INK)),
@@ -267,8 +269,9 @@ def hud(levels, module_objs, hand_backs, extra_hud):
         node("Stars", (0, 40), (300, 100), [], [
             node("Star%d" % i, (-110 + 110 * i, 0), (90, 90), [image("Star", raycast=False)]) for i in range(3)]),
         button("Next", "Next", (0, -80), (320, 110), [call(GM, "Nextlevel")], color=GREEN, font=52),
-        button("Restart", "Again", (-180, -200), (240, 90), [call(GM, "Restart")], color=BLUE, font=40),
-        button("Menu", "Menu", (180, -200), (240, 90), menu_calls, color=ORANGE, font=40)], box=(760, 560),
+        # Wide apart: the idle hand under Next's word hangs between them.
+        button("Restart", "Again", (-215, -200), (240, 90), [call(GM, "Restart")], color=BLUE, font=40),
+        button("Menu", "Menu", (215, -200), (240, 90), menu_calls, color=ORANGE, font=40)], box=(760, 560),
         read_aloud=True)
     complete["components"].append({"type": "AudioSource", "clip": "LevelCompleteJingle", "playOnAwake": False})
     failed = panel("Failed", "Oh no! Try again?", [

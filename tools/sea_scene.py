@@ -43,6 +43,8 @@ MOVES = [
 ]
 # The picture on each move's button (tools/icons.py), by key.
 PICTURES = {"1": "rest", "2": "swim", "3": "right", "4": "left", "5": "fast", "6": "snap", "7": "flip"}
+# The prefix of the sea's copies of the 3D levels' button pictures.
+MENU_PICTURES = "SeaBtn"
 COLORS = ["#90a4aeff", "#42a5f5ff", "#26a69aff", "#26a69aff", "#7e57c2ff", "#ef5350ff", "#ffa726ff"]
 
 
@@ -146,7 +148,9 @@ def write_assets():
         {"kind": "audioClip", "name": "Swim", "generator": "noise", "duration": 0.8, "volume": 0.25,
          "attack": 0.2, "release": 0.3, "seed": 11},
     ]
-    assets += models() + shark_clips() + [shark_controller()] + icons.sprites("Sea")
+    # The Menu button's house, named apart from the 3D levels' own ("Btn...").
+    assets += models() + shark_clips() + [shark_controller()] + icons.sprites("Sea") + \
+        button_pictures.assets(MENU_PICTURES, ["House"])
     with open(os.path.join(ROOT, "assets", "sea.assets.json"), "w") as f:
         json.dump({"assets": assets}, f, indent=1)
         f.write("\n")
@@ -268,16 +272,20 @@ def hud():
             label("Label", caption, (0, -40), (120, 40), 28, "#ffffffff")]))
     moods = [label(state, text, (0, 0), (900, 70), 44, "#ffffffff", active=False)
              for _, state, _, text in MOVES + [("", "Idle2", "", "The shark has a nap")]]
+    # The house beside Menu's word, as on the 3D levels' Menu.
+    menu = button("MenuButton", "Menu", (-520, 290), (200, 90), [call("/Links#SceneLink", "Load", "MainMenu")],
+                  color="#ffa726ff")
+    button_pictures.place(menu, "menu", MENU_PICTURES)
     nodes = [
         node("Stick", (-500, -120), (220, 220), [{"type": "Joystick"}]),
         node("Mood", (0, 290), (820, 80), [image("RoundedButton", "#1e5a8c99", raycast=False)], moods),
         node("Keys", (0, 0), (1280, 720), [], keys),
         # The back key leaves the sea as this button does.
-        back_key(button("MenuButton", "Menu", (-520, 290), (200, 90), [call("/Links#SceneLink", "Load", "MainMenu")],
-                        color="#ffa726ff")),
+        back_key(menu),
     ]
-    # No key badge over a move's picture or word, no picture over its word.
-    button_pictures.check(nodes, pictures_needed=False)
+    # A picture on every button, no key badge over a move's picture or
+    # word, no picture over its word.
+    button_pictures.check(nodes)
     return canvas(nodes)
 
 

@@ -5,10 +5,12 @@ grown-ups' gate keeps its words), and the check refuses a button without
 one, a picture over its word and a pair too wide for its button. The sea's
 move buttons keep their desktop key's badge off the picture and the word
 (the check refuses the badge where it sat before, over the picture); every
-question's Yes is green and No red in every scene; a locked clinic level's
+question's Yes is green and No red in every scene; no two asset files name
+the same asset (the sea's house is its own sprite, "SeaBtnHouse", as the
+files stay loaded side by side); a locked clinic level's
 padlock sways inside its tile (the check refuses the whole tile swaying off
 its plate, as it did); an idle hand that would hide the word of the button
-it comes to (or of the button below it) is refused, and the buttons that
+it comes to, or touch another button of its panel, is refused, and the buttons that
 stay up over a talk (pause, objective) keep a finger's gap from the
 talk's own (the check refuses Skip where it touched the pause button)."""
 import copy
@@ -25,10 +27,10 @@ import icons  # noqa: E402
 from ui_nodes import NO_COLOR, YES_COLOR, button, image, label, node, padlock, with_idle_hint  # noqa: E402
 
 
-def refused(hud, **options):
+def refused(hud):
     """The check's complaint about `hud`, or None when it passes."""
     try:
-        button_pictures.check(hud, **options)
+        button_pictures.check(hud)
         return None
     except SystemExit as e:
         return str(e)
@@ -102,23 +104,43 @@ def main():
                                 ("a button too narrow", narrow, "do not fit in 120 px")]:
         one = [button("Menu", "Menu", (0, 0), (260, 100), [], font=44)]
         for p, b in button_pictures._buttons(one):
-            button_pictures._place(b, "menu")
+            button_pictures.place(b, "menu")
         check(refused(copy.deepcopy(one)) is None, "a pictured button was refused")
         change(one[0])
         problem = refused(one)
         check(problem is not None and "/Canvas/Menu" in problem and words in problem,
               "%s: %s" % (what, problem))
 
-    # The sea: its buttons as written pass; the badge where it sat before
+    # The sea: its buttons as written pass, Menu with its house; Menu
+    # without it (as it was) is refused; the badge where it sat before
     # (over the picture's corner) and one on the word are refused.
-    problem = refused(hud_of("sea.json"), pictures_needed=False)
+    sea = hud_of("sea.json")
+    problem = refused(sea)
     check(problem is None, "the sea's buttons: %s" % problem)
-    check(refused(sea_key((-45, 45)), pictures_needed=False) is None, "a clear key badge was refused")
+    menu = next(n for n in sea if n["name"] == "MenuButton")
+    picture = next(k for k in menu["children"] if k["name"] == "Picture")
+    house = [k["components"][1]["sprite"] for k in picture["children"]]
+    check(house == ["SeaBtnHouse"], "the sea's Menu picture: %s" % house)
+    bare(menu)
+    problem = refused(sea)
+    check(problem is not None and "/Canvas/MenuButton (\"Menu\") has no picture" in problem,
+          "the sea's Menu without its house: %s" % problem)
+    check(refused(sea_key((-45, 45))) is None, "a clear key badge was refused")
     for at, words in [((-42, 42), "key hint covers its picture"), ((0, -40), "key hint covers its word"),
                       ((-62, 45), "key hint leaves the button")]:
-        problem = refused(sea_key(at), pictures_needed=False)
+        problem = refused(sea_key(at))
         check(problem is not None and "/Canvas/Key6" in problem and words in problem,
               "a key badge at %s: %s" % (at, problem))
+
+    # No asset named twice across the asset files (a file that repeats a
+    # name loaded after the other is refused whole).
+    named = {}
+    for name in sorted(os.listdir(os.path.join(SCENES, ".."))):
+        if name.endswith(".assets.json"):
+            with open(os.path.join(SCENES, "..", name)) as f:
+                for a in json.load(f)["assets"]:
+                    other = named.setdefault((a["kind"], a["name"]), name)
+                    check(other == name, "%s %s is in %s and %s" % (a["kind"], a["name"], other, name))
 
     # Every question's answers mean the same colours in every scene.
     for name in sorted(os.listdir(SCENES)):
@@ -138,13 +160,13 @@ def main():
 
     # The idle hand on a panel's main button: (what, where its fingertip
     # goes from the main button's centre, words the complaint names).
-    def panel_with_hand(offset):
+    def panel_with_hand(offset, menu_at=(225, -70)):
         main = button("Resume", "Play", (0, 60), (320, 110), [], font=52)
-        below = button("Menu", "Menu", (180, -70), (260, 100), [], font=44)
+        below = button("Menu", "Menu", menu_at, (260, 100), [], font=44)
         box = node("Box", (0, 0), (760, 560), [], [main, below])
         panel = node("Pause", (0, 0), (1280, 720), [], [box])
         for _, b in button_pictures._buttons([panel]):
-            button_pictures._place(b, button_pictures.PICTURES[button_pictures._caption(b)[1]])
+            button_pictures.place(b, button_pictures.PICTURES[button_pictures._caption(b)[1]])
         with_idle_hint(panel, "/Canvas/Pause", ["/Canvas/Pause/Box/Resume"])
         if offset is None:
             button_pictures._point_under_word(panel, main)
@@ -153,12 +175,13 @@ def main():
         return [panel]
     check(refused(panel_with_hand(None)) is None, "a hand under its word was refused: %s" %
           refused(panel_with_hand(None)))
-    for what, offset, words in [("the tip on the middle of the button", (0, -12),
-                                 "covers the word of /Canvas/Pause/Box/Resume"),
-                                ("the hand over the picture", (-70, 0), "covers the picture of /Canvas/Pause/Box/Resume"),
-                                ("the hand down over the next button's word", (200, -100),
-                                 "covers the word of /Canvas/Pause/Box/Menu")]:
-        problem = refused(panel_with_hand(offset))
+    for what, offset, menu_at, words in [
+            ("the tip on the middle of the button", (0, -12), (225, -70), "covers its word"),
+            ("the hand over the picture", (-70, 0), (225, -70), "covers its picture"),
+            ("the hand down over the next button's word", (200, -100), (225, -70), "touches /Canvas/Pause/Box/Menu"),
+            # Menu where it sat before: the hand's cuff on its left edge.
+            ("the hand on the next button's edge", None, (180, -70), "touches /Canvas/Pause/Box/Menu")]:
+        problem = refused(panel_with_hand(offset, menu_at))
         check(problem is not None and "hand coming to /Canvas/Pause/Box/Resume" in problem and words in problem,
               "%s: %s" % (what, problem))
 
