@@ -150,6 +150,13 @@ class Game:
             raise cdp.TestFailure("the page has no history entry of its own to go back from")
         self.page.call("Page.navigateToHistoryEntry", entryId=h["entries"][h["currentIndex"] - 1]["id"])
 
+    def to_main_menu(self):
+        """Opens the page and answers consent with "No" (it answers at once)."""
+        self.open()
+        self.page.wait_console("doctor: first frame drawn", WAIT)
+        self.tap("/Canvas/TermsPanel/Box/No")
+        self.page.wait_console('Scene "MainMenu" loaded', WAIT)
+
     def frames(self, n):
         """Waits until the page has drawn `n` more frames."""
         self.page.evaluate("new Promise(r => { let n = %d; const f = () => (--n <= 0 ? r(1) : "
@@ -231,10 +238,7 @@ def case_levels(browser, base):
     browser's back action as the game's back key."""
     g = Game(browser, base + "/index.html?verbose")
     p = g.page
-    g.open()
-    p.wait_console("doctor: first frame drawn", WAIT)
-    g.tap("/Canvas/TermsPanel/Box/No")
-    p.wait_console('Scene "MainMenu" loaded', WAIT)
+    g.to_main_menu()
 
     # The sea: the shark rests and swims again at its number keys, the
     # stick walks the diver down the beach, Menu goes back.
@@ -297,7 +301,8 @@ def case_levels(browser, base):
 
 # The settings file as the page keeps it in IndexedDB (emscripten's IDBFS:
 # a database named by the folder, one record per file): `change` is a
-# JavaScript statement on the parsed settings `s`. A setup step, as a level
+# JavaScript statement on the parsed settings `s`; 0 (nothing changed) while
+# the page has not written the file back yet. A setup step, as a level
 # script's "prefs" lines are; the game reads it at the next load.
 def change_kept_settings(page, change):
     return page.evaluate("""new Promise((done, fail) => {
@@ -308,7 +313,7 @@ def change_kept_settings(page, change):
         const get = store.get("/data/settings.json");
         get.onsuccess = () => {
           const rec = get.result;
-          if (!rec) return fail("no settings file kept yet");
+          if (!rec) return done(0);  // not written back yet
           const s = JSON.parse(new TextDecoder().decode(rec.contents));
           %s;
           rec.contents = new TextEncoder().encode(JSON.stringify(s));
@@ -327,15 +332,9 @@ def case_street(browser, base):
     "prefs" line unlocks it)."""
     g = Game(browser, base + "/index.html?verbose")
     p = g.page
-    g.open()
-    p.wait_console("doctor: first frame drawn", WAIT)
-    g.tap("/Canvas/TermsPanel/Box/No")
-    p.wait_console('Scene "MainMenu" loaded', WAIT)
-    p.wait_for("the settings kept in the browser", lambda: p.evaluate(
-        "new Promise(r => { const o = indexedDB.open('/data'); o.onsuccess = () => { const q = o.result"
-        ".transaction('FILE_DATA').objectStore('FILE_DATA').get('/data/settings.json'); q.onsuccess = () =>"
-        " r(!!q.result); q.onerror = () => r(false); }; o.onerror = () => r(false); })"), WAIT)
-    change_kept_settings(p, "s.ints.UnlockedLevels = 6")
+    g.to_main_menu()
+    p.wait_for("the settings kept in the browser",
+               lambda: change_kept_settings(p, "s.ints.UnlockedLevels = 6"), WAIT)
     menus = p.console_count('Scene "MainMenu" loaded')
     p.call("Page.reload")
     p.wait_console('Scene "MainMenu" loaded', WAIT, at_least=menus + 1)
